@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QMenu;
+class QAction;
+class QWidget;
+
+namespace orvanta {
+
+// What a file dialog shows: the filter in the "Ad|*.uzn|Ad|*.*" form, the title and the
+// name it proposes.
+struct DosyaDiyalogu {
+    QString Suzgec;
+    QString Baslik;
+    QString DosyaAdi;
+};
+
+// Every modal question goes through here, so the program asks with Qt and tests answer
+// from a script without a real modal window.
+class Diyaloglar {
+public:
+    virtual ~Diyaloglar() = default;
+
+    // A Yes/No box; true for Yes.
+    virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin,
+                           bool evetVarsayilan) = 0;
+    // An information box with one OK button.
+    virtual void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
+    // An input box; empty optional when cancelled.
+    virtual std::optional<QString> Girdi(QWidget *sahip, const QString &baslik,
+                                         const QString &istem, const QString &varsayilan) = 0;
+    // Open and save dialogs; empty optional when cancelled.
+    virtual std::optional<QString> AcilacakDosya(QWidget *sahip, const DosyaDiyalogu &d) = 0;
+    virtual std::optional<QString> KaydedilecekDosya(QWidget *sahip, const DosyaDiyalogu &d) = 0;
+    // A popup menu at a global position; the chosen action or nullptr.
+    virtual QAction *Menu(QMenu &menu, const QPoint &konum) = 0;
+    // One of our own modal windows (the about box, the content editor).
+    virtual void Modal(QDialog &pencere) = 0;
+};
+
+// "Ad|*.zev|Tüm Dosyalar|*.*" as Qt writes it: "Ad (*.zev);;Tüm Dosyalar (*.*)".
+QString QtSuzgeci(const QString &suzgec);
+
+class QtDiyaloglar final : public Diyaloglar {
+public:
+    bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
+    void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) override;
+    std::optional<QString> Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
+                                 const QString &varsayilan) override;
+    std::optional<QString> AcilacakDosya(QWidget *sahip, const DosyaDiyalogu &d) override;
+    std::optional<QString> KaydedilecekDosya(QWidget *sahip, const DosyaDiyalogu &d) override;
+    QAction *Menu(QMenu &menu, const QPoint &konum) override;
+    void Modal(QDialog &pencere) override;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace orvanta {
+
+// The canvas pEkran: drawing goes into a retained image and paint events only copy it.
+// Mouse and key events are handed on with the button and shift sets of the system
+// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt).
+class Tuval final : public QWidget {
+public:
+    using FareIslevi = std::function<void(int dugme, int shift, int x, int y)>;
+    using TusIslevi = std::function<void(QKeyEvent *)>;
+
+    explicit Tuval(QWidget *ust = nullptr);
+
+    QImage &Resim() { return resim_; }
+    void Temizle();
+
+    FareIslevi FareBasildi, FareHareket, FareBirakildi, CiftTiklandi;
+    TusIslevi TusBasildi;
+    std::function<void()> BoyutDegisti;
+
+    static int FareDugmeleri(Qt::MouseButtons dugmeler);
+    static int ShiftDurumu(Qt::KeyboardModifiers degistiriciler);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+
+private:
+    QImage resim_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/Nesne.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace orvanta {
+
+// One row of the variable table: a name and its value, both text.
+struct DegiskenSatiri {
+    QString Ad;
+    QString Deger;
+
+    friend bool operator==(const DegiskenSatiri &, const DegiskenSatiri &) = default;
+};
+
+struct EmfCercevesiT {
+    int32_t Sol = 0;
+    int32_t Ust = 0;
+    int32_t Sag = 0;
+    int32_t Alt = 0;
+};
+
+// All state that more than one subsystem reads or writes. Created once by start-up and
+// handed by reference to whoever needs it; tests make a fresh one per case.
+//
+// Nesneler, Degiskenler and DonguYigini keep one spare slot at their end: the count of
+// entries is size() - 1, and loops over them stop before the spare.
+struct Durum {
+    std::vector<Nesne> Nesneler;
+    uint8_t Olcek = 0;
+    int32_t SeciliArac = 0;
+    int16_t SeciliNesne = 0;
+    int16_t BaglantiKaynagi = 0;
+    int16_t TiklamaX = 0;
+    int16_t TiklamaY = 0;
+    std::vector<int16_t> DonguYigini;
+    bool Calisiyor = false;
+    QString DosyaAdi;
+    std::vector<DegiskenSatiri> Degiskenler;
+    bool AdimIstegi = false;
+    bool SurekliMod = false;
+    bool IfadeGoster = false;
+    QString SurumMetni;
+    bool EmfKayit = false;
+    EmfCercevesiT EmfCercevesi;
+    QString GirilenIcerik;
+    bool PencerelerGizli = false;
+};
+
+// "v." + major + "." + minor + "." + revision of the program version.
+QString SurumMetniOlustur();
+
+// The variable table reset to its one spare row.
+void DegiskenleriSifirla(Durum &durum);
+
+}  // namespace orvanta

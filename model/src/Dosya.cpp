@@ -1,0 +1,170 @@
+#include "model/Dosya.h"
+
+#include "model/Cp1254.h"
+#include "model/Sayilar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+const QString kAyirac = QStringLiteral(" ;- ");
+
+// A line ends at CR LF or at a lone LF (files edited with Linux tools); a lone CR stays
+// inside its line, and the last line may lack its end.
+std::vector<QByteArray> satirlaraBol(const QByteArray &baytlar) {
+    std::vector<QByteArray> satirlar;
+    qsizetype bas = 0;
+    const qsizetype n = baytlar.size();
+    while (bas < n) {
+        const qsizetype lf = baytlar.indexOf('\n', bas);
+        if (lf < 0) {
+            satirlar.push_back(baytlar.mid(bas));
+            break;
+        }
+        const qsizetype son = (lf > bas && baytlar[lf - 1] == '\r') ? lf - 1 : lf;
+        satirlar.push_back(baytlar.mid(bas, son - bas));
+        bas = lf + 1;
+    }
+    return satirlar;
+}
+
+std::optional<int16_t> alan16(const QString &satir, const QLocale &yerel) {
+    const auto sayi = MetniSayiyaCevir(satir, yerel);
+    if (!sayi)
+        return std::nullopt;
+    return Tamsayi16(*sayi);
+}
+
+// The old layout numbered the kinds differently.
+int32_t eskiTipiCevir(int32_t k) {
+    if (k >= 5)
+        return k;
+    const int32_t r = (k + 2) % 4;
+    return r == 0 ? 4 : r;
+}
+
+QByteArray metniYazilacakHaleGetir(const QString &icerik) {
+    QString satir = icerik;
+    satir.replace(QStringLiteral("\r\n"), kAyirac);
+    // A lone CR or LF would break the line structure of the file.
+    satir.replace(u'\r', kAyirac);
+    satir.replace(u'\n', kAyirac);
+    return cp1254::Kodla(satir);
+}
+
+}  // namespace
+
+QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni) {
+    const int n = SekilSayisi(nesneler);
+    QByteArray b;
+    b.reserve(32 + qsizetype(n) * 48);
+    const auto satir = [&b](const QByteArray &s) {
+        b.append(s);
+        b.append("\r\n", 2);
+    };
+    satir(cp1254::Kodla(surumMetni));
+    satir(QByteArray::number(n));
+    for (int i = 0; i < n; ++i) {
+        const Nesne &s = nesneler[size_t(i)];
+        satir(QByteArray::number(i));
+        satir(metniYazilacakHaleGetir(s.Icerik));
+        satir(QByteArray::number(s.Dal));
+        satir(QByteArray::number(s.Sonraki));
+        satir(QByteArray::number(s.Tip));
+        satir(QByteArray::number(s.X));
+        satir(QByteArray::number(s.Y));
+    }
+    return b;
+}
+
+bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol,
+                 const MesajYazici &mesajYaz) {
+    const QByteArray baytlar = DiyagramBaytlari(nesneler, surumMetni);
+    QSaveFile dosya(yol);
+    // A folder that cannot take the temporary file still lets a writable file be saved.
+    dosya.setDirectWriteFallback(true);
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(baytlar) != baytlar.size() || !dosya.commit()) {
+        dosya.cancelWriting();
+        if (mesajYaz)
+            mesajYaz(kDosyaAcilmadi);
+        return false;
+    }
+    return true;
+}
+
+bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &yerel) {
+    const std::vector<QByteArray> satirlar = satirlaraBol(baytlar);
+    size_t sira = 0;
+    const auto sonraki = [&]() -> std::optional<QString> {
+        if (sira >= satirlar.size())
+            return std::nullopt;
+        return cp1254::Coz(satirlar[sira++]);
+    };
+
+    const auto ilk = sonraki();
+    if (!ilk)
+        return false;
+    const bool eskiDuzen = SayisalMi(*ilk, yerel);
+    const auto sayiSatiri = eskiDuzen ? ilk : sonraki();
+    if (!sayiSatiri)
+        return false;
+    const auto sayi = alan16(*sayiSatiri, yerel);
+    if (!sayi || *sayi < 0)
+        return false;
+
+    Nesneler yeni(size_t(*sayi) + 1);
+    for (int i = 0; i < *sayi && sira < satirlar.size(); ++i) {
+        Nesne &s = yeni[size_t(i)];
+        sonraki();  // the index line is not checked against i
+        if (const auto metin = sonraki())
+            s.Icerik = QString(*metin).replace(kAyirac, QStringLiteral("\r\n"));
+        const auto oku = [&](auto &alan) {
+            if (const auto satir = sonraki())
+                if (const auto deger = alan16(*satir, yerel))
+                    alan = *deger;
+        };
+        oku(s.Dal);
+        oku(s.Sonraki);
+        if (const auto satir = sonraki())
+            if (const auto deger = alan16(*satir, yerel))
+                s.Tip = eskiDuzen ? eskiTipiCevir(*deger) : int32_t(*deger);
+        oku(s.X);
+        oku(s.Y);
+    }
+    nesneler = std::move(yeni);
+    return true;
+}
+
+bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz,
+                const QLocale &yerel) {
+    QFile dosya(yol);
+    bool tamam = !QFileInfo(yol).isDir() && dosya.open(QIODevice::ReadOnly);
+    if (tamam) {
+        const QByteArray baytlar = dosya.readAll();
+        tamam = dosya.error() == QFileDevice::NoError && DiyagramiCoz(nesneler, baytlar, yerel);
+    }
+    if (!tamam && mesajYaz)
+        mesajYaz(kDosyaAcilamadi);
+    return tamam;
+}
+
+QString GeriAlmaDosyasiYolu() {
+    const QString ad = QStringLiteral("work~.tmp");
+    const QString programDizini = QCoreApplication::applicationDirPath();
+    if (!programDizini.isEmpty() && QFileInfo(programDizini).isWritable())
+        return QDir(programDizini).filePath(ad);
+    const QString kullanici = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(kullanici);
+    return QDir(kullanici).filePath(ad);
+}
+
+}  // namespace orvanta

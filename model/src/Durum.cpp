@@ -1,0 +1,14 @@
+#include "model/Durum.h"
+
+namespace orvanta {
+
+QString SurumMetniOlustur() {
+    return QStringLiteral("v.%1.%2.%3")
+        .arg(ORVANTA_VERSION_MAJOR)
+        .arg(ORVANTA_VERSION_MINOR)
+        .arg(ORVANTA_VERSION_PATCH);
+}
+
+void DegiskenleriSifirla(Durum &durum) { durum.Degiskenler.assign(1, DegiskenSatiri{}); }
+
+}  // namespace orvanta

@@ -1,0 +1,176 @@
+#include "model/Sayilar.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace orvanta {
+namespace {
+
+bool rakam(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// strtod follows LC_NUMERIC, which QCoreApplication sets from the user's environment;
+// the text handed to it is already in C form, so parse it under the C locale.
+locale_t cYereli() {
+    static const locale_t yerel = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return yerel;
+}
+
+// Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
+QByteArray cBicimi(const QString &metin, const QString &ayrac) {
+    const qsizetype n = metin.size();
+    qsizetype i = 0;
+    while (i < n && metin[i] == u' ')
+        ++i;
+    qsizetype son = n;
+    while (son > i && metin[son - 1] == u' ')
+        --son;
+
+    QByteArray c;
+    c.reserve(son - i + 2);
+    if (i < son && (metin[i] == u'+' || metin[i] == u'-'))
+        c.append(metin[i++] == u'-' ? '-' : '+');
+
+    int rakamSayisi = 0;
+    bool ayracGoruldu = false;
+    while (i < son) {
+        if (rakam(metin[i])) {
+            c.append(char(metin[i].unicode()));
+            ++rakamSayisi;
+            ++i;
+        } else if (!ayracGoruldu && !ayrac.isEmpty() && QStringView(metin).sliced(i).startsWith(ayrac)) {
+            c.append('.');
+            ayracGoruldu = true;
+            i += ayrac.size();
+        } else {
+            break;
+        }
+    }
+    if (rakamSayisi == 0)
+        return {};
+
+    if (i < son && (metin[i] == u'e' || metin[i] == u'E')) {
+        c.append('e');
+        ++i;
+        if (i < son && (metin[i] == u'+' || metin[i] == u'-'))
+            c.append(metin[i++] == u'-' ? '-' : '+');
+        int usRakami = 0;
+        while (i < son && rakam(metin[i])) {
+            c.append(char(metin[i].unicode()));
+            ++usRakami;
+            ++i;
+        }
+        if (usRakami == 0)
+            return {};
+    }
+    if (i != son)
+        return {};
+    return c;
+}
+
+}  // namespace
+
+std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
+    const QByteArray c = cBicimi(metin, yerel.decimalPoint());
+    if (c.isEmpty())
+        return std::nullopt;
+    errno = 0;
+    char *son = nullptr;
+    const double deger = strtod_l(c.constData(), &son, cYereli());
+    if (son != c.constData() + c.size() || !std::isfinite(deger))
+        return std::nullopt;
+    // ERANGE with a finite result is an underflow: a tiny number is still a number.
+    return deger;
+}
+
+bool SayisalMi(const QString &metin, const QLocale &yerel) {
+    return MetniSayiyaCevir(metin, yerel).has_value();
+}
+
+QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
+    if (!std::isfinite(deger))
+        return {};
+    if (deger == 0)
+        return QStringLiteral("0");
+
+    // to_chars is locale-independent and correctly rounded: d.dddddddddddddde±X.
+    char buf[64];
+    const auto sonuc = std::to_chars(buf, buf + sizeof buf, deger, std::chars_format::scientific, 14);
+    const std::string_view s(buf, sonuc.ptr - buf);
+
+    const bool eksi = s.front() == '-';
+    const size_t basla = eksi ? 1 : 0;
+    const size_t e = s.find('e');
+    std::string rakamlar;
+    for (size_t k = basla; k < e; ++k)
+        if (s[k] != '.')
+            rakamlar.push_back(s[k]);
+    while (rakamlar.size() > 1 && rakamlar.back() == '0')
+        rakamlar.pop_back();
+    int us = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
+
+    const QString ayrac = yerel.decimalPoint();
+    QString metin;
+    if (eksi)
+        metin += u'-';
+    if (us >= 15 || us < -4) {
+        metin += QChar(rakamlar[0]);
+        if (rakamlar.size() > 1) {
+            metin += ayrac;
+            metin += QString::fromLatin1(rakamlar.data() + 1, qsizetype(rakamlar.size() - 1));
+        }
+        metin += u'E';
+        metin += us < 0 ? u'-' : u'+';
+        metin += QString::number(std::abs(us)).rightJustified(2, u'0');
+    } else if (us >= 0) {
+        const size_t tam = size_t(us) + 1;
+        if (rakamlar.size() <= tam) {
+            metin += QString::fromLatin1(rakamlar.data(), qsizetype(rakamlar.size()));
+            metin += QString(qsizetype(tam - rakamlar.size()), u'0');
+        } else {
+            metin += QString::fromLatin1(rakamlar.data(), qsizetype(tam));
+            metin += ayrac;
+            metin += QString::fromLatin1(rakamlar.data() + tam, qsizetype(rakamlar.size() - tam));
+        }
+    } else {
+        metin += u'0';
+        metin += ayrac;
+        metin += QString(qsizetype(-us - 1), u'0');
+        metin += QString::fromLatin1(rakamlar.data(), qsizetype(rakamlar.size()));
+    }
+    return metin;
+}
+
+double CiftYuvarla(double deger) {
+    const double asagi = std::floor(deger);
+    const double fark = deger - asagi;
+    if (fark < 0.5)
+        return asagi;
+    if (fark > 0.5)
+        return asagi + 1;
+    return std::fmod(asagi, 2.0) == 0 ? asagi : asagi + 1;
+}
+
+std::optional<int16_t> Tamsayi16(double deger) {
+    if (!std::isfinite(deger))
+        return std::nullopt;
+    const double r = CiftYuvarla(deger);
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> Tamsayi32(double deger) {
+    if (!std::isfinite(deger))
+        return std::nullopt;
+    const double r = CiftYuvarla(deger);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+class QKeyEvent;
+
+namespace orvanta {
+
+// A key press as the key rules speak of it: a Windows virtual-key code and the shift set
+// (1 Shift, 2 Ctrl, 4 Alt).
+struct TusBasimi {
+    int16_t Kod = 0;
+    int16_t Shift = 0;
+};
+
+TusBasimi SanalTus(const QKeyEvent &olay);
+
+}  // namespace orvanta

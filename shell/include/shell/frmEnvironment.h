@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QPlainTextEdit;
+
+namespace orvanta {
+
+// The message log " Bilgi ekranı": every subsystem reports here through MesajYaz, newest
+// line on top.
+class frmEnvironment final : public QWidget {
+public:
+    explicit frmEnvironment(QWidget *sahip);
+
+    // Adds ">> " + metin at the top; the text is not altered and the log never shortens.
+    void MesajYaz(const QString &metin);
+
+    // The log's content as the text box holds it: each line ">> " + text + CR LF, newest first.
+    QString Metin() const;
+    QPlainTextEdit *MetinKutusu() const { return txtMESAJ_; }
+
+    // Sits directly under the main window and reaches as far right as the watch window.
+    void AnaPencereninAltinaYerles(const QRect &anaCerceve);
+
+    // Sets the font to 10 + 2 × zoom points.
+    void YazitipiBoyutu(int punto);
+
+    std::function<void(QKeyEvent *)> TusIlet;
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    QPlainTextEdit *txtMESAJ_;
+    std::vector<QString> satirlar_;  // oldest first
+};
+
+}  // namespace orvanta

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+namespace orvanta {
+
+// The about box "ZEV Hakkında"; made afresh each time it is shown.
+class frmHelp final : public QDialog {
+public:
+    frmHelp(QWidget *sahip, const QString &surumMetni);
+    static QString HakkindaMetni(const QString &surumMetni);
+};
+
+}  // namespace orvanta

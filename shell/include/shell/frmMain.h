@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/Durum.h"
+#include "render/Yazitipleri.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
+
+namespace orvanta {
+
+class Diyaloglar;
+class Tuval;
+class frmEnvironment;
+class frmWatch;
+
+// The main window: canvas, palette, command toolbar, and the owner of the log and watch
+// windows. Its handlers keep the names the rest of the program calls them by.
+class frmMain final : public QMainWindow {
+public:
+    frmMain(Durum &durum, Diyaloglar &diyaloglar, QStringList komutSatiri = {});
+    ~frmMain() override;
+
+    // Start-up, run once by the program before the window is shown.
+    void Form_Load();
+
+    void MesajYaz(const QString &metin);
+    void HepsiniTekrarCiz();
+    void Resetle();
+
+    // Command toolbar and palette, by 1-based button number. Keys and start-up call these
+    // also for disabled buttons, exactly as a click would.
+    void DebugTool_ButtonClick(int dugme);
+    void Toolbar1_ButtonClick(int dugme);
+
+    // The one place every key press is handed to (canvas, main window, log, watch).
+    void Form_KeyDown(int16_t tusKodu, int16_t shift);
+
+    QAction *DebugToolDugmesi(int dugme) const { return debugTool_.at(size_t(dugme - 1)); }
+    QAction *Toolbar1Dugmesi(int dugme) const { return toolbar1_.at(size_t(dugme - 1)); }
+    frmEnvironment *Gunluk() const { return frmEnvironment_; }
+    frmWatch *Izleme() const { return frmWatch_; }
+    Tuval *Ekran() const { return pEkran_; }
+    const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
+    Durum &OrtakDurum() { return durum_; }
+
+protected:
+    void closeEvent(QCloseEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
+
+private:
+    void tusOlayi(QKeyEvent *olay);
+    void Form_Resize();
+    void yerlesimiKur();
+
+    Durum &durum_;
+    Diyaloglar &diyaloglar_;
+    QStringList komutSatiri_;
+    YazitipiDizisi yazitipleri_;
+
+    QToolBar *debugToolCubugu_ = nullptr;
+    QToolBar *toolbar1Cubugu_ = nullptr;
+    std::array<QAction *, 18> debugTool_{};
+    std::array<QAction *, 7> toolbar1_{};
+    QFrame *frame1_ = nullptr;
+    QLabel *label1_ = nullptr;
+    QLabel *label2_ = nullptr;
+    Tuval *pEkran_ = nullptr;
+    QScrollBar *vScroll1_ = nullptr;
+    QScrollBar *hScroll1_ = nullptr;
+    QPushButton *command1_ = nullptr;
+    QPlainTextEdit *txtSourceCode_ = nullptr;
+    frmEnvironment *frmEnvironment_ = nullptr;
+    frmWatch *frmWatch_ = nullptr;
+};
+
+}  // namespace orvanta
