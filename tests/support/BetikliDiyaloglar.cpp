@@ -1,0 +1,63 @@
+#include "BetikliDiyaloglar.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+
+namespace orvanta {
+
+BetikliDiyaloglar::Yanit BetikliDiyaloglar::sonraki() {
+    // A question nobody scripted is answered as if cancelled; the record shows it was asked.
+    if (yanitlar_.empty())
+        return {};
+    Yanit y = std::move(yanitlar_.front());
+    yanitlar_.pop_front();
+    return y;
+}
+
+bool BetikliDiyaloglar::EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) {
+    sorulanlar_.push_back({QStringLiteral("EvetHayir"), baslik, metin,
+                           evetVarsayilan ? QStringLiteral("Evet") : QStringLiteral("Hayır")});
+    const Yanit y = sonraki();
+    return y.Metin && *y.Metin == QStringLiteral("Evet");
+}
+
+void BetikliDiyaloglar::Tamam(QWidget *, const QString &baslik, const QString &metin) {
+    sorulanlar_.push_back({QStringLiteral("Tamam"), baslik, metin, {}});
+}
+
+std::optional<QString> BetikliDiyaloglar::Girdi(QWidget *, const QString &baslik, const QString &istem,
+                                                const QString &varsayilan) {
+    sorulanlar_.push_back({QStringLiteral("Girdi"), baslik, istem, varsayilan});
+    return sonraki().Metin;
+}
+
+std::optional<QString> BetikliDiyaloglar::AcilacakDosya(QWidget *, const DosyaDiyalogu &d) {
+    sorulanlar_.push_back({QStringLiteral("Ac"), d.Baslik, d.Suzgec, d.DosyaAdi});
+    return sonraki().Metin;
+}
+
+std::optional<QString> BetikliDiyaloglar::KaydedilecekDosya(QWidget *, const DosyaDiyalogu &d) {
+    sorulanlar_.push_back({QStringLiteral("Kaydet"), d.Baslik, d.Suzgec, d.DosyaAdi});
+    return sonraki().Metin;
+}
+
+QAction *BetikliDiyaloglar::Menu(QMenu &menu, const QPoint &) {
+    sorulanlar_.push_back({QStringLiteral("Menu"), menu.title(), menu.objectName(), {}});
+    const Yanit y = sonraki();
+    if (!y.Metin)
+        return nullptr;
+    for (QAction *eylem : menu.actions())
+        if (eylem->objectName() == *y.Metin)
+            return eylem->isEnabled() ? eylem : nullptr;  // a real menu cannot choose a disabled item
+    return nullptr;
+}
+
+void BetikliDiyaloglar::Modal(QDialog &pencere) {
+    sorulanlar_.push_back({QStringLiteral("Modal"), pencere.windowTitle(), pencere.objectName(), {}});
+    const Yanit y = sonraki();
+    if (y.Islem)
+        y.Islem(pencere);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editor/Diyaloglar.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orvanta {
+
+// Answers every modal question from a script and records what was asked, so a window test
+// never waits on a real modal window.
+class BetikliDiyaloglar final : public Diyaloglar {
+public:
+    struct Soru {
+        QString Tur;  // "EvetHayir", "Tamam", "Girdi", "Ac", "Kaydet", "Menu", "Modal"
+        QString Baslik;
+        QString Metin;  // text, prompt, filter or the dialog's object name
+        QString Oneri;  // default answer, proposed file name or default button ("Evet"/"Hayır")
+    };
+
+    // One scripted answer. Metin: "Evet"/"Hayır", the input text, the file path, or the
+    // object name of the menu action; nullopt cancels. Islem runs on a modal window.
+    struct Yanit {
+        std::optional<QString> Metin;
+        std::function<void(QDialog &)> Islem;
+    };
+
+    void Ekle(std::optional<QString> metin) { yanitlar_.push_back({std::move(metin), {}}); }
+    void ModalEkle(std::function<void(QDialog &)> islem) { yanitlar_.push_back({std::nullopt, std::move(islem)}); }
+
+    const std::vector<Soru> &Sorulanlar() const { return sorulanlar_; }
+    size_t KalanYanit() const { return yanitlar_.size(); }
+
+    bool EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
+    void Tamam(QWidget *, const QString &baslik, const QString &metin) override;
+    std::optional<QString> Girdi(QWidget *, const QString &baslik, const QString &istem,
+                                 const QString &varsayilan) override;
+    std::optional<QString> AcilacakDosya(QWidget *, const DosyaDiyalogu &d) override;
+    std::optional<QString> KaydedilecekDosya(QWidget *, const DosyaDiyalogu &d) override;
+    QAction *Menu(QMenu &menu, const QPoint &konum) override;
+    void Modal(QDialog &pencere) override;
+
+private:
+    Yanit sonraki();
+
+    std::deque<Yanit> yanitlar_;
+    std::vector<Soru> sorulanlar_;
+};
+
+}  // namespace orvanta
