@@ -121,23 +121,6 @@ void frmMain::yerlesimiKur() {
         toolbar1_[size_t(i)] = eylem;
     }
 
-    frame1_ = new QFrame(orta);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    label1_ = new QLabel(QStringLiteral("x..0"), frame1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(QStringLiteral("y..0"), frame1_);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    QFont etiket(QStringLiteral("Arial"));
-    etiket.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    etiket.setPointSizeF(8.25);
-    for (QLabel *l : {label1_, label2_}) {
-        l->setFont(etiket);
-        l->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
-        l->adjustSize();
-    }
-    label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
-    label2_->move(TwiptenPiksele(30), TwiptenPiksele(270));
-
     pEkran_ = new Tuval(orta);
     pEkran_->TusBasildi = [this](QKeyEvent *olay) { tusOlayi(olay); };
 
@@ -155,6 +138,23 @@ void frmMain::yerlesimiKur() {
     command1_->setToolTip(QStringLiteral("Yeniden konumla"));
     command1_->setFocusPolicy(Qt::NoFocus);
     connect(command1_, &QPushButton::clicked, this, [this] { Resetle(); });
+
+    frame1_ = new QFrame(orta);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    label1_ = new QLabel(QStringLiteral("x..0"), frame1_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_ = new QLabel(QStringLiteral("y..0"), frame1_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    QFont etiket(QStringLiteral("Arial"));
+    etiket.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    etiket.setPointSizeF(8.25);
+    for (QLabel *l : {label1_, label2_}) {
+        l->setFont(etiket);
+        l->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+        l->adjustSize();
+    }
+    label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
+    label2_->move(TwiptenPiksele(30), TwiptenPiksele(270));
 
     txtSourceCode_ = new QPlainTextEdit(orta);
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));
@@ -273,6 +273,12 @@ void frmMain::changeEvent(QEvent *olay) {
         Form_Resize();
 }
 
+void frmMain::showEvent(QShowEvent *olay) {
+    QMainWindow::showEvent(olay);
+    // The outer frame is known only once the window is on screen; lay out against it then.
+    QMetaObject::invokeMethod(this, [this] { Form_Resize(); }, Qt::QueuedConnection);
+}
+
 void frmMain::resizeEvent(QResizeEvent *olay) {
     QMainWindow::resizeEvent(olay);
     Form_Resize();
@@ -306,7 +312,6 @@ void frmMain::Form_Resize() {
     txtSourceCode_->setGeometry(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icGenislik - 75)),
                                 std::max(0, TwiptenPiksele(icYukseklik - 810)));
     frame1_->setGeometry(TwiptenPiksele(icGenislik - 600), TwiptenPiksele(-90), TwiptenPiksele(585), TwiptenPiksele(525));
-    frame1_->raise();
 
     if (frmWatch_ && frmEnvironment_) {
         const QRect ana = frameGeometry();
