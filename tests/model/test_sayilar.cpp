@@ -57,8 +57,9 @@ TEST(Sayilar, TurkceSayisalBicim) {
         const auto sonuc = MetniSayiyaCevir(metin, kTurkce);
         EXPECT_EQ(sonuc.has_value(), d.sayisal) << d.metin;
         EXPECT_EQ(SayisalMi(metin, kTurkce), d.sayisal) << d.metin;
-        if (sonuc && d.sayisal)
+        if (sonuc && d.sayisal) {
             EXPECT_DOUBLE_EQ(*sonuc, d.deger) << d.metin;
+        }
     }
 }
 

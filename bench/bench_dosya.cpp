@@ -1,0 +1,58 @@
+// Reading and writing the largest diagram a file can hold (32,767 shapes).
+#include "model/Diyagram.h"
+#include "model/Dosya.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+orvanta::Nesneler buyukDiyagram(int n) {
+    orvanta::Nesneler d;
+    orvanta::DiyagramiBosalt(d);
+    for (int i = 0; i < n; ++i) {
+        orvanta::Nesne s;
+        s.X = int16_t(10 + 110 * (i % 50));
+        s.Y = int16_t(10 + 30 * (i / 50));
+        s.Tip = 1 + i % 6;
+        s.Icerik = QStringLiteral("toplam=toplam+A(%1)\r\ni=i+1").arg(i);
+        s.Sonraki = int16_t(i + 1 < n ? i + 1 : -1);
+        s.Dal = -1;
+        orvanta::SekilEkle(d, s);
+    }
+    return d;
+}
+
+void DosyaKaydet32767(benchmark::State &durum) {
+    const auto d = buyukDiyagram(int(durum.range(0)));
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("b.zev"));
+    for (auto _ : durum)
+        benchmark::DoNotOptimize(orvanta::DosyaKaydet(d, QStringLiteral("v.9.3.1"), yol, {}));
+}
+BENCHMARK(DosyaKaydet32767)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void DosyaYukle32767(benchmark::State &durum) {
+    const auto d = buyukDiyagram(int(durum.range(0)));
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("b.zev"));
+    orvanta::DosyaKaydet(d, QStringLiteral("v.9.3.1"), yol, {});
+    orvanta::Nesneler okunan;
+    for (auto _ : durum) {
+        benchmark::DoNotOptimize(orvanta::DosyaYukle(okunan, yol, {}));
+        if (okunan.size() != d.size())
+            durum.SkipWithError("okunan diyagram eksik");
+    }
+}
+BENCHMARK(DosyaYukle32767)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
