@@ -299,7 +299,7 @@ void frmMain::Form_Resize() {
     const int ust = TwiptenPiksele(kUstCubukTwip);
 
     debugToolCubugu_->setGeometry(0, 0, std::max(TwiptenPiksele(6495), debugToolCubugu_->sizeHint().width()), ust);
-    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0, TwiptenPiksele(2880), ust);
+    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0, std::max(TwiptenPiksele(2880), toolbar1Cubugu_->sizeHint().width()), ust);
 
     pEkran_->setGeometry(0, ust, std::max(1, TwiptenPiksele(icGenislik - 5)), std::max(1, TwiptenPiksele(icYukseklik - 450)));
     const int tuvalG = pEkran_->width();
