@@ -3,6 +3,7 @@
 #include "model/Birimler.h"
 
 #include <QFontDatabase>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -58,17 +59,28 @@ void frmEnvironment::AnaPencereninAltinaYerles(const QRect &anaCerceve) {
 }
 
 void frmEnvironment::keyPressEvent(QKeyEvent *olay) {
-    // A key the text box did not take arrives here too; the filter has handed it on already.
-    if (TusIlet && !txtMESAJ_->hasFocus())
+    // A key the child did not take arrives here too; the filter has handed it on already.
+    if (TusIlet && !cocuktaIsleniyor_)
         TusIlet(olay);
+}
+
+// The child still gets the key after it was handed on; whatever it leaves propagates
+// back here, where the flag keeps it from being handed on a second time.
+void frmEnvironment::cocugaGonder(QEvent *olay) {
+    cocuktaIsleniyor_ = true;
+    QCoreApplication::sendEvent(txtMESAJ_, olay);
+    cocuktaIsleniyor_ = false;
 }
 
 bool frmEnvironment::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == txtMESAJ_ && olay->type() == QEvent::KeyPress) {
+        if (cocuktaIsleniyor_)
+            return false;
         if (TusIlet)
             TusIlet(static_cast<QKeyEvent *>(olay));
         // Arrow and page keys still scroll the read-only log.
-        return false;
+        cocugaGonder(olay);
+        return true;
     }
     return QWidget::eventFilter(nesne, olay);
 }

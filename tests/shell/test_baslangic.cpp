@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@ private slots:
     void okunamayanDosyaAcildiDenmez();
     void zevIleBitmeyenArgumanYokSayilir();
     void gunlukEnYeniSatirUstte();
+    void gunlukTuslariBirKezIletir();
     void ifadeDugmesiIkiKezEskiHalineDoner();
     void hakkindaKutusu();
     void kapanistaGeriAlmaDosyasiSilinir();
@@ -73,7 +75,7 @@ void BaslangicTesti::argumansizBaslangic() {
     const QRect ana = pencere.frameGeometry();
     QTRY_COMPARE(pencere.Izleme()->x(), ana.x() + ana.width());
     QCOMPARE(pencere.Izleme()->y(), ana.y());
-    QCOMPARE(pencere.Izleme()->height(), ana.height());
+    QCOMPARE(pencere.Izleme()->frameGeometry().height(), ana.height());
     QCOMPARE(pencere.Gunluk()->x(), ana.x());
     QCOMPARE(pencere.Gunluk()->y(), ana.y() + ana.height());
 }
@@ -142,6 +144,21 @@ void BaslangicTesti::gunlukEnYeniSatirUstte() {
     pencere.MesajYaz(QStringLiteral(" B "));
     QCOMPARE(pencere.Gunluk()->Metin(), QStringLiteral(">>  B \r\n>> A\r\n"));
     QCOMPARE(pencere.Gunluk()->MetinKutusu()->toPlainText(), QStringLiteral(">>  B \n>> A\n"));
+}
+
+void BaslangicTesti::gunlukTuslariBirKezIletir() {
+    frmEnvironment gunluk(nullptr);
+    gunluk.show();
+    QList<int> tuslar;
+    gunluk.TusIlet = [&tuslar](QKeyEvent *olay) {
+        if (olay->key() != Qt::Key_Control)
+            tuslar << olay->key();
+    };
+    QTest::keyClick(gunluk.MetinKutusu(), Qt::Key_F5);
+    QTest::keyClick(gunluk.MetinKutusu(), Qt::Key_Down);
+    QTest::keyClick(gunluk.MetinKutusu(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&gunluk, Qt::Key_F9);
+    QCOMPARE(tuslar, (QList<int>{Qt::Key_F5, Qt::Key_Down, Qt::Key_O, Qt::Key_F9}));
 }
 
 void BaslangicTesti::ifadeDugmesiIkiKezEskiHalineDoner() {

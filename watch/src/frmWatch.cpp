@@ -1,16 +1,24 @@
 #include "watch/frmWatch.h"
 
 #include "model/Birimler.h"
+#include "watch/Izleme.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
 
 namespace orvanta {
 namespace {
 constexpr int kGenislikTwip = 2400;
+
+bool kopyalaTusuMu(const QKeyEvent &olay) {
+    return olay.key() == Qt::Key_C && (olay.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
+}  // namespace
 
 frmWatch::frmWatch(QWidget *sahip)
     : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), izgara_(new QTableWidget(this)) {
@@ -23,11 +31,18 @@ frmWatch::frmWatch(QWidget *sahip)
     izgara_->horizontalHeader()->hide();
     izgara_->verticalHeader()->hide();
     izgara_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    izgara_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    izgara_->setWordWrap(false);
+    YazitipiBoyutu(12);
+    izgara_->installEventFilter(this);
+}
+
+void frmWatch::YazitipiBoyutu(int punto) {
     QFont yazitipi = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     yazitipi.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), yazitipi.family()});
-    yazitipi.setPointSize(12);
+    yazitipi.setPointSize(punto);
     izgara_->setFont(yazitipi);
-    izgara_->installEventFilter(this);
+    izgara_->verticalHeader()->setDefaultSectionSize(QFontMetrics(yazitipi).height() + 4);
 }
 
 void frmWatch::AnaPencereyeYanas(const QRect &anaCerceve) {
@@ -35,23 +50,103 @@ void frmWatch::AnaPencereyeYanas(const QRect &anaCerceve) {
     move(anaCerceve.x() + anaCerceve.width(), anaCerceve.y());
 }
 
+void frmWatch::IzgaraBoyutu(int sutun, int satir) {
+    izgara_->setColumnCount(sutun);
+    izgara_->setRowCount(satir);
+}
+
+void frmWatch::hucreYaz(int satir, int sutun, const QString &metin) {
+    if (QTableWidgetItem *oge = izgara_->item(satir, sutun))
+        oge->setText(metin);
+    else
+        izgara_->setItem(satir, sutun, new QTableWidgetItem(metin));
+}
+
+void frmWatch::IzlemeDoldur() {
+    const int n = degiskenler_ ? int(degiskenler_->size()) - 1 : 0;
+    IzgaraBoyutu(2, std::max(0, n));
+    for (int r = 0; r < n; ++r) {
+        const DegiskenSatiri &satir = (*degiskenler_)[size_t(r)];
+        hucreYaz(r, 0, satir.Ad);
+        // A value that will not read as a number keeps the text its cell had.
+        if (const auto gorunen = GorunenDeger(satir.Deger))
+            hucreYaz(r, 1, *gorunen);
+    }
+    if (n > 0)
+        izgara_->setCurrentCell(n - 1, 1, QItemSelectionModel::NoUpdate);
+}
+
+QString frmWatch::SeciliHucreler() const {
+    const QList<QTableWidgetSelectionRange> araliklar = izgara_->selectedRanges();
+    int ust = -1, alt = -1, sol = -1, sag = -1;
+    if (araliklar.isEmpty()) {
+        if (izgara_->currentRow() < 0)
+            return {};
+        ust = alt = izgara_->currentRow();
+        sol = sag = izgara_->currentColumn();
+    } else {
+        const QTableWidgetSelectionRange &a = araliklar.first();
+        ust = a.topRow();
+        alt = a.bottomRow();
+        sol = a.leftColumn();
+        sag = a.rightColumn();
+    }
+    QString metin;
+    for (int r = ust; r <= alt; ++r) {
+        if (r > ust)
+            metin += u'\r';
+        for (int s = sol; s <= sag; ++s) {
+            if (s > sol)
+                metin += u'\t';
+            if (const QTableWidgetItem *oge = izgara_->item(r, s))
+                metin += oge->text();
+        }
+    }
+    metin.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+    return metin;
+}
+
 void frmWatch::keyPressEvent(QKeyEvent *olay) {
-    // A key the grid did not take arrives here too; the filter has handed it on already.
-    if (TusIlet && !izgara_->hasFocus())
+    // A key the child did not take arrives here too; the filter has handed it on already.
+    if (TusIlet && !cocuktaIsleniyor_)
         TusIlet(olay);
+}
+
+// The child still gets the key after it was handed on; whatever it leaves propagates
+// back here, where the flag keeps it from being handed on a second time.
+void frmWatch::cocugaGonder(QEvent *olay) {
+    cocuktaIsleniyor_ = true;
+    QCoreApplication::sendEvent(izgara_, olay);
+    cocuktaIsleniyor_ = false;
 }
 
 bool frmWatch::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == izgara_ && olay->type() == QEvent::KeyPress) {
+        auto *tus = static_cast<QKeyEvent *>(olay);
+        if (kopyalaTusuMu(*tus)) {
+            QClipboard *pano = QApplication::clipboard();
+            pano->clear();
+            pano->setText(SeciliHucreler());
+            return true;  // copying is all Ctrl+C does here
+        }
+        if (cocuktaIsleniyor_)
+            return false;
         if (TusIlet)
-            TusIlet(static_cast<QKeyEvent *>(olay));
-        return false;
+            TusIlet(tus);
+        cocugaGonder(olay);
+        return true;
     }
     return QWidget::eventFilter(nesne, olay);
 }
 
 void frmWatch::resizeEvent(QResizeEvent *) {
-    izgara_->setGeometry(0, 0, width(), height());
+    const int genislik = std::max(0, width() - TwiptenPiksele(10));
+    izgara_->setGeometry(0, 0, genislik, std::max(0, height() - TwiptenPiksele(10)));
+    const int sutun = std::max(0, TwiptenPiksele((PikseldenTwipe(genislik) - 290) / 2));
+    IzgaraBoyutu(2, degiskenler_ ? std::max(0, int(degiskenler_->size()) - 1) : 0);
+    izgara_->setColumnWidth(0, sutun);
+    izgara_->setColumnWidth(1, sutun);
+    IzlemeDoldur();
 }
 
 }  // namespace orvanta

@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void cocugaGonder(QEvent *olay);
+    bool cocuktaIsleniyor_ = false;
     QPlainTextEdit *txtMESAJ_;
     std::vector<QString> satirlar_;  // oldest first
 };

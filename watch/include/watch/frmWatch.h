@@ -1,23 +1,40 @@
 #pragma once
 
+#include "model/Durum.h"
+
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QTableWidget;
 
 namespace orvanta {
 
-// The variable watch window: a tool window docked to the right of the main window,
-// holding the two-column grid MSFlexGrid1.
+// The variable watch window " Bellek değişkenleri": a tool window docked to the right of
+// the main window, holding the two-column grid MSFlexGrid1 (name, displayed value).
 class frmWatch final : public QWidget {
 public:
     explicit frmWatch(QWidget *sahip);
 
     QTableWidget *Izgara() const { return izgara_; }
 
+    // The table the grid shows; the window reads it on every fill and resize.
+    void TabloyuBagla(const std::vector<DegiskenSatiri> *degiskenler) { degiskenler_ = degiskenler; }
+
+    // Rewrites the grid from the table: one row per variable, name and displayed value.
+    void IzlemeDoldur();
+
+    // The grid set to a number of columns and rows, as the clear command does.
+    void IzgaraBoyutu(int sutun, int satir);
+
+    void YazitipiBoyutu(int punto);
+
     // Docks the window against the right edge of the main window's outer frame.
     void AnaPencereyeYanas(const QRect &anaCerceve);
+
+    // The current selection of cells as text: cells by tab, rows by CR LF.
+    QString SeciliHucreler() const;
 
     // Keys the window does not use itself go to the main window's key handler.
     std::function<void(QKeyEvent *)> TusIlet;
@@ -28,7 +45,12 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void cocugaGonder(QEvent *olay);
+    bool cocuktaIsleniyor_ = false;
+    void hucreYaz(int satir, int sutun, const QString &metin);
+
     QTableWidget *izgara_;
+    const std::vector<DegiskenSatiri> *degiskenler_ = nullptr;
 };
 
 }  // namespace orvanta

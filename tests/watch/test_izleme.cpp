@@ -1,0 +1,122 @@
+#include "watch/Izleme.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+std::vector<DegiskenSatiri> tablo(const QStringList &adlar) {
+    std::vector<DegiskenSatiri> t;
+    for (const QString &ad : adlar)
+        t.push_back({ad, ad + QStringLiteral("_deger")});
+    t.push_back({});  // the spare
+    return t;
+}
+
+QStringList adlar(const std::vector<DegiskenSatiri> &t) {
+    QStringList a;
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        a << t[i].Ad;
+    return a;
+}
+
+TEST(KarakterSirasi, HarflerRakamlarVeDigerleri) {
+    const struct {
+        char16_t c;
+        int sira;
+    } durumlar[] = {
+        {u'a', 1},   {u'A', 2},   {u'ç', 7},   {u'Ç', 8},   {u'ğ', 17}, {u'ı', 21},  {u'I', 22},
+        {u'i', 23},  {u'İ', 24},  {u'ş', 47},  {u'Ş', 48},  {u'z', 63}, {u'Z', 64},  {u'0', 100},
+        {u'9', 109}, {u' ', 32},  {u'_', 95},  {u'(', 40},  {u'â', 226}, {u'€', 128}, {u'Ω', 63},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(KarakterSirasi(QChar(d.c)), d.sira) << int(d.c);
+}
+
+TEST(DegiskenleriSirala, HarmanlamaSirasi) {
+    const QStringList siralar[] = {
+        {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("B")},
+        {QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("ç"), QStringLiteral("Ç"), QStringLiteral("d")},
+        {QStringLiteral("ı"), QStringLiteral("I"), QStringLiteral("i"), QStringLiteral("İ")},
+        {QStringLiteral("z"), QStringLiteral("Z")},
+        {QStringLiteral("abc"), QStringLiteral("aBc"), QStringLiteral("Abc")},
+        {QStringLiteral("ab"), QStringLiteral("abc")},
+        {QStringLiteral("x_"), QStringLiteral("x1")},
+        {QStringLiteral("Z_"), QStringLiteral("Z9")},
+        {QStringLiteral("A(2)"), QStringLiteral("A(10)")},
+        {QStringLiteral("A(1)"), QStringLiteral("AB"), QStringLiteral("A(9)")},
+        {QStringLiteral("A(-1)"), QStringLiteral("Aa")},
+    };
+    for (const QStringList &beklenen : siralar) {
+        QStringList ters = beklenen;
+        std::reverse(ters.begin(), ters.end());
+        auto t = tablo(ters);
+        DegiskenleriSirala(t);
+        EXPECT_EQ(adlar(t), beklenen) << beklenen.join(u' ').toStdString();
+        EXPECT_EQ(t.back(), DegiskenSatiri{});  // the spare stays where it is
+    }
+}
+
+TEST(DegiskenleriSirala, SatirlarBirlikteTasinir) {
+    std::vector<DegiskenSatiri> t = {{QStringLiteral("y"), QStringLiteral("2")},
+                                     {QStringLiteral("x"), QStringLiteral("1")},
+                                     {}};
+    DegiskenleriSirala(t);
+    EXPECT_EQ(t[0], (DegiskenSatiri{QStringLiteral("x"), QStringLiteral("1")}));
+    EXPECT_EQ(t[1], (DegiskenSatiri{QStringLiteral("y"), QStringLiteral("2")}));
+}
+
+TEST(DegiskenleriSirala, BasarisizKarsilastirmaSiralamayiBitirir) {
+    // z and A(1) swap; then A(1) against A(99999) fails (no 16-bit index) and the sort ends,
+    // so z is never moved past A(99999).
+    auto t = tablo({QStringLiteral("z"), QStringLiteral("A(1)"), QStringLiteral("A(99999)")});
+    DegiskenleriSirala(t);
+    EXPECT_EQ(adlar(t), (QStringList{QStringLiteral("A(1)"), QStringLiteral("z"), QStringLiteral("A(99999)")}));
+
+    auto u = tablo({QStringLiteral("b"), QStringLiteral("A("), QStringLiteral("A(1)")});
+    DegiskenleriSirala(u);
+    EXPECT_EQ(adlar(u), (QStringList{QStringLiteral("A("), QStringLiteral("b"), QStringLiteral("A(1)")}));
+}
+
+TEST(AdOnceMi, EsitAdlarVeOnek) {
+    EXPECT_EQ(AdOnceMi(QStringLiteral("ab"), QStringLiteral("ab")), true);
+    EXPECT_EQ(AdOnceMi(QStringLiteral("abc"), QStringLiteral("ab")), false);
+    EXPECT_EQ(AdOnceMi(QString(), QStringLiteral("a")), true);
+    EXPECT_EQ(AdOnceMi(QStringLiteral("A(x)"), QStringLiteral("A(1)")), std::nullopt);
+}
+
+TEST(GorunenDeger, VirgulluDegerUcOndalikla) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const struct {
+        const char *deger;
+        const char *gorunen;
+    } durumlar[] = {
+        {"12", "12"},
+        {"3,5", "3,500"},
+        {"1234,5", "1.234,500"},
+        {"-1234567,25", "-1.234.567,250"},
+        {"0,0005", "0,001"},   // half away from zero
+        {"-0,0005", "-0,001"},
+        {"0,0004", "0,000"},
+        {"-0,0004", "0,000"},  // no minus on a value that shows as zero
+        {"0,333333333333333", "0,333"},
+        {"2,9995", "3,000"},
+        {"1,0005", "1,001"},   // 1,0005 is not exact in binary; its 15-digit form decides
+        {"1,5E+20", "150.000.000.000.000.000.000,000"},
+        {"ali", "ali"},
+        {"", ""},
+        {"1.5", "1.5"},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(GorunenDeger(QString::fromUtf8(d.deger), tr), QString::fromUtf8(d.gorunen)) << d.deger;
+    EXPECT_EQ(GorunenDeger(QStringLiteral("a,b"), tr), std::nullopt);
+}
+
+TEST(GorunenDeger, NoktaliYerel) {
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(GorunenDeger(QStringLiteral("3.5"), en), QStringLiteral("3.5"));  // no comma: as it is
+    EXPECT_EQ(GorunenDeger(QStringLiteral("3,5"), en), std::nullopt);          // grouping is not a number
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Durum.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace orvanta {
+
+// The watch window's collation: the Turkish alphabet with lower case before upper case
+// letter by letter, digits after every letter, anything else by its code page value.
+int16_t KarakterSirasi(QChar c);
+
+// True when a sorts before b or equal to it. Where a name has "(" the index between it and
+// the next ")" is compared as a number; an index that is missing or does not convert makes
+// the comparison fail (nullopt).
+std::optional<bool> AdOnceMi(const QString &a, const QString &b);
+
+// Exchange sort of the rows before the spare, swapping whole rows. A comparison that fails
+// ends the sort where it stands.
+void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
+
+// What the grid shows for a value: the text itself, or when it holds a comma the number with
+// exactly three decimals in the locale's form (3,5 shows as 3,500). nullopt when a value
+// with a comma does not read as a number; the cell then keeps its previous text.
+std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel = QLocale());
+
+}  // namespace orvanta
