@@ -120,3 +120,32 @@ TEST(GorunenDeger, NoktaliYerel) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+TEST(IzlemeIzgarasi, GosterilemeyenDegerEskiMetniKorur) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    std::vector<DegiskenSatiri> t = {{QStringLiteral("x"), QStringLiteral("2,5")},
+                                     {QStringLiteral("y"), QStringLiteral("7")},
+                                     {}};
+    IzlemeIzgarasi izgara;
+    izgara.Doldur(t, tr);
+    ASSERT_EQ(izgara.SatirSayisi(), 2);
+    EXPECT_EQ(izgara.Hucre(0, 1), QStringLiteral("2,500"));
+
+    t[0].Deger = QStringLiteral("1,2,3");
+    t[1].Deger = QStringLiteral("8");
+    izgara.Doldur(t, tr);
+    EXPECT_EQ(izgara.Hucre(0, 1), QStringLiteral("2,500"));
+    EXPECT_EQ(izgara.Hucre(1, 1), QStringLiteral("8"));
+
+    // Rows dropped and added again start empty.
+    izgara.BoyutAyarla(0);
+    izgara.Doldur(t, tr);
+    EXPECT_EQ(izgara.Hucre(0, 0), QStringLiteral("x"));
+    EXPECT_EQ(izgara.Hucre(0, 1), QString());
+}
+
+}  // namespace
+}  // namespace orvanta

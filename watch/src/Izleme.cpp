@@ -4,6 +4,7 @@
 #include "model/Sayilar.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -154,6 +155,18 @@ std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel) 
     metin += yerel.decimalPoint();
     metin += QString::fromLatin1(ondalik.data(), qsizetype(ondalik.size()));
     return metin;
+}
+
+void IzlemeIzgarasi::BoyutAyarla(int satir) { hucreler_.resize(size_t(std::max(0, satir))); }
+
+void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel) {
+    const int n = int(degiskenler.size()) - 1;
+    BoyutAyarla(n);
+    for (int r = 0; r < n; ++r) {
+        hucreler_[size_t(r)][0] = degiskenler[size_t(r)].Ad;
+        if (auto gorunen = GorunenDeger(degiskenler[size_t(r)].Deger, yerel))
+            hucreler_[size_t(r)][1] = std::move(*gorunen);
+    }
 }
 
 }  // namespace orvanta

@@ -51,29 +51,39 @@ void frmWatch::AnaPencereyeYanas(const QRect &anaCerceve) {
 }
 
 void frmWatch::IzgaraBoyutu(int sutun, int satir) {
+    icerik_.BoyutAyarla(satir);
     izgara_->setColumnCount(sutun);
     izgara_->setRowCount(satir);
 }
 
 void frmWatch::hucreYaz(int satir, int sutun, const QString &metin) {
-    if (QTableWidgetItem *oge = izgara_->item(satir, sutun))
-        oge->setText(metin);
-    else
+    if (QTableWidgetItem *oge = izgara_->item(satir, sutun)) {
+        if (oge->text() != metin)
+            oge->setText(metin);
+    } else {
         izgara_->setItem(satir, sutun, new QTableWidgetItem(metin));
+    }
 }
 
-void frmWatch::IzlemeDoldur() {
-    const int n = degiskenler_ ? int(degiskenler_->size()) - 1 : 0;
-    IzgaraBoyutu(2, std::max(0, n));
+void frmWatch::izgarayaAktar() {
+    const int n = icerik_.SatirSayisi();
+    izgara_->setColumnCount(2);
+    izgara_->setRowCount(n);
     for (int r = 0; r < n; ++r) {
-        const DegiskenSatiri &satir = (*degiskenler_)[size_t(r)];
-        hucreYaz(r, 0, satir.Ad);
-        // A value that will not read as a number keeps the text its cell had.
-        if (const auto gorunen = GorunenDeger(satir.Deger))
-            hucreYaz(r, 1, *gorunen);
+        hucreYaz(r, 0, icerik_.Hucre(r, 0));
+        hucreYaz(r, 1, icerik_.Hucre(r, 1));
     }
     if (n > 0)
         izgara_->setCurrentCell(n - 1, 1, QItemSelectionModel::NoUpdate);
+}
+
+void frmWatch::IzlemeDoldur(bool gosterilsin) {
+    if (degiskenler_)
+        icerik_.Doldur(*degiskenler_);
+    else
+        icerik_.BoyutAyarla(0);
+    if (gosterilsin)
+        izgarayaAktar();
 }
 
 QString frmWatch::SeciliHucreler() const {

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,5 +28,21 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
 // exactly three decimals in the locale's form (3,5 shows as 3,500). nullopt when a value
 // with a comma does not read as a number; the cell then keeps its previous text.
 std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel = QLocale());
+
+// The grid's content as the watch window shows it: row r is variable r of the table, name
+// and displayed value. A cell whose value cannot be displayed keeps the text it had, so the
+// content after a run depends on every refresh; the window and the headless runner both
+// keep one of these.
+class IzlemeIzgarasi {
+public:
+    void BoyutAyarla(int satir);
+    void Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel = QLocale());
+
+    int SatirSayisi() const { return int(hucreler_.size()); }
+    const QString &Hucre(int satir, int sutun) const { return hucreler_[size_t(satir)][size_t(sutun)]; }
+
+private:
+    std::vector<std::array<QString, 2>> hucreler_;
+};
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Durum.h"
+#include "watch/Izleme.h"
 
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,10 @@ public:
     void TabloyuBagla(const std::vector<DegiskenSatiri> *degiskenler) { degiskenler_ = degiskenler; }
 
     // Rewrites the grid from the table: one row per variable, name and displayed value.
-    void IzlemeDoldur();
+    // With gosterilsin false only the content is brought up to date; the widget follows at
+    // the next call with true (a continuous run repaints at display rate, not per shape).
+    void IzlemeDoldur(bool gosterilsin = true);
+    const IzlemeIzgarasi &Icerik() const { return icerik_; }
 
     // The grid set to a number of columns and rows, as the clear command does.
     void IzgaraBoyutu(int sutun, int satir);
@@ -48,9 +52,11 @@ private:
     void cocugaGonder(QEvent *olay);
     bool cocuktaIsleniyor_ = false;
     void hucreYaz(int satir, int sutun, const QString &metin);
+    void izgarayaAktar();
 
     QTableWidget *izgara_;
     const std::vector<DegiskenSatiri> *degiskenler_ = nullptr;
+    IzlemeIzgarasi icerik_;
 };
 
 }  // namespace orvanta
