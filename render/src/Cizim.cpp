@@ -1,0 +1,42 @@
+#include "render/Cizim.h"
+
+#include "model/Diyagram.h"
+#include "render/Baglantilar.h"
+#include "render/Sekiller.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+QPen kalem(const QColor &renk) {
+    QPen p(renk, 1, Qt::SolidLine);
+    p.setCosmetic(true);
+    return p;
+}
+}  // namespace
+
+Kalemler KalemleriOlustur() {
+    return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))};
+}
+
+void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
+    ortam.tuval.Temizle();
+    // Before start-up has set a zoom level the first font stands in.
+    const QFont &yazitipi = yazitipleri[size_t(std::clamp(ortam.O(), 1, 3) - 1)];
+    ortam.tuval.YazitipiSec(yazitipi);
+    if (Yuzey *resim = ortam.Kayit())
+        resim->YazitipiSec(yazitipi);
+
+    BaglantilariCiz(ortam);
+
+    const int sayi = SekilSayisi(ortam.durum.Nesneler);
+    for (int j = 0; j < sayi; ++j) {
+        SekilTipiCiz(ortam, ortam.tuval, j, true);
+        if (Yuzey *resim = ortam.Kayit())
+            SekilTipiCiz(ortam, *resim, j, true);
+        IcerikYaz(ortam, j);
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,36 @@
+#include "render/Resim.h"
+
+#include "render/Cizim.h"
+#include "render/Gorunum.h"
+#include "render/QPainterYuzeyi.h"
+
+namespace orvanta {
+
+EmfCercevesiT ResimCercevesi(const Nesneler &nesneler) {
+    const Sinirlar s = SekilSinirlari(nesneler);
+    return {s.EnAzX - 6, s.EnAzY - 6, s.EnFazlaX + 116, s.EnFazlaY + 26};
+}
+
+QSize ResimBoyutu(const EmfCercevesiT &cerceve, int olcek) {
+    return {(cerceve.Sag - cerceve.Sol) * olcek, (cerceve.Alt - cerceve.Ust) * olcek};
+}
+
+QImage DiyagramResmi(const Nesneler &nesneler, int olcek, const YazitipiDizisi &yazitipleri) {
+    Durum durum;
+    durum.Nesneler = nesneler;
+    durum.Olcek = uint8_t(olcek);
+    durum.IfadeGoster = true;
+    durum.SeciliNesne = -1;
+
+    const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
+    QImage resim(ResimBoyutu(cerceve, olcek), QImage::Format_RGB32);
+    if (resim.isNull())
+        return resim;
+    QPainterYuzeyi yuzey(resim, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
+    const Kalemler kalemler = KalemleriOlustur();
+    CizimOrtami ortam{durum, kalemler, yuzey};
+    HepsiniTekrarCiz(ortam, yazitipleri);
+    return resim;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,134 @@
+#include "render/Sekiller.h"
+
+#include <array>
+
+namespace orvanta {
+
+namespace {
+
+const QString kSatirSonu = QStringLiteral("\r\n");
+const QColor kNormalDolgu(252, 252, 252);
+const QColor kSeciliDolgu(255, 0, 0);
+
+const Nesne *sekil(const CizimOrtami &ortam, int i) {
+    const Nesneler &n = ortam.durum.Nesneler;
+    return i >= 0 && size_t(i) < n.size() ? &n[size_t(i)] : nullptr;
+}
+
+}  // namespace
+
+int SatirSayisi(const QString &metin) {
+    return 1 + int(metin.count(kSatirSonu));
+}
+
+QStringList IcerikSatirlari(const QString &metin) {
+    QStringList satirlar = metin.split(kSatirSonu);
+    if (satirlar.size() > 1 && metin.endsWith(kSatirSonu))
+        satirlar.removeLast();
+    return satirlar;
+}
+
+int SekilYuksekligi(const Nesne &nesne) {
+    return nesne.Tip == Islem ? 20 + 15 * (SatirSayisi(nesne.Icerik) - 1) : 20;
+}
+
+void BaslaDurCiz(Yuzey &yuzey, int x, int y, int o) {
+    yuzey.YuvarlakDikdortgen({x, y, x + 100 * o, y + 20 * o}, 25 * o, 20 * o);
+}
+
+void VeriGirisiCiz(Yuzey &yuzey, int x, int y, int o) {
+    const std::array<QPoint, 4> p = {{{x + 10 * o, y}, {x + 100 * o, y}, {x + 90 * o, y + 20 * o}, {x, y + 20 * o}}};
+    yuzey.Cokgen(p);
+}
+
+void IslemCiz(Yuzey &yuzey, int x, int y, int o, int satirSayisi) {
+    yuzey.Dikdortgen({x, y, x + 100 * o, y + (20 + 15 * (satirSayisi - 1)) * o});
+}
+
+void DonguCiz(Yuzey &yuzey, int x, int y, int o) {
+    const std::array<QPoint, 6> p = {{{x + 10 * o, y},
+                                      {x + 90 * o, y},
+                                      {x + 100 * o, y + 10 * o},
+                                      {x + 90 * o, y + 20 * o},
+                                      {x + 10 * o, y + 20 * o},
+                                      {x, y + 10 * o}}};
+    yuzey.Cokgen(p);
+}
+
+void KararCiz(Yuzey &yuzey, int x, int y, int o) {
+    const std::array<QPoint, 4> p = {
+        {{x + 50 * o, y}, {x + 100 * o, y + 10 * o}, {x + 50 * o, y + 20 * o}, {x, y + 10 * o}}};
+    yuzey.Cokgen(p);
+}
+
+void CiktiCiz(Yuzey &yuzey, int x, int y, int o) {
+    const std::array<QPoint, 7> p = {{{x, y},
+                                      {x + 100 * o, y},
+                                      {x + 100 * o, y + 10 * o},
+                                      {x + 95 * o, y + 10 * o},
+                                      {x + 87 * o, y + 12 * o},
+                                      {x + 85 * o, y + 20 * o},
+                                      {x, y + 20 * o}}};
+    using enum YolNoktasi;
+    static constexpr std::array<YolNoktasi, 7> turler = {Tasi, Dogru, Dogru, Bezier, Bezier, Bezier, DogruVeKapat};
+    yuzey.Yol(p, turler);
+}
+
+void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
+    const Nesne *n = sekil(ortam, i);
+    if (!n)
+        return;
+    hedef.KalemSec(ortam.kalemler.Siyah);
+    // The fill is the canvas's: a picture keeps the white it started with.
+    if (konum)
+        ortam.tuval.DolguRengi(i == ortam.durum.SeciliNesne ? kSeciliDolgu : kNormalDolgu);
+    const int o = ortam.O();
+    const int m = konum ? o : 0;
+    const int x = n->X * m;
+    const int y = n->Y * m;
+    switch (n->Tip) {
+        case BaslaDur:
+            BaslaDurCiz(hedef, x, y, o);
+            break;
+        case VeriGirisi:
+            VeriGirisiCiz(hedef, x, y, o);
+            break;
+        case Islem:
+            IslemCiz(hedef, x, y, o, SatirSayisi(n->Icerik));
+            break;
+        case Dongu:
+            DonguCiz(hedef, x, y, o);
+            break;
+        case Karar:
+            KararCiz(hedef, x, y, o);
+            break;
+        case Cikti:
+            CiktiCiz(hedef, x, y, o);
+            break;
+        default:
+            break;
+    }
+}
+
+void IcerikYaz(CizimOrtami &ortam, int j) {
+    const Nesne *n = sekil(ortam, j);
+    if (!n || !ortam.durum.IfadeGoster)
+        return;
+    const int o = ortam.O();
+    const QColor renk = j == ortam.durum.SeciliNesne ? QColor(Qt::white) : QColor(Qt::black);
+    const int sol = n->X * o;
+    const int ust = n->Y * o + 2 * o + 2;
+    const QStringList satirlar = IcerikSatirlari(n->Icerik);
+    for (int k = 0; k < satirlar.size(); ++k) {
+        const Kutu kutu{sol, ust + 15 * o * k, sol + 100 * o, ust + 18 * o + 15 * o * k};
+        for (Yuzey *y : {&ortam.tuval, ortam.Kayit()}) {
+            if (!y)
+                continue;
+            y->SeffafArkaPlan();
+            y->YaziRengi(renk);
+            y->MetinYaz(satirlar[k], kutu);
+        }
+    }
+}
+
+}  // namespace orvanta
