@@ -62,25 +62,25 @@ std::string ucOndalik(double deger) {
     } else {
         const size_t at = size_t(-kaydir);
         if (at > rakamlar.size()) {
-            binde = "0";
+            binde.assign(1, '0');
         } else {
             binde = rakamlar.substr(0, rakamlar.size() - at);
             yukari = rakamlar[rakamlar.size() - at] >= '5';
         }
         if (binde.empty())
-            binde = "0";
+            binde.assign(1, '0');
     }
     if (yukari) {
         int i = int(binde.size()) - 1;
         while (i >= 0 && binde[size_t(i)] == '9')
             binde[size_t(i--)] = '0';
         if (i < 0)
-            binde.insert(binde.begin(), '1');
+            binde = '1' + binde;
         else
             ++binde[size_t(i)];
     }
-    while (binde.size() < 4)
-        binde.insert(binde.begin(), '0');
+    if (binde.size() < 4)
+        binde = std::string(4 - binde.size(), '0') + binde;
     return binde;
 }
 
