@@ -3,6 +3,12 @@
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "model/Durum.h"
+#include "render/Resim.h"
+#include "render/Yazitipleri.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 
 namespace orvanta {
 namespace {
@@ -10,8 +16,11 @@ namespace {
 constexpr int kBasarili = 0;
 constexpr int kHata = 2;
 
-const QString kKullanim = QStringLiteral(
-    "kullanım: orvanta-cli convert GİRDİ.zev ÇIKTI.zev");
+const QString kKullanim =
+    QStringLiteral("kullanım: orvanta-cli convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png [--zoom N]");
+
+// Larger pictures are refused rather than half made.
+constexpr int kEnBuyukKenar = 16384;
 
 int kullanimHatasi(QTextStream &hata, const QString &neden) {
     hata << "orvanta-cli: " << neden << '\n' << "orvanta-cli: " << kKullanim << '\n';
@@ -40,6 +49,57 @@ int donustur(const QStringList &argumanlar, QTextStream &hata) {
     return kBasarili;
 }
 
+// The image format of an output name, by its extension in any letter case; empty when
+// there is none for it.
+QByteArray resimBicimi(const QString &yol) {
+    if (QFileInfo(yol).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+        return "PNG";
+    return {};
+}
+
+int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
+    QStringList dosyalar;
+    int olcek = 1;
+    for (int i = 1; i < argumanlar.size(); ++i) {
+        if (argumanlar[i] != QStringLiteral("--zoom")) {
+            dosyalar << argumanlar[i];
+            continue;
+        }
+        if (++i == argumanlar.size())
+            return kullanimHatasi(hata, QStringLiteral("--zoom bir sayı bekler"));
+        bool sayi = false;
+        olcek = argumanlar[i].toInt(&sayi);
+        if (!sayi || olcek < 1 || olcek > 3)
+            return kullanimHatasi(hata, QStringLiteral("--zoom 1, 2 ya da 3 olmalı: ") + argumanlar[i]);
+    }
+    if (dosyalar.size() != 2)
+        return kullanimHatasi(hata, QStringLiteral("export iki dosya adı bekler"));
+    const QByteArray bicim = resimBicimi(dosyalar[1]);
+    if (bicim.isEmpty())
+        return kullanimHatasi(hata, QStringLiteral("desteklenmeyen resim biçimi: ") + dosyalar[1]);
+
+    Nesneler nesneler;
+    DiyagramiBosalt(nesneler);
+    const MesajYazici mesajYaz = hataAkisinaYaz(hata);
+    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
+        return kHata;
+    const QSize boyut = ResimBoyutu(ResimCercevesi(nesneler), olcek);
+    if (boyut.width() > kEnBuyukKenar || boyut.height() > kEnBuyukKenar)
+        return kullanimHatasi(hata, QStringLiteral("resim %1 × %2 piksel olurdu; bir kenar en çok %3 olabilir")
+                                        .arg(boyut.width())
+                                        .arg(boyut.height())
+                                        .arg(kEnBuyukKenar));
+
+    const QImage resim = DiyagramResmi(nesneler, olcek, YazitipleriOlustur());
+    QSaveFile dosya(dosyalar[1]);
+    if (resim.isNull() || !dosya.open(QIODevice::WriteOnly) || !resim.save(&dosya, bicim.constData()) ||
+        !dosya.commit()) {
+        mesajYaz(kDosyaAcilmadi);
+        return kHata;
+    }
+    return kBasarili;
+}
+
 }  // namespace
 
 int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &cikti, QTextStream &hata) {
@@ -50,6 +110,8 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
     const QString komut = argumanlar.first();
     if (komut == QStringLiteral("convert"))
         return donustur(argumanlar, hata);
+    if (komut == QStringLiteral("export"))
+        return disaAktar(argumanlar, hata);
     return kullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + komut);
 }
 

@@ -5,6 +5,8 @@
 #include "model/Birimler.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "render/Gorunum.h"
+#include "render/QPainterYuzeyi.h"
 #include "shell/Klavye.h"
 #include "shell/Simgeler.h"
 #include "shell/frmEnvironment.h"
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace orvanta {
@@ -57,6 +60,38 @@ constexpr std::array<KomutDugmesi, 18> kKomutlar = {{
 constexpr std::array<const char16_t *, 7> kPaletIpuclari = {
     u"Seç", u"Başla / Dur", u"Veri girişi", u"İşlem", u"Döngü", u"Karar", u"Çıktı",
 };
+
+// Focus that lands on a scroll bar, by click or tab, goes on to the canvas.
+class OdakIletici final : public QObject {
+public:
+    OdakIletici(QWidget *hedef, QObject *ust) : QObject(ust), hedef_(hedef) {}
+
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::FocusIn)
+            hedef_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QWidget *hedef_;
+};
+
+// Qt sizes a window by its inside; the layout speaks of outer sizes.
+void disBoyutla(QWidget *pencere, int disGenislik, int disYukseklik) {
+    const QSize kenar = pencere->frameGeometry().size() - pencere->size();
+    pencere->resize(std::max(1, disGenislik - kenar.width()), std::max(1, disYukseklik - kenar.height()));
+}
+
+// A new range, then the position 0 and the remembered one cut down to the range. Only the
+// two positions count as changes, so each runs the bar's change handling when it differs.
+void cubuguAyarla(QScrollBar *cubuk, int enFazla, int eskiKonum) {
+    {
+        const QSignalBlocker sessiz(cubuk);
+        cubuk->setMaximum(enFazla);
+    }
+    cubuk->setValue(0);
+    cubuk->setValue(std::min(enFazla, eskiKonum));
+}
 
 constexpr int kAnaGenislikTwip = 11250;
 constexpr int kAnaYukseklikTwip = 8685;
@@ -138,6 +173,11 @@ void frmMain::yerlesimiKur() {
     command1_->setToolTip(QStringLiteral("Yeniden konumla"));
     command1_->setFocusPolicy(Qt::NoFocus);
     connect(command1_, &QPushButton::clicked, this, [this] { Resetle(); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    auto *odak = new OdakIletici(pEkran_, this);
+    vScroll1_->installEventFilter(odak);
+    hScroll1_->installEventFilter(odak);
 
     frame1_ = new QFrame(orta);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -211,12 +251,41 @@ void frmMain::MesajYaz(const QString &metin) {
 }
 
 void frmMain::HepsiniTekrarCiz() {
-    // The drawing of shapes and connectors comes with the canvas; until then the canvas is
-    // cleared so that it always shows the current state, never a stale picture.
-    pEkran_->Temizle();
+    // Pens are made for every redraw; the last set stays for shapes drawn between redraws.
+    kalemler_ = KalemleriOlustur();
+    QPainterYuzeyi tuval(pEkran_->Resim());
+    CizimOrtami ortam{durum_, kalemler_, tuval};
+    orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
+    pEkran_->update();
 }
 
-void frmMain::Resetle() { HepsiniTekrarCiz(); }
+void frmMain::Resetle() {
+    const int eskiDikey = vScroll1_->value();
+    const int eskiYatay = hScroll1_->value();
+    const Sinirlar sinirlar = SekilSinirlari(durum_.Nesneler);
+    SolUsteYasla(durum_.Nesneler);
+    const int o = durum_.Olcek;
+    cubuguAyarla(vScroll1_, DikeyEnFazla(sinirlar, o, pEkran_->height(), vScroll1_->width()), eskiDikey);
+    cubuguAyarla(hScroll1_, YatayEnFazla(sinirlar, o, pEkran_->width(), hScroll1_->height()), eskiYatay);
+    HepsiniTekrarCiz();
+}
+
+void frmMain::VScroll1_Change() {
+    DikeyKonumaGetir(durum_.Nesneler, vScroll1_->value());
+    HepsiniTekrarCiz();
+    pEkran_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::HScroll1_Change() {
+    YatayKonumaGetir(durum_.Nesneler, hScroll1_->value());
+    HepsiniTekrarCiz();
+    pEkran_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::Shift_Object(int16_t istikamet, int16_t yon) {
+    orvanta::Shift_Object(durum_.Nesneler, istikamet, yon);
+    HepsiniTekrarCiz();
+}
 
 void frmMain::DebugTool_ButtonClick(int dugme) {
     durum_.AdimIstegi = false;
@@ -288,10 +357,8 @@ void frmMain::Form_Resize() {
     if (isMinimized())
         return;
     const int enAzYukseklik = TwiptenPiksele(2000);
-    if (frameGeometry().height() < enAzYukseklik) {
-        resize(width(), enAzYukseklik - (frameGeometry().height() - height()));
-        return;  // the resize comes back here with the new height
-    }
+    if (frameGeometry().height() < enAzYukseklik)
+        disBoyutla(this, frameGeometry().width(), enAzYukseklik);
 
     const QWidget *orta = centralWidget();
     const int icGenislik = PikseldenTwipe(orta->width());
@@ -315,17 +382,19 @@ void frmMain::Form_Resize() {
 
     if (frmWatch_ && frmEnvironment_) {
         const QRect ana = frameGeometry();
+        const QRect izleme = frmWatch_->frameGeometry();
+        const QRect gunluk = frmEnvironment_->frameGeometry();
         if (isMaximized()) {
-            frmWatch_->resize(frmWatch_->width(), ana.height() / 2);
-            frmWatch_->move(ana.width() - frmWatch_->frameGeometry().width() - TwiptenPiksele(600),
+            disBoyutla(frmWatch_, izleme.width(), ana.height() / 2);
+            frmWatch_->move(ana.width() - izleme.width() - TwiptenPiksele(600),
                             ana.height() - orta->height() + TwiptenPiksele(300));
-            frmEnvironment_->resize(ana.width() - TwiptenPiksele(1000), frmEnvironment_->height());
-            frmEnvironment_->move(ana.x() + TwiptenPiksele(400),
-                                  ana.height() - frmEnvironment_->frameGeometry().height() - TwiptenPiksele(600));
+            disBoyutla(frmEnvironment_, ana.width() - TwiptenPiksele(1000), gunluk.height());
+            frmEnvironment_->move(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600));
         } else {
-            frmWatch_->resize(frmWatch_->width(), ana.height());
+            // The watch window stands against the right edge, the log below both.
+            disBoyutla(frmWatch_, izleme.width(), ana.height());
             frmWatch_->move(ana.x() + ana.width(), ana.y());
-            frmEnvironment_->resize(frmWatch_->frameGeometry().width() + ana.width(), frmEnvironment_->height());
+            disBoyutla(frmEnvironment_, izleme.width() + ana.width(), gunluk.height());
             frmEnvironment_->move(ana.x(), ana.y() + ana.height());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Durum.h"
+#include "render/Cizim.h"
 #include "render/Yazitipleri.h"
 
 #include <QMainWindow>
@@ -36,6 +37,9 @@ public:
     void MesajYaz(const QString &metin);
     void HepsiniTekrarCiz();
     void Resetle();
+    // Moves every shape one grid step: istikamet 0 horizontally, 1 vertically; yon -1 or +1.
+    // The scroll bars keep their positions and ranges.
+    void Shift_Object(int16_t istikamet, int16_t yon);
 
     // Command toolbar and palette, by 1-based button number. Keys and start-up call these
     // also for disabled buttons, exactly as a click would.
@@ -63,12 +67,15 @@ protected:
 private:
     void tusOlayi(QKeyEvent *olay);
     void Form_Resize();
+    void VScroll1_Change();
+    void HScroll1_Change();
     void yerlesimiKur();
 
     Durum &durum_;
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
+    Kalemler kalemler_;
 
     QToolBar *debugToolCubugu_ = nullptr;
     QToolBar *toolbar1Cubugu_ = nullptr;
