@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "CalistirKomutu.h"
+
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "model/Durum.h"
@@ -17,7 +19,7 @@ constexpr int kBasarili = 0;
 constexpr int kHata = 2;
 
 const QString kKullanim =
-    QStringLiteral("kullanım: orvanta-cli convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png [--zoom N]");
+    QStringLiteral("kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png [--zoom N]");
 
 // Larger pictures are refused rather than half made.
 constexpr int kEnBuyukKenar = 16384;
@@ -103,11 +105,11 @@ int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
 }  // namespace
 
 int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &cikti, QTextStream &hata) {
-    (void)girdi;
-    (void)cikti;
     if (argumanlar.isEmpty())
         return kullanimHatasi(hata, QStringLiteral("komut eksik"));
     const QString komut = argumanlar.first();
+    if (komut == QStringLiteral("run"))
+        return CalistirKomutu(argumanlar, girdi, cikti, hata);
     if (komut == QStringLiteral("convert"))
         return donustur(argumanlar, hata);
     if (komut == QStringLiteral("export"))

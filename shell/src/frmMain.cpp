@@ -143,6 +143,9 @@ void frmMain::yerlesimiKur() {
         eylem->setObjectName(QStringLiteral("DebugTool_%1").arg(dugme));
         debugTool_[size_t(i)] = eylem;
     }
+    // Step and stop have nothing to act on until a run starts.
+    debugTool_[6]->setEnabled(false);
+    debugTool_[7]->setEnabled(false);
 
     toolbar1Cubugu_ = cubukKur(QStringLiteral("Toolbar1"), QStringLiteral("Şekiller"));
     for (int i = 0; i < 7; ++i) {
@@ -214,6 +217,7 @@ void frmMain::Form_Load() {
 
     frmWatch_ = new frmWatch(this);
     frmWatch_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
+    frmWatch_->TabloyuBagla(&durum_.Degiskenler);
     frmWatch_->AnaPencereyeYanas(frameGeometry());
     frmWatch_->show();
 
@@ -291,6 +295,20 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
     durum_.AdimIstegi = false;
     durum_.SeciliNesne = -1;
     switch (dugme - 1) {
+    case 5:
+        calistir();
+        break;
+    case 6:
+        durum_.AdimIstegi = true;
+        break;
+    case 7:
+        durum_.Calisiyor = false;
+        DugmeleriAyarla(true);
+        HepsiniTekrarCiz();
+        break;
+    case 8:
+        surekliModuDegistir();
+        break;
     case 15:
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
@@ -325,6 +343,8 @@ void frmMain::tusOlayi(QKeyEvent *olay) {
 void frmMain::keyPressEvent(QKeyEvent *olay) { tusOlayi(olay); }
 
 void frmMain::closeEvent(QCloseEvent *olay) {
+    // A run in progress sees this at its next check and unwinds; the process then ends.
+    durum_.Calisiyor = false;
     const QString anlik = GeriAlmaDosyasiYolu();
     if (QFile::exists(anlik))
         QFile::remove(anlik);

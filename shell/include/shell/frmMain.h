@@ -46,6 +46,17 @@ public:
     void DebugTool_ButtonClick(int dugme);
     void Toolbar1_ButtonClick(int dugme);
 
+    // Enables or disables the buttons around a run: during a run only step, stop and
+    // continuous mode can be pressed and the palette is off.
+    void DugmeleriAyarla(bool etkin);
+    // Draws one shape alone on the canvas (the failing shape of a run).
+    void SekilTipiCiz(int16_t indeks);
+    // A run holds shape indices into the diagram while this is true.
+    bool CalismaSuruyor() const { return calismaSuruyor_; }
+    // True while a step-mode run waits for the next step.
+    bool AdimBekleniyor() const { return adimBekleniyor_; }
+    void AdimBeklemesiniBildir(bool bekleniyor) { adimBekleniyor_ = bekleniyor; }
+
     // The one place every key press is handed to (canvas, main window, log, watch).
     void Form_KeyDown(int16_t tusKodu, int16_t shift);
 
@@ -66,12 +77,16 @@ protected:
 
 private:
     void tusOlayi(QKeyEvent *olay);
+    void calistir();
+    void surekliModuDegistir();
     void Form_Resize();
     void VScroll1_Change();
     void HScroll1_Change();
     void yerlesimiKur();
 
     Durum &durum_;
+    bool calismaSuruyor_ = false;
+    bool adimBekleniyor_ = false;
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;

@@ -1,0 +1,113 @@
+// The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
+// window program in continuous mode; and the processor a step-mode run uses while it waits.
+#include "cli/Cli.h"
+#include "editor/Diyaloglar.h"
+#include "model/Diyagram.h"
+#include "model/Dosya.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+using namespace orvanta;
+
+Nesneler donguDiyagrami(int turlar) {
+    Nesneler d;
+    DiyagramiBosalt(d);
+    const auto ekle = [&d](int32_t tip, const QString &metin, int16_t sonraki, int16_t dal, int16_t y) {
+        Nesne n;
+        n.Tip = tip;
+        n.Icerik = metin;
+        n.Sonraki = sonraki;
+        n.Dal = dal;
+        n.X = 10;
+        n.Y = y;
+        SekilEkle(d, n);
+    };
+    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1, -1, 10);
+    ekle(Islem, QStringLiteral("t=0"), 2, -1, 40);
+    ekle(Dongu, QStringLiteral("i=1,%1,1").arg(turlar), 4, 3, 70);
+    ekle(Islem, QStringLiteral("t=t+i\r\nu=t*2"), 2, -1, 100);
+    ekle(BaslaDur, QStringLiteral("DUR"), -1, -1, 130);
+    return d;
+}
+
+// Answers nothing: the loop asks no questions.
+class SessizDiyaloglar final : public Diyaloglar {
+public:
+    bool EvetHayir(QWidget *, const QString &, const QString &, bool) override { return false; }
+    void Tamam(QWidget *, const QString &, const QString &) override {}
+    std::optional<QString> Girdi(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> AcilacakDosya(QWidget *, const DosyaDiyalogu &) override { return {}; }
+    std::optional<QString> KaydedilecekDosya(QWidget *, const DosyaDiyalogu &) override { return {}; }
+    QAction *Menu(QMenu &, const QPoint &) override { return nullptr; }
+    void Modal(QDialog &) override {}
+};
+
+void BasliksizDongu(benchmark::State &durum) {
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("dongu.zev"));
+    DosyaKaydet(donguDiyagrami(int(durum.range(0))), SurumMetniOlustur(), yol, {});
+    for (auto _ : durum) {
+        QString girdiMetni, cikti, hata;
+        QTextStream g(&girdiMetni), c(&cikti), h(&hata);
+        if (CliCalistir({QStringLiteral("run"), yol}, g, c, h) != 0)
+            durum.SkipWithError("run failed");
+    }
+    durum.SetItemsProcessed(durum.iterations() * durum.range(0));
+}
+BENCHMARK(BasliksizDongu)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PencereSurekliDongu(benchmark::State &durum) {
+    Durum ortak;
+    SessizDiyaloglar diyaloglar;
+    frmMain pencere(ortak, diyaloglar);
+    pencere.Form_Load();
+    pencere.show();
+    ortak.Nesneler = donguDiyagrami(int(durum.range(0)));
+    pencere.DebugTool_ButtonClick(9);  // continuous mode
+    for (auto _ : durum)
+        pencere.DebugToolDugmesi(6)->trigger();
+    durum.SetItemsProcessed(durum.iterations() * durum.range(0));
+}
+BENCHMARK(PencereSurekliDongu)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A step-mode run that waits three seconds for a step that never comes, then is stopped:
+// the processor time it used over the wall time it waited.
+void AdimBeklemesiIslemci(benchmark::State &durum) {
+    Durum ortak;
+    SessizDiyaloglar diyaloglar;
+    frmMain pencere(ortak, diyaloglar);
+    pencere.Form_Load();
+    pencere.show();
+    ortak.Nesneler = donguDiyagrami(10);
+    double oran = 0;
+    for (auto _ : durum) {
+        QTimer::singleShot(3000, &pencere, [&pencere] { pencere.DebugToolDugmesi(8)->trigger(); });
+        const std::clock_t bas = std::clock();
+        pencere.DebugToolDugmesi(6)->trigger();
+        oran = double(std::clock() - bas) / CLOCKS_PER_SEC / 3.0;
+    }
+    durum.counters["islemci_orani"] = oran;
+}
+BENCHMARK(AdimBeklemesiIslemci)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

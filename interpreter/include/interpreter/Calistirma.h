@@ -1,0 +1,90 @@
+#pragma once
+
+#include "interpreter/Ifade.h"
+#include "model/Durum.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace orvanta {
+
+// Result codes of a shape's execution.
+inline constexpr int16_t kSonucTamam = 0;         // done; for a decision: false
+inline constexpr int16_t kSonucDogruYaDaHata = 1;  // a decision: true; an assignment: failed
+inline constexpr int16_t kSonucHata = 2;          // a condition or a loop failed
+inline constexpr int16_t kSonucGirdiHatasi = 4;   // the input did not fit
+inline constexpr int16_t kSonucGovdeBagYok = 9;   // a shape in a loop body has no outgoing link
+inline constexpr int16_t kSonucNesneYok = 99;     // index -1
+inline constexpr int16_t kSonucDurduruldu = 100;  // the user stopped the run
+
+// How deep loops may nest on one path. A loop body that leads straight back into a running
+// loop would otherwise recurse until the stack is gone.
+inline constexpr int kEnCokIcIceDongu = 200;
+
+struct Girdi {
+    enum class Tur { Cevap, Bitti };  // Bitti: nothing more can be asked (the headless input ended)
+    Tur tur = Tur::Cevap;
+    QString metin;                    // empty also when the box was cancelled
+};
+
+// What a run needs from the program around it. The windows wait, draw and ask with dialogs;
+// the headless runner reads answers from its input and never waits. The interpreter reaches
+// nothing else.
+class CalismaSunucusu {
+public:
+    virtual ~CalismaSunucusu() = default;
+
+    virtual void MesajYaz(const QString &metin) = 0;
+    // Marks the shape about to run, refreshes the watch and, in step mode, waits for a step.
+    virtual void IzlemeGuncelle(int16_t indeks) = 0;
+    virtual Girdi GirdiIste(const QString &istem, const QString &baslik) = 0;
+    virtual void CiktiGoster(const QString &metin, const QString &baslik) = 0;
+    // The step button while an input box is open.
+    virtual void AdimDugmesiEtkin(bool etkin) = 0;
+    virtual void TuvaleOdaklan() {}
+    // Lets pending events through after each shape.
+    virtual void OlaylariIsle() {}
+    virtual void DugmeleriAyarla(bool etkin) = 0;
+    virtual void HepsiniTekrarCiz() {}
+    // Draws one shape alone on the canvas in the highlight colour (the failing shape).
+    virtual void SekilIsaretle(int16_t indeks) { (void)indeks; }
+    // False once the headless runner's step budget is spent.
+    virtual bool AdimaIzinVar() { return true; }
+};
+
+struct Calistirici {
+    Durum &durum;
+    CalismaSunucusu &sunucu;
+    DilBaglami dil;
+
+    Calistirici(Durum &d, CalismaSunucusu &s, const QLocale &yerel = QLocale());
+};
+
+int16_t NesneCalistir(Calistirici &c, int16_t &indeks);
+int16_t IslemCalistir(Calistirici &c, const QString &metin);
+int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin);
+int16_t KararCalistir(Calistirici &c, const QString &metin);
+int16_t CiktiCalistir(Calistirici &c, const QString &metin);
+int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin);
+
+enum class AkisBitisi {
+    BaslangicYok,  // shape 0 is not a terminal; nothing ran
+    Normal,        // a stop terminal or a missing link ("Program akışı bitti...")
+    NesneHatasi,   // a shape failed and is marked
+    Durduruldu,    // stopped by the user, the step budget or the end of the input
+};
+
+struct AkisSonucu {
+    AkisBitisi bitis = AkisBitisi::Normal;
+    int16_t kod = 0;
+    int16_t nesne = -1;  // the shape the run ended on
+};
+
+// The run command: follows the links from the start shape until a stop terminal, a missing
+// link, a failing shape or a stop.
+AkisSonucu AkisiCalistir(Calistirici &c);
+
+// The step wait's test, in its order: false to keep waiting.
+bool AdimBeklemesiBitti(Durum &durum);
+
+}  // namespace orvanta

@@ -1,0 +1,312 @@
+#include "interpreter/Calistirma.h"
+
+#include "interpreter/Degiskenler.h"
+#include "model/Diyagram.h"
+#include "model/Sayilar.h"
+
+#include <QStringList>
+
+namespace orvanta {
+namespace {
+
+const QString kVeriGirisiIstemi = QStringLiteral("Veri girişi formatına uygun şekilde giriş yapınız: ");
+const QString kVeriGirisiBasligi = QStringLiteral("VERİ GİRİŞİ");
+const QString kVeriGirisiHatasi = QStringLiteral("Veri girişi hatası!");
+const QString kVeriGirisiProblemi = QStringLiteral("Veri girişi formatında veya veride problem!");
+const QString kCiktiBasligi = QStringLiteral("Çıktı ekranı");
+const QString kDonguHatasi = QStringLiteral("Döngü ifadesinde hata var!");
+const QString kBaslangicYok = QStringLiteral(
+    "Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) olarak eliptik şekli kullanmalısınız.");
+const QString kBagYok = QStringLiteral("Akış diyagramı devam edecek nesne bağlantısı bulamadı!");
+const QString kAkisBitti = QStringLiteral("Program akışı bitti...");
+const QString kNesneProblemi = QStringLiteral("İşaretli nesnede problem oluştu!");
+
+// A shape by index, or an empty one for an index outside the diagram, so that nothing a
+// damaged file holds can make the run read outside it.
+const Nesne &sekil(const Durum &d, int indeks) {
+    static const Nesne bos = [] {
+        Nesne n;
+        n.Sonraki = -1;
+        n.Dal = -1;
+        return n;
+    }();
+    if (indeks < 0 || size_t(indeks) >= d.Nesneler.size())
+        return bos;
+    return d.Nesneler[size_t(indeks)];
+}
+
+int16_t sonraki(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Sonraki)); }
+int16_t dal(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Dal)); }
+
+void mesaj(Calistirici &c, const QString &metin) { c.sunucu.MesajYaz(metin); }
+
+// The shape after one that returned r: a decision branches on r, a terminal stays put.
+int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
+    switch (sekil(d, indeks).Tip) {
+    case Karar: return r == kSonucDogruYaDaHata ? sonraki(d, indeks) : dal(d, indeks);
+    case BaslaDur: return indeks;
+    default: return sonraki(d, indeks);
+    }
+}
+
+bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
+    return r > 0 && !(r == kSonucDogruYaDaHata && sekil(d, indeks).Tip == Karar);
+}
+
+std::optional<double> degiskenSayisi(Calistirici &c, const QString &ad) {
+    const OkunanDeger okunan = DegiskenOku(c.dil, ad);
+    if (!okunan.basarili)
+        return std::nullopt;
+    return MetniSayiyaCevir(okunan.deger, c.dil.yerel);
+}
+
+}  // namespace
+
+Calistirici::Calistirici(Durum &d, CalismaSunucusu &s, const QLocale &yerel)
+    : durum(d), sunucu(s), dil{d, [&s](const QString &m) { s.MesajYaz(m); }, yerel, 0} {}
+
+int16_t NesneCalistir(Calistirici &c, int16_t &indeks) {
+    if (indeks == -1)
+        return kSonucNesneYok;
+    if (!c.sunucu.AdimaIzinVar())
+        return kSonucDurduruldu;
+    c.sunucu.IzlemeGuncelle(indeks);
+    if (!c.durum.Calisiyor)
+        return kSonucDurduruldu;
+    const Nesne &n = sekil(c.durum, indeks);
+    // A copy: the text must not change under the executor even if the diagram does.
+    const QString metin = n.Icerik;
+    switch (n.Tip) {
+    case VeriGirisi: return VeriGirisiCalistir(c, metin);
+    case Islem: return IslemCalistir(c, metin);
+    case Dongu: return DonguCalistir(c, indeks, metin);
+    case Karar: return KararCalistir(c, metin);
+    case Cikti: return CiktiCalistir(c, metin);
+    default: return kSonucTamam;
+    }
+}
+
+int16_t IslemCalistir(Calistirici &c, const QString &metin) {
+    if (metin.isEmpty())
+        return kSonucTamam;
+    const QStringList satirlar = metin.split(QStringLiteral("\r\n"));
+    for (const QString &satir : satirlar) {
+        const qsizetype esit = satir.indexOf(u'=');
+        if (satir.isEmpty() || esit < 0)
+            return kSonucDogruYaDaHata;
+        const qsizetype ikinci = satir.indexOf(u'=', esit + 1);
+        const QString ifade = satir.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
+        const IfadeSonucu sonuc = IfadeHesapla(c.dil, ifade);
+        const bool yazildi = DegiskenYaz(c.dil, satir.left(esit), sonuc.metin);
+        if (sonuc.durum == IfadeDurumu::Hata || !yazildi)
+            return kSonucDogruYaDaHata;
+    }
+    return kSonucTamam;
+}
+
+int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
+    c.sunucu.AdimDugmesiEtkin(false);
+    Girdi cevap;
+    for (;;) {
+        cevap = c.sunucu.GirdiIste(kVeriGirisiIstemi + metin, kVeriGirisiBasligi);
+        if (cevap.tur == Girdi::Tur::Bitti || !cevap.metin.isEmpty())
+            break;
+        mesaj(c, kVeriGirisiHatasi);
+    }
+    c.sunucu.AdimDugmesiEtkin(true);
+    c.sunucu.TuvaleOdaklan();
+    if (cevap.tur == Girdi::Tur::Bitti)
+        return kSonucDurduruldu;
+
+    // An input shape without names asks all the same and stores nothing.
+    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+    const QStringList degerler = cevap.metin.split(u',');
+    bool sorun = false;
+    for (qsizetype k = 0; k < adlar.size(); ++k) {
+        if (k >= degerler.size())
+            sorun = true;
+        else if (!DegiskenYaz(c.dil, adlar[k], degerler[k]))
+            sorun = true;
+    }
+    if (sorun) {
+        mesaj(c, kVeriGirisiProblemi);
+        return kSonucGirdiHatasi;
+    }
+    return kSonucTamam;
+}
+
+int16_t KararCalistir(Calistirici &c, const QString &metin) { return KosulHesapla(c.dil, metin); }
+
+int16_t CiktiCalistir(Calistirici &c, const QString &metin) {
+    QString cikti;
+    for (const QString &oge : metin.split(u',')) {
+        if (oge.startsWith(u'\''))
+            cikti += QString(oge).remove(u'\'');
+        else
+            cikti += IfadeHesapla(c.dil, oge).metin;
+        cikti += QStringLiteral(", ");
+    }
+    cikti.chop(2);
+    c.sunucu.CiktiGoster(cikti, kCiktiBasligi);
+    return kSonucTamam;
+}
+
+int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
+    Durum &d = c.durum;
+    if (d.DonguYigini.empty())
+        d.DonguYigini.assign(1, 0);
+    if (int(d.DonguYigini.size()) - 1 >= kEnCokIcIceDongu)
+        return kSonucHata;
+
+    const std::vector<int16_t> kopya = d.DonguYigini;
+    d.DonguYigini.back() = indeks;
+    d.DonguYigini.push_back(0);
+    const int benimYerim = int(d.DonguYigini.size()) - 2;
+    // Finishing and every failure that lets the run go on restore the stack and return 0.
+    const auto bitir = [&] {
+        d.DonguYigini = kopya;
+        return kSonucTamam;
+    };
+
+    const qsizetype esit = metin.indexOf(u'=');
+    if (esit < 0) {
+        mesaj(c, kDonguHatasi);
+        return kSonucHata;
+    }
+    const QString ad = metin.left(esit);
+    const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
+    QString sinirlar = metin.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
+    while (sinirlar.startsWith(u' '))
+        sinirlar.remove(0, 1);
+    while (sinirlar.endsWith(u' '))
+        sinirlar.chop(1);
+    const QStringList parcalar = sinirlar.split(u',');
+    if (parcalar.size() < 3)
+        return bitir();
+
+    // Bounds are evaluated once, in order; the first that fails abandons the loop.
+    const auto baslangic = IfadeyiSayiyaCevir(c.dil, parcalar[0]);
+    if (!baslangic)
+        return bitir();
+    const auto sinir = IfadeyiSayiyaCevir(c.dil, parcalar[1]);
+    if (!sinir)
+        return bitir();
+    const auto adim = IfadeyiSayiyaCevir(c.dil, parcalar[2]);
+    if (!adim)
+        return bitir();
+    if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*baslangic, c.dil.yerel)))
+        return bitir();
+    if (*adim == 0)
+        return kSonucHata;
+
+    const auto disarida = [&](double v) { return (v > *sinir && *adim > 0) || (v < *sinir && *adim < 0); };
+
+    for (;;) {
+        int16_t gecerli = dal(d, indeks);
+        if (gecerli == -1)
+            return bitir();
+        const auto v = degiskenSayisi(c, ad);
+        if (!v || disarida(*v))
+            return bitir();
+
+        for (;;) {
+            const int16_t r = NesneCalistir(c, gecerli);
+            if (yuruyusuBitirir(d, gecerli, r))
+                return r;
+            gecerli = siradaki(d, gecerli, r);
+            if (gecerli == -1)
+                return kSonucGovdeBagYok;
+            if (sekil(d, gecerli).Tip == BaslaDur) {
+                indeks = gecerli;
+                return kSonucTamam;
+            }
+            int bulunan = -1;
+            for (int k = 0; k < int(d.DonguYigini.size()) - 1; ++k)
+                if (d.DonguYigini[size_t(k)] == gecerli) {
+                    bulunan = k;
+                    break;
+                }
+            if (bulunan == benimYerim)
+                break;  // back at this loop's own shape: next round
+            if (bulunan >= 0)
+                return bitir();  // an enclosing loop's shape: that loop goes on
+        }
+
+        c.sunucu.IzlemeGuncelle(indeks);
+        const auto simdiki = degiskenSayisi(c, ad);
+        if (!simdiki || disarida(*simdiki + *adim))
+            return bitir();
+        if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*simdiki + *adim, c.dil.yerel)))
+            return bitir();
+    }
+}
+
+AkisSonucu AkisiCalistir(Calistirici &c) {
+    Durum &d = c.durum;
+    AkisSonucu sonuc;
+    c.sunucu.DugmeleriAyarla(false);
+    d.Calisiyor = true;
+    d.DonguYigini.assign(1, 0);
+    DegiskenleriSifirla(d);
+
+    if (sekil(d, 0).Tip != BaslaDur) {
+        mesaj(c, kBaslangicYok);
+        c.sunucu.DugmeleriAyarla(true);
+        sonuc.bitis = AkisBitisi::BaslangicYok;
+        return sonuc;
+    }
+
+    int16_t i = sonraki(d, 0);
+    int16_t r = kSonucTamam;
+    for (;;) {
+        if (i == -1) {
+            mesaj(c, kBagYok);
+            break;
+        }
+        r = NesneCalistir(c, i);
+        c.sunucu.OlaylariIsle();
+        if (yuruyusuBitirir(d, i, r))
+            break;
+        const bool karar = sekil(d, i).Tip == Karar;
+        i = siradaki(d, i, r);
+        if (karar)
+            r = kSonucTamam;
+        if (i == -1) {
+            mesaj(c, kBagYok);
+            break;
+        }
+        if (sekil(d, i).Tip == BaslaDur)
+            break;
+    }
+
+    sonuc.kod = r;
+    sonuc.nesne = i;
+    if (r == kSonucTamam) {
+        c.sunucu.IzlemeGuncelle(i);
+        mesaj(c, kAkisBitti);
+        c.sunucu.HepsiniTekrarCiz();
+        sonuc.bitis = AkisBitisi::Normal;
+    } else if (r < kSonucNesneYok) {
+        d.SeciliNesne = i;
+        c.sunucu.SekilIsaretle(i);
+        mesaj(c, kNesneProblemi);
+        sonuc.bitis = AkisBitisi::NesneHatasi;
+    } else {
+        sonuc.bitis = AkisBitisi::Durduruldu;
+    }
+    c.sunucu.DugmeleriAyarla(true);
+    return sonuc;
+}
+
+bool AdimBeklemesiBitti(Durum &durum) {
+    if (!durum.Calisiyor)
+        return true;
+    if (durum.SurekliMod)
+        return true;
+    if (!durum.AdimIstegi)
+        return false;
+    durum.AdimIstegi = false;
+    return true;
+}
+
+}  // namespace orvanta

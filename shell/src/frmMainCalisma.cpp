@@ -1,0 +1,59 @@
+// The run commands of the main window: run, the buttons around a run, continuous mode.
+#include "PencereSunucusu.h"
+#include "editor/Tuval.h"
+#include "render/QPainterYuzeyi.h"
+#include "render/Sekiller.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+namespace orvanta {
+
+void frmMain::calistir() {
+    // The run button is disabled during a run; this keeps a run from starting inside another
+    // by any other route too.
+    if (calismaSuruyor_)
+        return;
+    calismaSuruyor_ = true;
+    PencereSunucusu sunucu(*this, diyaloglar_);
+    Calistirici calistirici(durum_, sunucu);
+    AkisiCalistir(calistirici);
+    calismaSuruyor_ = false;
+}
+
+void frmMain::surekliModuDegistir() {
+    durum_.SurekliMod = !durum_.SurekliMod;
+    MesajYaz(durum_.SurekliMod ? QStringLiteral("Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı")
+                               : QStringLiteral("Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı"));
+}
+
+void frmMain::DugmeleriAyarla(bool etkin) {
+    for (QAction *dugme : debugTool_) {
+        dugme->setChecked(false);
+        dugme->setEnabled(etkin);
+    }
+    DebugToolDugmesi(9)->setChecked(durum_.SurekliMod);
+    DebugToolDugmesi(16)->setChecked(durum_.IfadeGoster);
+    DebugToolDugmesi(17)->setChecked(txtSourceCode_->isVisible());
+    for (QAction *dugme : toolbar1_) {
+        dugme->setChecked(false);
+        dugme->setEnabled(etkin);
+    }
+    if (etkin)
+        Toolbar1Dugmesi(1)->setChecked(true);
+    DebugToolDugmesi(7)->setEnabled(!etkin);
+    DebugToolDugmesi(8)->setEnabled(!etkin);
+    DebugToolDugmesi(9)->setEnabled(true);
+}
+
+void frmMain::SekilTipiCiz(int16_t indeks) {
+    if (indeks < 0 || indeks >= int(durum_.Nesneler.size()))
+        return;
+    QPainterYuzeyi tuval(pEkran_->Resim());
+    CizimOrtami ortam{durum_, kalemler_, tuval};
+    orvanta::SekilTipiCiz(ortam, tuval, indeks, true);
+    pEkran_->update();
+}
+
+}  // namespace orvanta

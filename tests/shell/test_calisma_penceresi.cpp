@@ -1,0 +1,188 @@
+#include "BetikliDiyaloglar.h"
+#include "editor/Tuval.h"
+#include "model/Diyagram.h"
+#include "shell/frmEnvironment.h"
+#include "shell/frmMain.h"
+#include "watch/frmWatch.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+using namespace orvanta;
+
+namespace {
+
+Nesne sekil(int32_t tip, const QString &metin, int16_t sonraki, int16_t y, int16_t dal = -1) {
+    Nesne n;
+    n.Tip = tip;
+    n.Icerik = metin;
+    n.Sonraki = sonraki;
+    n.Dal = dal;
+    n.X = 10;
+    n.Y = y;
+    return n;
+}
+
+QStringList satirlar(const frmWatch &izleme) {
+    QStringList s;
+    const QTableWidget *t = izleme.Izgara();
+    for (int r = 0; r < t->rowCount(); ++r)
+        s << t->item(r, 0)->text() + u'=' + t->item(r, 1)->text();
+    return s;
+}
+
+// What the window showed at one step wait.
+struct Gorunum {
+    int16_t secili;
+    QStringList izleme;
+    QRgb dolgu;  // a pixel inside the highlighted shape
+};
+
+}  // namespace
+
+class CalismaPenceresiTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        durum = std::make_unique<Durum>();
+        diyaloglar = std::make_unique<BetikliDiyaloglar>();
+        pencere = std::make_unique<frmMain>(*durum, *diyaloglar);
+        pencere->Form_Load();
+        pencere->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
+    }
+    void cleanup() {
+        pencere.reset();
+        diyaloglar.reset();
+        durum.reset();
+    }
+    void adimAdimCalisir();
+    void surekliModdaDurdurulur();
+    void kapatmaCalismayiBitirir();
+
+private:
+    void dogrusalDiyagram() {
+        DiyagramiBosalt(durum->Nesneler);
+        SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+        SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("x=5"), 2, 40));
+        SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("y=x*2"), 3, 70));
+        SekilEkle(durum->Nesneler, sekil(Cikti, QStringLiteral("'y=',y"), 4, 100));
+        SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 130));
+        pencere->HepsiniTekrarCiz();
+    }
+
+    // Posted before the run starts: the run's own event loop delivers it. It clicks only while
+    // the run waits for a step and otherwise posts itself again, so every wait sees one click.
+    void adimlariSirala(std::vector<Gorunum> &gorulen) {
+        QMetaObject::invokeMethod(
+            pencere.get(),
+            [this, &gorulen] {
+                if (!pencere->CalismaSuruyor())
+                    return;
+                if (!pencere->AdimBekleniyor()) {
+                    adimlariSirala(gorulen);
+                    return;
+                }
+                const int16_t s = durum->SeciliNesne;
+                const Nesne &n = durum->Nesneler[size_t(std::max<int16_t>(0, s))];
+                gorulen.push_back({s, satirlar(*pencere->Izleme()),
+                                   pencere->Ekran()->Resim().pixel(n.X + 4, n.Y + 4)});
+                pencere->DebugToolDugmesi(7)->trigger();
+                adimlariSirala(gorulen);
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::unique_ptr<Durum> durum;
+    std::unique_ptr<BetikliDiyaloglar> diyaloglar;
+    std::unique_ptr<frmMain> pencere;
+};
+
+void CalismaPenceresiTesti::adimAdimCalisir() {
+    dogrusalDiyagram();
+    std::vector<Gorunum> gorulen;
+    bool calisirkenDugmeler = false;
+    QMetaObject::invokeMethod(
+        pencere.get(),
+        [this, &calisirkenDugmeler] {
+            calisirkenDugmeler = !pencere->DebugToolDugmesi(6)->isEnabled() &&
+                                 pencere->DebugToolDugmesi(7)->isEnabled() &&
+                                 pencere->DebugToolDugmesi(8)->isEnabled() &&
+                                 !pencere->DebugToolDugmesi(1)->isEnabled() && !pencere->Toolbar1Dugmesi(1)->isEnabled() &&
+                                 !pencere->Toolbar1Dugmesi(1)->isChecked();
+        },
+        Qt::QueuedConnection);
+    adimlariSirala(gorulen);
+    pencere->DebugToolDugmesi(6)->trigger();
+
+    QVERIFY(calisirkenDugmeler);
+    const QRgb kirmizi = qRgb(255, 0, 0);
+    QCOMPARE(gorulen.size(), size_t(4));
+    QCOMPARE(gorulen[0].secili, int16_t(1));
+    QCOMPARE(gorulen[0].izleme, QStringList{});
+    QCOMPARE(gorulen[0].dolgu, kirmizi);
+    QCOMPARE(gorulen[1].secili, int16_t(2));
+    QCOMPARE(gorulen[1].izleme, QStringList{QStringLiteral("x=5")});
+    QCOMPARE(gorulen[1].dolgu, kirmizi);
+    QCOMPARE(gorulen[2].secili, int16_t(3));
+    QCOMPARE(gorulen[2].izleme, (QStringList{QStringLiteral("x=5"), QStringLiteral("y=10")}));
+    QCOMPARE(gorulen[3].secili, int16_t(4));  // the stop terminal waits once more
+
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(1));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Baslik, QStringLiteral("Çıktı ekranı"));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Metin, QStringLiteral("y=, 10"));
+    QCOMPARE(pencere->Gunluk()->Metin(), QStringLiteral(">> Program akışı bitti...\r\n>> Orvanta v.9.3.1\r\n"));
+
+    // Afterwards: every button but step and stop enabled, the select tool shown pressed, the
+    // variables still listed.
+    QVERIFY(pencere->DebugToolDugmesi(6)->isEnabled());
+    QVERIFY(!pencere->DebugToolDugmesi(7)->isEnabled());
+    QVERIFY(!pencere->DebugToolDugmesi(8)->isEnabled());
+    QVERIFY(pencere->DebugToolDugmesi(16)->isChecked());
+    QVERIFY(pencere->Toolbar1Dugmesi(1)->isChecked());
+    QCOMPARE(satirlar(*pencere->Izleme()), (QStringList{QStringLiteral("x=5"), QStringLiteral("y=10")}));
+}
+
+void CalismaPenceresiTesti::surekliModdaDurdurulur() {
+    DiyagramiBosalt(durum->Nesneler);
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+    SekilEkle(durum->Nesneler, sekil(Dongu, QStringLiteral("i=1,100000000,1"), 3, 40, 2));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=i"), 1, 70));
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 100));
+
+    pencere->DebugTool_ButtonClick(9);
+    QVERIFY(durum->SurekliMod);
+    // The stop arrives through the run's own event loop while the loop is going round.
+    QMetaObject::invokeMethod(
+        pencere.get(), [this] { pencere->DebugToolDugmesi(8)->trigger(); }, Qt::QueuedConnection);
+    pencere->DebugToolDugmesi(6)->trigger();
+
+    QCOMPARE(pencere->Gunluk()->Metin(),
+             QStringLiteral(">> Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı\r\n>> Orvanta v.9.3.1\r\n"));
+    QVERIFY(!durum->Calisiyor);
+    QVERIFY(pencere->DebugToolDugmesi(6)->isEnabled());
+    QVERIFY(pencere->DebugToolDugmesi(9)->isChecked());  // continuous mode survives the run
+    QVERIFY(satirlar(*pencere->Izleme()).first().startsWith(QStringLiteral("i=")));
+
+    pencere->DebugTool_ButtonClick(9);
+    QVERIFY(pencere->Gunluk()->Metin().startsWith(
+        QStringLiteral(">> Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı\r\n")));
+}
+
+void CalismaPenceresiTesti::kapatmaCalismayiBitirir() {
+    dogrusalDiyagram();
+    QMetaObject::invokeMethod(pencere.get(), [this] { pencere->close(); }, Qt::QueuedConnection);
+    pencere->DebugToolDugmesi(6)->trigger();
+    QVERIFY(!pencere->isVisible());
+    QVERIFY(!pencere->CalismaSuruyor());
+    QVERIFY(diyaloglar->Sorulanlar().empty());  // it stopped at the first wait
+    QVERIFY(!pencere->Gunluk()->Metin().contains(QStringLiteral("Program akışı bitti...")));
+}
+
+QTEST_MAIN(CalismaPenceresiTesti)
+#include "test_calisma_penceresi.moc"
