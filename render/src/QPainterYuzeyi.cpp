@@ -1,19 +1,76 @@
 #include "render/QPainterYuzeyi.h"
 
 #include <QPainterPath>
-#include <QPolygon>
+#include <algorithm>
+#include <array>
 
 namespace orvanta {
 
-QPainterYuzeyi::QPainterYuzeyi(QImage &resim, QPoint koken)
-    : resim_(resim), ressam_(&resim), kalem_(Qt::black, 1), yaziRengi_(Qt::black) {
+namespace {
+
+QRectF dikdortgen(const Kutu &k) {
+    return QRectF(k.Sol, k.Ust, k.Sag - k.Sol, k.Alt - k.Ust);
+}
+
+Kutu sinirlar(std::span<const QPoint> noktalar) {
+    if (noktalar.empty())
+        return {};
+    Kutu k{noktalar[0].x(), noktalar[0].y(), noktalar[0].x(), noktalar[0].y()};
+    for (const QPoint &p : noktalar) {
+        k.Sol = std::min(k.Sol, p.x());
+        k.Sag = std::max(k.Sag, p.x());
+        k.Ust = std::min(k.Ust, p.y());
+        k.Alt = std::max(k.Alt, p.y());
+    }
+    return k;
+}
+
+// A solid pen of one pixel; its straight lines along an axis are filled as thin rectangles,
+// several times faster than the painter's line drawing, with the same pixels.
+bool inceKalem(const QPen &kalem) {
+    return kalem.style() == Qt::SolidLine && kalem.widthF() <= 1.0;
+}
+
+}  // namespace
+
+const QStaticText &MetinOnbellegi::Hazirla(const QString &metin, const QFont &yazitipi,
+                                           const QString &yazitipiAnahtari) {
+    const QString anahtar = yazitipiAnahtari + QChar(u'\n') + metin;
+    if (const QStaticText *hazir = hazir_.object(anahtar))
+        return *hazir;
+    auto *yeni = new QStaticText(metin);
+    yeni->setTextFormat(Qt::PlainText);
+    yeni->prepare(QTransform(), yazitipi);
+    hazir_.insert(anahtar, yeni);
+    return *yeni;
+}
+
+QPainterYuzeyi::QPainterYuzeyi(QImage &resim, QPoint koken, MetinOnbellegi *onbellek)
+    : resim_(resim),
+      alan_(resim.rect().translated(koken)),
+      ressam_(&resim),
+      kalem_(Qt::black, 1),
+      dolgu_(Qt::white),
+      yaziRengi_(Qt::black),
+      onbellek_(onbellek ? onbellek : &yerelOnbellek_) {
     ressam_.setRenderHint(QPainter::Antialiasing, false);
     ressam_.setRenderHint(QPainter::TextAntialiasing, true);
     ressam_.translate(-koken);
     kalem_.setCosmetic(true);
-    ressam_.setPen(kalem_);
-    ressam_.setBrush(Qt::white);
+    ressam_.setBrush(dolgu_);
     ressam_.setBackgroundMode(Qt::TransparentMode);
+    YazitipiSec(ressam_.font());
+}
+
+bool QPainterYuzeyi::gorunur(const Kutu &k) const {
+    // One pixel of slack on every side for the pen.
+    return k.Sag + 1 >= alan_.left() && k.Sol - 1 <= alan_.right() && k.Alt + 1 >= alan_.top() &&
+           k.Ust - 1 <= alan_.bottom();
+}
+
+void QPainterYuzeyi::ressamKalemi(const QPen &kalem) {
+    if (ressam_.pen() != kalem)
+        ressam_.setPen(kalem);
 }
 
 void QPainterYuzeyi::Temizle() {
@@ -25,12 +82,12 @@ void QPainterYuzeyi::Temizle() {
 
 void QPainterYuzeyi::KalemSec(const QPen &kalem) {
     kalem_ = kalem;
-    ressam_.setPen(kalem_);
-    kalemSecili_ = true;
 }
 
 void QPainterYuzeyi::DolguRengi(const QColor &renk) {
-    ressam_.setBrush(renk);
+    dolgu_ = renk;
+    if (ressam_.brush().color() != renk)
+        ressam_.setBrush(renk);
 }
 
 void QPainterYuzeyi::YaziRengi(const QColor &renk) {
@@ -43,38 +100,56 @@ void QPainterYuzeyi::SeffafArkaPlan() {
 
 void QPainterYuzeyi::YazitipiSec(const QFont &yazitipi) {
     ressam_.setFont(yazitipi);
+    yazitipiAnahtari_ = yazitipi.key();
 }
 
-void QPainterYuzeyi::sekilKalemi() {
-    // Text is drawn with a pen of the text colour; lines and outlines get theirs back.
-    if (!kalemSecili_) {
-        ressam_.setPen(kalem_);
-        kalemSecili_ = true;
+void QPainterYuzeyi::cizgi(QPoint a, QPoint b) {
+    if (inceKalem(kalem_) && (a.x() == b.x() || a.y() == b.y())) {
+        ressam_.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                         kalem_.color());
+        return;
     }
+    ressamKalemi(kalem_);
+    ressam_.drawLine(a, b);
 }
 
-namespace {
-QRectF dikdortgen(const Kutu &k) {
-    return QRectF(k.Sol, k.Ust, k.Sag - k.Sol, k.Alt - k.Ust);
+void QPainterYuzeyi::kenarlar(std::span<const QPoint> noktalar) {
+    for (size_t i = 0; i < noktalar.size(); ++i)
+        cizgi(noktalar[i], noktalar[(i + 1) % noktalar.size()]);
 }
-}  // namespace
 
 void QPainterYuzeyi::YuvarlakDikdortgen(const Kutu &kutu, int elipsGenislik, int elipsYukseklik) {
-    sekilKalemi();
+    if (!gorunur(kutu))
+        return;
+    ressamKalemi(kalem_);
     ressam_.drawRoundedRect(dikdortgen(kutu), elipsGenislik / 2.0, elipsYukseklik / 2.0, Qt::AbsoluteSize);
 }
 
 void QPainterYuzeyi::Cokgen(std::span<const QPoint> noktalar) {
-    sekilKalemi();
+    if (!gorunur(sinirlar(noktalar)))
+        return;
+    if (!inceKalem(kalem_)) {
+        ressamKalemi(kalem_);
+        ressam_.drawPolygon(noktalar.data(), int(noktalar.size()));
+        return;
+    }
+    // The fill alone, then the outline on top of it, as the painter would do in one call.
+    ressamKalemi(Qt::NoPen);
     ressam_.drawPolygon(noktalar.data(), int(noktalar.size()));
+    kenarlar(noktalar);
 }
 
 void QPainterYuzeyi::Dikdortgen(const Kutu &kutu) {
-    sekilKalemi();
-    ressam_.drawRect(dikdortgen(kutu));
+    const std::array<QPoint, 4> koseler = {
+        {{kutu.Sol, kutu.Ust}, {kutu.Sag, kutu.Ust}, {kutu.Sag, kutu.Alt}, {kutu.Sol, kutu.Alt}}};
+    Cokgen(koseler);
 }
 
 void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNoktasi> turler) {
+    // A Bézier curve stays inside the box of its control points.
+    if (!gorunur(sinirlar(noktalar)))
+        return;
     QPainterPath yol;
     const size_t n = std::min(noktalar.size(), turler.size());
     for (size_t i = 0; i < n; ++i) {
@@ -99,20 +174,33 @@ void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNo
                 break;
         }
     }
-    sekilKalemi();
+    ressamKalemi(kalem_);
     ressam_.drawPath(yol);
 }
 
 void QPainterYuzeyi::Cizgi(int x1, int y1, int x2, int y2) {
-    sekilKalemi();
-    ressam_.drawLine(x1, y1, x2, y2);
+    if (gorunur({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}))
+        cizgi({x1, y1}, {x2, y2});
 }
 
 void QPainterYuzeyi::MetinYaz(const QString &metin, const Kutu &kutu) {
-    ressam_.setPen(yaziRengi_);
-    kalemSecili_ = false;
-    // Qt clips text to the rectangle unless told otherwise.
-    ressam_.drawText(dikdortgen(kutu), Qt::AlignHCenter | Qt::AlignTop, metin);
+    if (metin.isEmpty() || !gorunur(kutu))
+        return;
+    const QStaticText &hazir = onbellek_->Hazirla(metin, ressam_.font(), yazitipiAnahtari_);
+    const QSizeF boyut = hazir.size();
+    const int genislik = kutu.Sag - kutu.Sol;
+    const QPointF baslangic(kutu.Sol + (genislik - boyut.width()) / 2.0, kutu.Ust);
+    ressamKalemi(QPen(yaziRengi_));
+    // The font's cell is lower than the box at every zoom level, so only a line wider than
+    // its box needs cutting off.
+    if (boyut.width() <= genislik && boyut.height() <= kutu.Alt - kutu.Ust) {
+        ressam_.drawStaticText(baslangic, hazir);
+        return;
+    }
+    ressam_.save();
+    ressam_.setClipRect(dikdortgen(kutu), Qt::IntersectClip);
+    ressam_.drawStaticText(baslangic, hazir);
+    ressam_.restore();
 }
 
 }  // namespace orvanta

@@ -257,7 +257,7 @@ void frmMain::MesajYaz(const QString &metin) {
 void frmMain::HepsiniTekrarCiz() {
     // Pens are made for every redraw; the last set stays for shapes drawn between redraws.
     kalemler_ = KalemleriOlustur();
-    QPainterYuzeyi tuval(pEkran_->Resim());
+    QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
     CizimOrtami ortam{durum_, kalemler_, tuval};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();

@@ -3,6 +3,8 @@
 #include "editor/Tuval.h"
 #include "model/Birimler.h"
 #include "render/Gorunum.h"
+#include "render/QPainterYuzeyi.h"
+#include "render/Yazitipleri.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
@@ -99,6 +101,8 @@ private slots:
     void shiftObjectCubuklaraDokunmaz();
     void pencereBoyutuVeYanPencereler();
     void kucultulunceHicbirSeyDegismez();
+
+    void yuzeyKesipKirpar();
 
     void disaAktarimResmi_data();
     void disaAktarimResmi();
@@ -271,6 +275,27 @@ void TuvalTesti::kucultulunceHicbirSeyDegismez() {
     // Restoring lays out and re-bases again.
     a.pencere.showNormal();
     QTRY_COMPARE(a.Kose().EnAzX, 10);
+}
+
+void TuvalTesti::yuzeyKesipKirpar() {
+    QImage r(200, 60, QImage::Format_RGB32);
+    MetinOnbellegi onbellek;
+    {
+        QPainterYuzeyi y(r, {}, &onbellek);
+        y.Temizle();
+        y.YazitipiSec(TuvalYazitipi(0));
+        // A line far wider than its box is cut off at both ends of the box.
+        y.MetinYaz(QString(60, u'W'), {50, 10, 150, 28});
+        // A figure mostly left of the image still shows its visible part.
+        const std::array<QPoint, 4> karar = {{{-40, 30}, {10, 40}, {-40, 50}, {-90, 40}}};
+        y.DolguRengi(Qt::red);
+        y.Cokgen(karar);
+    }
+    QVERIFY(say(r, {50, 10, 100, 18}, koyu) > 100);
+    QCOMPARE(say(r, {0, 0, 49, 30}, koyu), 0);
+    QCOMPARE(say(r, {150, 0, 50, 30}, koyu), 0);
+    QCOMPARE(QColor(r.pixel(10, 40)), QColor(Qt::black));
+    QCOMPARE(QColor(r.pixel(2, 40)), QColor(Qt::red));
 }
 
 void TuvalTesti::disaAktarimResmi_data() {

@@ -2,18 +2,31 @@
 
 #include "render/Yuzey.h"
 
-#include <QBrush>
+#include <QCache>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 namespace orvanta {
 
+// Text lines laid out once and kept from one redraw to the next: laying out a line costs
+// far more than drawing it, and the texts of a diagram seldom change. Whoever keeps a
+// canvas keeps one beside it.
+class MetinOnbellegi {
+public:
+    const QStaticText &Hazirla(const QString &metin, const QFont &yazitipi, const QString &yazitipiAnahtari);
+
+private:
+    QCache<QString, QStaticText> hazir_{20000};
+};
+
 // A surface that paints into an image, as the canvas and the PNG export do. Figures and
-// lines are drawn without anti-aliasing, with their outlines through the defining points.
+// lines are drawn without anti-aliasing, with their outlines through the defining points;
+// text is anti-aliased.
 class QPainterYuzeyi final : public Yuzey {
 public:
     // Surface point koken is drawn at pixel (0, 0) of the image.
-    explicit QPainterYuzeyi(QImage &resim, QPoint koken = {});
+    explicit QPainterYuzeyi(QImage &resim, QPoint koken = {}, MetinOnbellegi *onbellek = nullptr);
 
     void Temizle() override;
     void KalemSec(const QPen &kalem) override;
@@ -29,13 +42,22 @@ public:
     void MetinYaz(const QString &metin, const Kutu &kutu) override;
 
 private:
-    void sekilKalemi();
+    // Whether anything of a box (pen included) falls on the image; the rest is skipped
+    // before the painter spends time on it.
+    bool gorunur(const Kutu &kutu) const;
+    void ressamKalemi(const QPen &kalem);
+    void cizgi(QPoint a, QPoint b);
+    void kenarlar(std::span<const QPoint> noktalar);
 
     QImage &resim_;
+    QRect alan_;  // the image in surface coordinates
     QPainter ressam_;
     QPen kalem_;
+    QColor dolgu_;
     QColor yaziRengi_;
-    bool kalemSecili_ = true;  // the painter holds kalem_, not the text colour
+    QString yazitipiAnahtari_;
+    MetinOnbellegi yerelOnbellek_;
+    MetinOnbellegi *onbellek_;
 };
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "model/Durum.h"
 #include "render/Cizim.h"
+#include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
 
 #include <QMainWindow>
@@ -91,6 +92,7 @@ private:
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
     Kalemler kalemler_;
+    MetinOnbellegi metinOnbellegi_;
 
     QToolBar *debugToolCubugu_ = nullptr;
     QToolBar *toolbar1Cubugu_ = nullptr;
