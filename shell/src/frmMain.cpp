@@ -176,6 +176,9 @@ void frmMain::yerlesimiKur() {
     command1_->setToolTip(QStringLiteral("Yeniden konumla"));
     command1_->setFocusPolicy(Qt::NoFocus);
     connect(command1_, &QPushButton::clicked, this, [this] { Resetle(); });
+    // One step per click, on an arrow or in the trough alike.
+    vScroll1_->setPageStep(1);
+    hScroll1_->setPageStep(1);
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     auto *odak = new OdakIletici(pEkran_, this);
