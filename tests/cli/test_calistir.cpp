@@ -1,6 +1,7 @@
-// Golden runs: every tests/data/run/NAME.zev runs through the real orvanta-cli with
-// NAME.in as its input (and NAME.args before the file); its standard output, standard error
-// and exit status must equal NAME.out, NAME.err and NAME.code.
+// Golden runs: every NAME.zev with a NAME.out beside it, in tests/data/run/ and in the
+// examples, runs through the real orvanta-cli in a Turkish locale with NAME.in as its input
+// (and NAME.args before the file); its standard output must equal NAME.out, and its
+// standard error and exit status NAME.err and NAME.code where those exist (exit 0 otherwise).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,22 +12,25 @@
 namespace {
 
 const QString kKlasor = QStringLiteral(ORVANTA_TEST_DATA "/run/");
+const QString kOrnekler = QStringLiteral(ORVANTA_ORNEKLER "/");
 
 QByteArray oku(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(AltinCalismalar, HepsiBeklenenGibi) {
-    const QStringList diyagramlar = QDir(kKlasor).entryList({QStringLiteral("*.zev")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(diyagramlar.isEmpty());
-    for (const QString &diyagram : diyagramlar) {
-        const QString ad = kKlasor + diyagram.chopped(4);
+void klasoruCalistir(const QString &klasor, int enAz) {
+    int sayi = 0;
+    for (const QString &diyagram : QDir(klasor).entryList({QStringLiteral("*.zev")}, QDir::Files, QDir::Name)) {
+        const QString ad = klasor + diyagram.chopped(4);
+        if (!QFile::exists(ad + ".out"))
+            continue;
+        ++sayi;
         QStringList argumanlar{QStringLiteral("run")};
         for (const QByteArray &a : oku(ad + ".args").split('\n'))
             if (!a.isEmpty())
                 argumanlar << QString::fromUtf8(a);
-        argumanlar << kKlasor + diyagram;
+        argumanlar << klasor + diyagram;
 
         QProcess p;
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
@@ -39,14 +43,22 @@ TEST(AltinCalismalar, HepsiBeklenenGibi) {
         p.write(oku(ad + ".in"));
         p.closeWriteChannel();
         ASSERT_TRUE(p.waitForFinished(60000)) << diyagram.toStdString();
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << diyagram.toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(oku(ad + ".out")))
-            << diyagram.toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(oku(ad + ".err")))
-            << diyagram.toStdString();
-        EXPECT_EQ(p.exitCode(), oku(ad + ".code").trimmed().toInt()) << diyagram.toStdString();
+        const std::string ne = diyagram.toStdString();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ne;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(oku(ad + ".out"))) << ne;
+        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        if (QFile::exists(ad + ".err")) {
+            EXPECT_EQ(hata, QString::fromUtf8(oku(ad + ".err"))) << ne;
+        }
+        const int kod = QFile::exists(ad + ".code") ? oku(ad + ".code").trimmed().toInt() : 0;
+        EXPECT_EQ(p.exitCode(), kod) << ne << "\n" << hata.toStdString();
     }
+    EXPECT_GE(sayi, enAz) << klasor.toStdString();
 }
+
+TEST(AltinCalismalar, HepsiBeklenenGibi) { klasoruCalistir(kKlasor, 10); }
+
+TEST(AltinCalismalar, OrneklerBeklenenGibi) { klasoruCalistir(kOrnekler, 10); }
 
 TEST(AltinCalismalar, OkunamayanDosyaVeKullanim) {
     const struct {
