@@ -161,6 +161,7 @@ void frmMain::yerlesimiKur() {
 
     pEkran_ = new Tuval(orta);
     pEkran_->TusBasildi = [this](QKeyEvent *olay) { tusOlayi(olay); };
+    duzenleyiciyiKur();
 
     vScroll1_ = new QScrollBar(Qt::Vertical, pEkran_);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));

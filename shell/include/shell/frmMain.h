@@ -21,6 +21,8 @@ class QToolBar;
 namespace orvanta {
 
 class Diyaloglar;
+class SekilMenusu;
+class SuruklemeResmi;
 class Tuval;
 class frmEnvironment;
 class frmWatch;
@@ -108,6 +110,33 @@ private:
     QPlainTextEdit *txtSourceCode_ = nullptr;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
+
+public:
+    // Canvas editing. Buttons and shift are the sets the canvas reports (buttons 1 left,
+    // 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt), x and y canvas pixels. The keys call
+    // these too: MouseDown(1, 2, 0, 0) and (2, 2, 0, 0) zoom, Enter edits, Delete deletes.
+    void pEkran_MouseDown(int dugme, int shift, int x, int y);
+    void pEkran_MouseMove(int dugme, int shift, int x, int y);
+    void pEkran_MouseUp(int dugme, int shift, int x, int y);
+    // The text editor of the selected shape.
+    void pEkran_DblClick();
+    // "Nesneyi Sil" for the selected shape, after the confirmation.
+    void NesneyiSil();
+    // "Tüm Bağlarını Temizle" for the selected shape.
+    void BaglariTemizle();
+
+    SekilMenusu *myPopUP() const { return myPopUP_; }
+    SuruklemeResmi *Picture1() const { return picture1_; }
+
+private:
+    void duzenleyiciyiKur();
+    bool duzenlemeKapali() const;
+    void SuruklemeBaslat();
+    void SuruklemeBitir();
+    void menuyuAc(int x, int y);
+
+    SuruklemeResmi *picture1_ = nullptr;
+    SekilMenusu *myPopUP_ = nullptr;
 };
 
 }  // namespace orvanta

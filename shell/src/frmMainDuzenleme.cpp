@@ -1,0 +1,213 @@
+// Editing on the canvas of the main window: selecting, dragging, placing, zooming, the
+// popup menu of a shape with its links, deleting and the text editor.
+#include "editor/Diyaloglar.h"
+#include "editor/Duzenleme.h"
+#include "editor/SekilMenusu.h"
+#include "editor/SuruklemeResmi.h"
+#include "editor/Tuval.h"
+#include "editor/frmInputBox.h"
+#include "render/QPainterYuzeyi.h"
+#include "render/Sekiller.h"
+#include "shell/frmEnvironment.h"
+#include "shell/frmMain.h"
+#include "watch/frmWatch.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace orvanta {
+
+namespace {
+
+const QString kSilmeBasligi = QStringLiteral("Silme Onay");
+const QString kSilmeSorusu = QStringLiteral("Bu nesne ile ilgili tüm bağlantılar da silinecek!\r\n"
+                                            "Silmek istediğinizden emin misiniz?");
+
+}  // namespace
+
+void frmMain::duzenleyiciyiKur() {
+    pEkran_->FareBasildi = [this](int dugme, int shift, int x, int y) { pEkran_MouseDown(dugme, shift, x, y); };
+    pEkran_->FareHareket = [this](int dugme, int shift, int x, int y) { pEkran_MouseMove(dugme, shift, x, y); };
+    pEkran_->FareBirakildi = [this](int dugme, int shift, int x, int y) { pEkran_MouseUp(dugme, shift, x, y); };
+    pEkran_->CiftTiklandi = [this](int, int, int, int) { pEkran_DblClick(); };
+
+    picture1_ = new SuruklemeResmi(pEkran_);
+    picture1_->Tiklandi = [this] { SuruklemeBitir(); };
+    myPopUP_ = new SekilMenusu(this);
+}
+
+// The run button is off for the whole of a run; the mouse then leaves the diagram alone.
+bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(6)->isEnabled(); }
+
+void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
+    // Control + press zooms, also during a run.
+    if (dugme > 0 && shift == 2) {
+        if (OlcekDegistir(durum_, dugme)) {
+            const int punto = GunlukPuntosu(durum_.Olcek);
+            if (frmWatch_)
+                frmWatch_->YazitipiBoyutu(punto);
+            if (frmEnvironment_)
+                frmEnvironment_->YazitipiBoyutu(punto);
+        }
+        Resetle();
+        return;
+    }
+    if (duzenlemeKapali())
+        return;
+
+    const int o = durum_.Olcek;
+    durum_.TiklamaX = IzgaraX(x, o);
+    durum_.TiklamaY = IzgaraY(y, o);
+    // With no shapes at all the selection keeps whatever it was.
+    if (SekilSayisi(durum_.Nesneler) > 0) {
+        const int isabet = IsabetEdenSekil(durum_.Nesneler, o, x, y);
+        if (isabet >= 0) {
+            HepsiniTekrarCiz();
+            durum_.SeciliNesne = int16_t(isabet);
+            SuruklemeBaslat();
+        } else {
+            durum_.SeciliNesne = -1;
+        }
+    }
+    HepsiniTekrarCiz();
+}
+
+void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
+    label1_->setText(QStringLiteral("x..") + QString::number(x));
+    label2_->setText(QStringLiteral("y..") + QString::number(y));
+    label1_->adjustSize();
+    label2_->adjustSize();
+    if (duzenlemeKapali() || dugme == 2)
+        return;
+
+    const int o = durum_.Olcek;
+    if (!picture1_->isHidden() && (x != durum_.TiklamaX || y != durum_.TiklamaY)) {
+        // The ghost jumps to the grid point of the pointer's cell, not keeping the grab offset.
+        picture1_->move(IzgaraX(x, o), IzgaraY(y, o));
+        // No button held any more: the release was missed, so finish the drag here.
+        if (dugme == 0)
+            pEkran_MouseUp(dugme, shift, x, y);
+    }
+    if (dugme == 1) {
+        durum_.TiklamaX = IzgaraX(x, o);
+        durum_.TiklamaY = IzgaraY(y, o);
+    }
+}
+
+void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
+    (void)shift;
+    if (duzenlemeKapali())
+        return;
+    HepsiniTekrarCiz();
+    if (!picture1_->isHidden())
+        SuruklemeBitir();
+
+    // A press and release on empty canvas with a shape tool places that shape.
+    if (durum_.SeciliNesne == -1 && durum_.SeciliArac > 0) {
+        SekilYerlestir(durum_);
+        Toolbar1_ButtonClick(1);
+        HepsiniTekrarCiz();
+        return;
+    }
+
+    BekleyenBaglar bekleyen = myPopUP_->Bekleyenler();
+    if (durum_.SeciliNesne < 0) {
+        BaglantilariIptal(durum_, bekleyen);
+        myPopUP_->Isaretle(bekleyen);
+        HepsiniTekrarCiz();
+    } else if (dugme == 2) {
+        menuyuAc(x, y);
+    } else if (BaglantiTamamla(durum_, bekleyen)) {
+        myPopUP_->Isaretle(bekleyen);
+        HepsiniTekrarCiz();
+    }
+}
+
+void frmMain::SuruklemeBaslat() {
+    const int s = durum_.SeciliNesne;
+    if (s < 0 || size_t(s) >= durum_.Nesneler.size())
+        return;
+    const Nesne &nesne = durum_.Nesneler[size_t(s)];
+    const int o = durum_.Olcek;
+    picture1_->move(nesne.X * o, nesne.Y * o);
+    picture1_->Temizle(SuruklemeBoyutu(nesne, o));
+    {
+        QPainterYuzeyi yuzey(picture1_->Resim());
+        CizimOrtami ortam{durum_, kalemler_, yuzey};
+        orvanta::SekilTipiCiz(ortam, yuzey, s, false);
+    }
+    picture1_->lower();
+    picture1_->show();
+}
+
+void frmMain::SuruklemeBitir() {
+    const int s = durum_.SeciliNesne;
+    if (s < 0 || size_t(s) >= durum_.Nesneler.size()) {
+        // A ghost left showing would make every later move finish a drag again.
+        picture1_->hide();
+        return;
+    }
+    const QPoint konum = SuruklemeKonumu(picture1_->x(), picture1_->y(), durum_.Olcek);
+    Nesne &nesne = durum_.Nesneler[size_t(s)];
+    nesne.X = int16_t(konum.x());
+    nesne.Y = int16_t(konum.y());
+    HepsiniTekrarCiz();
+    picture1_->hide();
+}
+
+void frmMain::menuyuAc(int x, int y) {
+    if (!SecimGecerli(durum_))
+        return;
+    myPopUP_->TipeGoreAyarla(durum_.Nesneler[size_t(durum_.SeciliNesne)].Tip);
+    const QAction *secilen = diyaloglar_.Menu(*myPopUP_, pEkran_->mapToGlobal(QPoint(x, y)));
+    if (const auto oge = myPopUP_->BagOgesiOlarak(secilen)) {
+        // A real menu toggles a checkable item as it is chosen; the chosen one always waits.
+        BekleyenBaglar bekleyen = myPopUP_->Bekleyenler();
+        BaglantiBaslat(durum_, bekleyen, *oge);
+        myPopUP_->Isaretle(bekleyen);
+    } else if (secilen == myPopUP_->Delete()) {
+        NesneyiSil();
+    } else if (secilen == myPopUP_->ClsLinks()) {
+        BaglariTemizle();
+    }
+}
+
+void frmMain::NesneyiSil() {
+    // The Delete key reaches this at any time, but a run holds shape indices into the diagram
+    // until it has unwound, also for a moment after the stop button enabled the buttons again.
+    if (duzenlemeKapali() || CalismaSuruyor() || !SecimGecerli(durum_))
+        return;
+    if (!diyaloglar_.EvetHayir(this, kSilmeBasligi, kSilmeSorusu, true))
+        return;
+    SeciliSekliSil(durum_);
+    HepsiniTekrarCiz();
+}
+
+void frmMain::BaglariTemizle() {
+    if (duzenlemeKapali() || CalismaSuruyor())
+        return;
+    if (SeciliBaglariTemizle(durum_))
+        HepsiniTekrarCiz();
+}
+
+void frmMain::pEkran_DblClick() {
+    // The open button is off for the whole of a run.
+    if (!DebugToolDugmesi(1)->isEnabled() || !SecimGecerli(durum_))
+        return;
+    const size_t s = size_t(durum_.SeciliNesne);
+    // The terminals keep their BAŞLA and DUR.
+    if (durum_.Nesneler[s].Tip == BaslaDur)
+        return;
+    durum_.GirilenIcerik.clear();
+    {
+        frmInputBox kutu(durum_, this);
+        diyaloglar_.Modal(kutu);
+    }
+    if (durum_.GirilenIcerik.isEmpty() || s >= durum_.Nesneler.size())
+        return;
+    durum_.Nesneler[s].Icerik = IcerikTemizle(durum_.GirilenIcerik);
+    pEkran_->setFocus(Qt::OtherFocusReason);
+    HepsiniTekrarCiz();
+}
+
+}  // namespace orvanta
