@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "CalistirKomutu.h"
+#include "DenetimKomutu.h"
 
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -19,7 +20,7 @@ constexpr int kBasarili = 0;
 constexpr int kHata = 2;
 
 const QString kKullanim =
-    QStringLiteral("kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png [--zoom N]");
+    QStringLiteral("kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | check --cases KLASÖR DOSYA.zev... | convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png [--zoom N]");
 
 // Larger pictures are refused rather than half made.
 constexpr int kEnBuyukKenar = 16384;
@@ -110,6 +111,8 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
     const QString komut = argumanlar.first();
     if (komut == QStringLiteral("run"))
         return CalistirKomutu(argumanlar, girdi, cikti, hata);
+    if (komut == QStringLiteral("check"))
+        return DenetimKomutu(argumanlar, cikti, hata);
     if (komut == QStringLiteral("convert"))
         return donustur(argumanlar, hata);
     if (komut == QStringLiteral("export"))
