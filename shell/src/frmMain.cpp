@@ -299,6 +299,15 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
     durum_.AdimIstegi = false;
     durum_.SeciliNesne = -1;
     switch (dugme - 1) {
+    case 0:
+        dosyaAc();
+        break;
+    case 1:
+        dosyaKaydet();
+        break;
+    case 3:
+        temizle();
+        break;
     case 5:
         calistir();
         break;
@@ -312,6 +321,18 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
         break;
     case 8:
         surekliModuDegistir();
+        break;
+    case 10:
+        Shift_Object(0, -1);
+        break;
+    case 11:
+        Shift_Object(0, 1);
+        break;
+    case 12:
+        Shift_Object(1, -1);
+        break;
+    case 13:
+        Shift_Object(1, 1);
         break;
     case 15:
         durum_.IfadeGoster = !durum_.IfadeGoster;
@@ -332,11 +353,6 @@ void frmMain::Toolbar1_ButtonClick(int dugme) {
     for (QAction *eylem : toolbar1_)
         eylem->setChecked(false);
     toolbar1_.at(size_t(dugme - 1))->setChecked(true);
-}
-
-void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
-    (void)tusKodu;
-    (void)shift;
 }
 
 void frmMain::tusOlayi(QKeyEvent *olay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Dosya.h"
 #include "model/Durum.h"
 #include "render/Cizim.h"
 #include "render/QPainterYuzeyi.h"
@@ -82,6 +83,13 @@ private:
     void tusOlayi(QKeyEvent *olay);
     void calistir();
     void surekliModuDegistir();
+    MesajYazici gunlugeYazici();
+    void dosyaAc();
+    void dosyaKaydet();
+    bool uzerineYazilsinMi(const QString &yol);
+    void temizle();
+    void temizlemeyiGeriAl();
+    void pencereleriGizleGoster();
     void Form_Resize();
     void VScroll1_Change();
     void HScroll1_Change();

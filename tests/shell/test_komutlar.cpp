@@ -1,0 +1,343 @@
+#include "BetikliDiyaloglar.h"
+#include "editor/Tuval.h"
+#include "model/Diyagram.h"
+#include "model/Dosya.h"
+#include "shell/frmEnvironment.h"
+#include "shell/frmMain.h"
+#include "watch/frmWatch.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvanta;
+
+namespace {
+
+const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/model/");
+const QString kSurum = QStringLiteral(">> Orvanta v.9.3.1\r\n");
+
+Nesne sekil(int32_t tip, int16_t x, int16_t y, const QString &metin = QStringLiteral("x=1")) {
+    Nesne n;
+    n.Tip = tip;
+    n.X = x;
+    n.Y = y;
+    n.Icerik = metin;
+    n.Sonraki = -1;
+    n.Dal = -1;
+    return n;
+}
+
+QByteArray oku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A key as the main window's handler sees it, sent to a widget as a real key event.
+void tus(QWidget *hedef, Qt::Key tusu, Qt::KeyboardModifiers degistirici = Qt::NoModifier) {
+    QKeyEvent basis(QEvent::KeyPress, tusu, degistirici);
+    QCoreApplication::sendEvent(hedef, &basis);
+}
+
+}  // namespace
+
+class KomutTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QFile::remove(GeriAlmaDosyasiYolu());
+        durum = std::make_unique<Durum>();
+        diyaloglar = std::make_unique<BetikliDiyaloglar>();
+        pencere = std::make_unique<frmMain>(*durum, *diyaloglar);
+        pencere->Form_Load();
+        pencere->show();
+    }
+    void cleanup() {
+        pencere.reset();
+        QFile::remove(GeriAlmaDosyasiYolu());
+    }
+
+    void acmaDiyalogu();
+    void acmaIptalVeOkunamayan();
+    void kaydetme();
+    void kaydetmeUzerineYazmaSorusu();
+    void kaydetmeBosDiyagramdaSormaz();
+    void temizleVeGeriAl();
+    void temizlemeIptal();
+    void geriAlinacakYok();
+    void kaydirmaDugmeleri();
+    void f12IkiKez();
+    void altEnterIkiKural();
+    void tuslarCalismaDurumunaBagli();
+    void paletTuslari();
+    void gunlukVeIzlemeTuslari();
+
+private:
+    void ikiSekil() {
+        SekilEkle(durum->Nesneler, sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA")));
+        SekilEkle(durum->Nesneler, sekil(Islem, 120, 40));
+    }
+    QString gunluk() const { return pencere->Gunluk()->Metin(); }
+
+    std::unique_ptr<Durum> durum;
+    std::unique_ptr<BetikliDiyaloglar> diyaloglar;
+    std::unique_ptr<frmMain> pencere;
+};
+
+void KomutTesti::acmaDiyalogu() {
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("örnek.zev"));
+    QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
+    durum->SeciliNesne = 0;
+    diyaloglar->Ekle(yol);
+    pencere->DebugTool_ButtonClick(1);
+
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(1));
+    const auto &soru = diyaloglar->Sorulanlar()[0];
+    QCOMPARE(soru.Tur, QStringLiteral("Ac"));
+    QCOMPARE(soru.Baslik, QStringLiteral("Çalışma Dosyasını Aç"));
+    QCOMPARE(soru.Metin, QStringLiteral("Orvanta|*.zev|Tüm Dosyalar|*.*"));
+    QCOMPARE(soru.Oneri, QString());
+    QCOMPARE(durum->DosyaAdi, yol);
+    QCOMPARE(SekilSayisi(durum->Nesneler), 2);
+    QCOMPARE(durum->SeciliNesne, int16_t(-1));
+    QCOMPARE(gunluk(), QStringLiteral(">> örnek.zev yüklendi\r\n") + kSurum);
+}
+
+void KomutTesti::acmaIptalVeOkunamayan() {
+    ikiSekil();
+    diyaloglar->Ekle(std::nullopt);
+    pencere->DebugTool_ButtonClick(1);
+    QCOMPARE(gunluk(), kSurum);
+    QVERIFY(durum->DosyaAdi.isEmpty());
+
+    QTemporaryDir gecici;
+    diyaloglar->Ekle(gecici.filePath(QStringLiteral("yok.zev")));
+    pencere->DebugTool_ButtonClick(1);
+    QCOMPARE(gunluk(), QStringLiteral(">> Dosya açılamadı!\r\n") + kSurum);  // no success line
+    QCOMPARE(SekilSayisi(durum->Nesneler), 2);
+}
+
+void KomutTesti::kaydetme() {
+    ikiSekil();
+    durum->DosyaAdi = QStringLiteral("onceki.zev");
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("b.zev"));
+    diyaloglar->Ekle(yol);
+    pencere->DebugTool_ButtonClick(2);
+
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(1));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Baslik, QStringLiteral("Çalışma Ortamını Kaydet"));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Oneri, QStringLiteral("onceki.zev"));
+    QCOMPARE(gunluk(), QStringLiteral(">> Çalışma b.zev dosyasına kaydedildi\r\n") + kSurum);
+    QCOMPARE(durum->DosyaAdi, QStringLiteral("onceki.zev"));
+    Nesneler okunan;
+    QVERIFY(DosyaYukle(okunan, yol, {}));
+    QCOMPARE(okunan, durum->Nesneler);
+
+    // A file that cannot be written reports only that.
+    diyaloglar->Ekle(gecici.filePath(QStringLiteral("yok/c.zev")));
+    pencere->DebugTool_ButtonClick(2);
+    QVERIFY(gunluk().startsWith(QStringLiteral(">> Dosya açılmadı!\r\n>> Çalışma b.zev")));
+}
+
+void KomutTesti::kaydetmeUzerineYazmaSorusu() {
+    ikiSekil();
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("var.zev"));
+    QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
+    const QByteArray eski = oku(yol);
+
+    diyaloglar->Ekle(yol);
+    diyaloglar->Ekle(QStringLiteral("Hayır"));
+    pencere->DebugTool_ButtonClick(2);
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(2));
+    QCOMPARE(diyaloglar->Sorulanlar()[1].Tur, QStringLiteral("EvetHayir"));
+    QCOMPARE(diyaloglar->Sorulanlar()[1].Metin,
+             QStringLiteral("Varolan bir dosyanın üstüne yazıyorsunuz. Veri kaybı yaşanabilir. Eminmisiniz?"));
+    QCOMPARE(oku(yol), eski);
+    QCOMPARE(gunluk(), kSurum);
+
+    diyaloglar->Ekle(yol);
+    diyaloglar->Ekle(QStringLiteral("Evet"));
+    pencere->DebugTool_ButtonClick(2);
+    QVERIFY(oku(yol) != eski);
+    QCOMPARE(gunluk(), QStringLiteral(">> Çalışma var.zev dosyasına kaydedildi\r\n") + kSurum);
+}
+
+void KomutTesti::kaydetmeBosDiyagramdaSormaz() {
+    pencere->DebugTool_ButtonClick(2);
+    tus(pencere->Ekran(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(diyaloglar->Sorulanlar().empty());
+    QCOMPARE(gunluk(), kSurum);
+}
+
+void KomutTesti::temizleVeGeriAl() {
+    ikiSekil();
+    const Nesneler once = durum->Nesneler;
+    durum->DosyaAdi = QStringLiteral("a.zev");
+    diyaloglar->Ekle(QStringLiteral("Evet"));
+    pencere->DebugTool_ButtonClick(4);
+
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Baslik, QStringLiteral("Temizleme Onayı"));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Metin,
+             QStringLiteral("Ekranı temizlemek istediniz. Erandaki çalışmalar kaybolacak.\r\nEmin misiniz?"));
+    QCOMPARE(durum->Nesneler.size(), size_t(1));
+    QVERIFY(durum->DosyaAdi.isEmpty());
+    QCOMPARE(pencere->Izleme()->Izgara()->rowCount(), 1);
+    QCOMPARE(gunluk(), QStringLiteral(">> Çalışma ortamı temizlendi\r\n") + kSurum);
+    QVERIFY(QFile::exists(GeriAlmaDosyasiYolu()));
+
+    // Three new shapes, then the undo key twice: the diagram before the clear each time.
+    for (int16_t k = 0; k < 3; ++k)
+        SekilEkle(durum->Nesneler, sekil(Cikti, int16_t(10 + 110 * k), 100));
+    durum->SeciliNesne = 2;
+    for (int kez = 0; kez < 2; ++kez) {
+        tus(pencere->Ekran(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(durum->Nesneler, once);
+        QCOMPARE(durum->SeciliNesne, int16_t(-1));
+    }
+    QCOMPARE(gunluk(), QStringLiteral(">> Çalışma ortamı temizlendi\r\n") + kSurum);
+
+    // Clearing an empty diagram still asks and writes an empty snapshot.
+    pencere->DebugTool_ButtonClick(4);  // unanswered: No
+    diyaloglar->Ekle(QStringLiteral("Evet"));
+    DiyagramiBosalt(durum->Nesneler);
+    pencere->DebugTool_ButtonClick(4);
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(3));
+    QCOMPARE(oku(GeriAlmaDosyasiYolu()), QByteArray("v.9.3.1\r\n0\r\n"));
+
+    // Closing the window removes the snapshot.
+    QVERIFY(pencere->close());
+    QVERIFY(!QFile::exists(GeriAlmaDosyasiYolu()));
+}
+
+void KomutTesti::temizlemeIptal() {
+    ikiSekil();
+    const Nesneler once = durum->Nesneler;
+    diyaloglar->Ekle(QStringLiteral("Hayır"));
+    pencere->DebugTool_ButtonClick(4);
+    QCOMPARE(durum->Nesneler, once);
+    QVERIFY(!QFile::exists(GeriAlmaDosyasiYolu()));
+    QCOMPARE(gunluk(), kSurum);
+}
+
+void KomutTesti::geriAlinacakYok() {
+    ikiSekil();
+    tus(pencere->Ekran(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(gunluk(), QStringLiteral(">> İşlem, geri alınamaz!\r\n") + kSurum);
+    QCOMPARE(SekilSayisi(durum->Nesneler), 2);
+}
+
+void KomutTesti::kaydirmaDugmeleri() {
+    ikiSekil();
+    const struct {
+        int dugme;
+        int dx, dy;
+    } durumlar[] = {{11, -110, 0}, {12, 110, 0}, {13, 0, -30}, {14, 0, 30}};
+    for (const auto &d : durumlar) {
+        const Nesneler once = durum->Nesneler;
+        pencere->DebugToolDugmesi(d.dugme)->trigger();
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(durum->Nesneler[size_t(i)].X, int16_t(once[size_t(i)].X + d.dx));
+            QCOMPARE(durum->Nesneler[size_t(i)].Y, int16_t(once[size_t(i)].Y + d.dy));
+        }
+    }
+}
+
+void KomutTesti::f12IkiKez() {
+    tus(pencere->Ekran(), Qt::Key_F12);
+    QVERIFY(durum->PencerelerGizli);
+    QVERIFY(!pencere->Gunluk()->isVisible());
+    QVERIFY(!pencere->Izleme()->isVisible());
+    tus(pencere->Ekran(), Qt::Key_F12);
+    QVERIFY(!durum->PencerelerGizli);
+    QVERIFY(pencere->Gunluk()->isVisible());
+    QVERIFY(pencere->Izleme()->isVisible());
+    QCOMPARE(pencere->focusWidget(), static_cast<QWidget *>(pencere->Ekran()));
+    QCOMPARE(gunluk(), kSurum);
+}
+
+void KomutTesti::altEnterIkiKural() {
+    ikiSekil();
+    QVERIFY(!pencere->isMaximized());
+    tus(pencere->Ekran(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(pencere->isMaximized());
+    QVERIFY(diyaloglar->Sorulanlar().empty());  // no shape selected: the editor does nothing
+
+    durum->SeciliNesne = 1;
+    diyaloglar->ModalEkle([](QDialog &) {});
+    tus(pencere->Ekran(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(!pencere->isMaximized());
+    QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(1));
+    QCOMPARE(diyaloglar->Sorulanlar()[0].Tur, QStringLiteral("Modal"));
+}
+
+void KomutTesti::tuslarCalismaDurumunaBagli() {
+    // Outside a run: Ctrl+F2 does nothing, F9 toggles continuous mode.
+    tus(pencere->Ekran(), Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(gunluk(), kSurum);
+    tus(pencere->Ekran(), Qt::Key_F9);
+    QVERIFY(durum->SurekliMod);
+    tus(pencere->Ekran(), Qt::Key_F9);
+    QVERIFY(!durum->SurekliMod);
+
+    // During a step-mode run: F5, open, clear, delete and undo do nothing; Ctrl+F2 stops it.
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA")));
+    SekilEkle(durum->Nesneler, sekil(Islem, 10, 40));
+    durum->Nesneler[0].Sonraki = 1;
+    const Nesneler diyagram = durum->Nesneler;
+    bool denendi = false;
+    std::function<void()> bekle = [&] {
+        if (!pencere->AdimBekleniyor()) {
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        durum->SeciliNesne = 1;
+        tus(pencere->Ekran(), Qt::Key_F5);
+        tus(pencere->Ekran(), Qt::Key_O, Qt::ControlModifier);
+        tus(pencere->Ekran(), Qt::Key_Delete, Qt::ControlModifier);
+        tus(pencere->Ekran(), Qt::Key_Delete);
+        tus(pencere->Ekran(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        denendi = true;
+        tus(pencere->Ekran(), Qt::Key_F2, Qt::ControlModifier);
+    };
+    QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+    tus(pencere->Ekran(), Qt::Key_F5);
+
+    QVERIFY(denendi);
+    QVERIFY(!durum->Calisiyor);
+    QVERIFY(diyaloglar->Sorulanlar().empty());
+    QCOMPARE(durum->Nesneler, diyagram);
+    QCOMPARE(gunluk(), QStringLiteral(">> Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı\r\n"
+                                      ">> Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı\r\n") +
+                           kSurum);
+}
+
+void KomutTesti::paletTuslari() {
+    tus(pencere->Ekran(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(durum->SeciliArac, 1);
+    QVERIFY(pencere->Toolbar1Dugmesi(2)->isChecked());
+    tus(pencere->Ekran(), Qt::Key_6, Qt::ControlModifier);
+    QCOMPARE(durum->SeciliArac, 6);
+    tus(pencere->Ekran(), Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(durum->SeciliArac, 6);
+    QVERIFY(pencere->Toolbar1Dugmesi(7)->isChecked());
+}
+
+void KomutTesti::gunlukVeIzlemeTuslari() {
+    QTest::keyClick(pencere->Gunluk()->MetinKutusu(), Qt::Key_F9);
+    QVERIFY(durum->SurekliMod);
+    QTest::keyClick(pencere->Izleme()->Izgara(), Qt::Key_F9);
+    QVERIFY(!durum->SurekliMod);
+    QTest::keyClick(pencere->Izleme()->Izgara(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(gunluk().count(QStringLiteral("\r\n")), 3);  // Ctrl+C copied and ran nothing
+}
+
+QTEST_MAIN(KomutTesti)
+#include "test_komutlar.moc"
