@@ -36,14 +36,16 @@ void sekil(QPainter &p, int tip) {
     case 1: p.drawRoundedRect(r, 6, 6); break;
     case 2: p.drawPolygon(QPolygonF({{6, 10}, {29, 10}, {26, 22}, {3, 22}})); break;
     case 3: p.drawRect(r); break;
-    case 4: p.drawPolygon(QPolygonF({{6, 10}, {26, 10}, {29, 16}, {26, 22}, {6, 22}, {3, 16}})); break;
+    // Pointed ends wider than on the canvas, or the loop reads as a terminal at icon size.
+    case 4: p.drawPolygon(QPolygonF({{9, 10}, {23, 10}, {30, 16}, {23, 22}, {9, 22}, {2, 16}})); break;
     case 5: p.drawPolygon(QPolygonF({{16, 6}, {30, 16}, {16, 26}, {2, 16}})); break;
     case 6: {
         QPainterPath yol;
         yol.moveTo(3, 10);
         yol.lineTo(29, 10);
-        yol.lineTo(29, 20);
-        yol.cubicTo(22, 16, 10, 26, 3, 20);
+        yol.lineTo(29, 16);
+        yol.cubicTo(26, 16, 22, 17, 21, 22);
+        yol.lineTo(3, 22);
         yol.closeSubpath();
         p.drawPath(yol);
         break;
