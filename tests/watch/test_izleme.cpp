@@ -149,3 +149,49 @@ TEST(IzlemeIzgarasi, GosterilemeyenDegerEskiMetniKorur) {
 
 }  // namespace
 }  // namespace orvanta
+
+#include <random>
+
+namespace orvanta {
+namespace {
+
+// The sort works on values computed once per name and skips a table already in order; it
+// must leave every table exactly as the plain exchange sort over AdOnceMi would.
+TEST(DegiskenleriSirala, DuzDegisTokusSiralamasiylaAyni) {
+    const auto duzSiralama = [](std::vector<DegiskenSatiri> &t) {
+        const int n = int(t.size()) - 1;
+        for (int i = 0; i <= n - 2; ++i)
+            for (int j = i + 1; j <= n - 1; ++j) {
+                const auto once = AdOnceMi(t[size_t(i)].Ad, t[size_t(j)].Ad);
+                if (!once)
+                    return;
+                if (!*once)
+                    std::swap(t[size_t(i)], t[size_t(j)]);
+            }
+    };
+    const QString harfler = QStringLiteral("aAbBıIiİçÇzZ_ M09()-,");
+    std::mt19937 uretec(20261222);
+    for (int deneme = 0; deneme < 3000; ++deneme) {
+        std::vector<DegiskenSatiri> t;
+        const int n = int(uretec() % 12);
+        for (int k = 0; k < n; ++k) {
+            QString ad;
+            const int uzunluk = int(uretec() % 6);
+            for (int c = 0; c < uzunluk; ++c)
+                ad += harfler[qsizetype(uretec() % harfler.size())];
+            if (uretec() % 3 == 0)
+                ad = QStringLiteral("A(%1)").arg(int(uretec() % 40) - 5);
+            t.push_back({ad, QString::number(k)});
+        }
+        t.push_back({});
+        if (deneme % 2)
+            duzSiralama(t);  // half of the tables start sorted, as they do during a run
+        auto beklenen = t;
+        duzSiralama(beklenen);
+        DegiskenleriSirala(t);
+        ASSERT_EQ(t, beklenen) << "deneme " << deneme;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta

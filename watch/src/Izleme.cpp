@@ -86,48 +86,111 @@ std::string ucOndalik(double deger) {
 
 }  // namespace
 
-int16_t KarakterSirasi(QChar c) {
+namespace {
+
+int16_t siraHesapla(char16_t c) {
     if (c >= u'0' && c <= u'9')
-        return int16_t(100 + (c.unicode() - u'0'));
+        return int16_t(100 + (c - u'0'));
     for (int k = 0; k < 32; ++k) {
         if (c == kKucuk[k])
             return int16_t(2 * k + 1);
         if (c == kBuyuk[k])
             return int16_t(2 * k + 2);
     }
-    const int kod = cp1254::KodDegeri(c);
+    const int kod = cp1254::KodDegeri(QChar(c));
     return int16_t(kod < 0 ? kSoruIsareti : kod);
 }
 
-std::optional<bool> AdOnceMi(const QString &a, const QString &b) {
-    qsizetype m = a.size();
-    bool r = true;
-    if (b.size() < a.size()) {
-        m = b.size();
-        r = false;
+// A name as the comparison sees it: the value at every position, and the first position
+// whose value cannot be had (an index that is missing or does not convert), or -1.
+struct AdDegerleri {
+    std::vector<int> degerler;
+    qsizetype hata = -1;
+};
+
+AdDegerleri adDegerleri(const QString &ad) {
+    AdDegerleri d;
+    d.degerler.resize(size_t(ad.size()));
+    for (qsizetype p = 0; p < ad.size(); ++p) {
+        const auto v = konumDegeri(ad, p);
+        if (!v) {
+            d.hata = p;
+            d.degerler.resize(size_t(p));
+            break;
+        }
+        d.degerler[size_t(p)] = *v;
     }
+    return d;
+}
+
+// The comparison on precomputed values; nullopt where it reaches a position that fails.
+std::optional<bool> onceMi(const AdDegerleri &a, qsizetype aUzunluk, const AdDegerleri &b, qsizetype bUzunluk) {
+    const qsizetype m = std::min(aUzunluk, bUzunluk);
     for (qsizetype p = 0; p < m; ++p) {
-        const auto va = konumDegeri(a, p);
-        const auto vb = konumDegeri(b, p);
-        if (!va || !vb)
+        if (p == a.hata || p == b.hata)
             return std::nullopt;
-        if (*va > *vb)
+        const int va = a.degerler[size_t(p)];
+        const int vb = b.degerler[size_t(p)];
+        if (va > vb)
             return false;
-        if (*va < *vb)
+        if (va < vb)
             return true;
     }
-    return r;
+    return aUzunluk <= bUzunluk;
+}
+
+}  // namespace
+
+int16_t KarakterSirasi(QChar c) {
+    static const std::vector<int16_t> tablo = [] {
+        std::vector<int16_t> t(0x10000);
+        for (int u = 0; u < 0x10000; ++u)
+            t[size_t(u)] = siraHesapla(char16_t(u));
+        return t;
+    }();
+    return tablo[c.unicode()];
+}
+
+std::optional<bool> AdOnceMi(const QString &a, const QString &b) {
+    return onceMi(adDegerleri(a), a.size(), adDegerleri(b), b.size());
 }
 
 void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
     const int n = int(degiskenler.size()) - 1;
+    if (n < 2)
+        return;
+    // Each name's values depend on that name alone, so they are worked out once per sort.
+    std::vector<AdDegerleri> degerler(static_cast<size_t>(n));
+    bool hataVar = false;
+    for (int i = 0; i < n; ++i) {
+        degerler[size_t(i)] = adDegerleri(degiskenler[size_t(i)].Ad);
+        hataVar = hataVar || degerler[size_t(i)].hata >= 0;
+    }
+    const auto once = [&](int i, int j) {
+        return onceMi(degerler[size_t(i)], degiskenler[size_t(i)].Ad.size(), degerler[size_t(j)],
+                      degiskenler[size_t(j)].Ad.size());
+    };
+
+    // Without a failing name the comparison is a total preorder, so a table whose
+    // neighbours are in order is sorted and the exchange sort would swap nothing. From the
+    // second refresh of a run on that is the usual case.
+    if (!hataVar) {
+        bool sirali = true;
+        for (int i = 0; i + 1 < n && sirali; ++i)
+            sirali = *once(i, i + 1);
+        if (sirali)
+            return;
+    }
+
     for (int i = 0; i <= n - 2; ++i) {
         for (int j = i + 1; j <= n - 1; ++j) {
-            const auto once = AdOnceMi(degiskenler[size_t(i)].Ad, degiskenler[size_t(j)].Ad);
-            if (!once)
+            const auto sonuc = once(i, j);
+            if (!sonuc)
                 return;
-            if (!*once)
+            if (!*sonuc) {
                 std::swap(degiskenler[size_t(i)], degiskenler[size_t(j)]);
+                std::swap(degerler[size_t(i)], degerler[size_t(j)]);
+            }
         }
     }
 }
