@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/Dosya.h"
+#include "model/Durum.h"
+#include "render/EmfYazici.h"
+#include "render/Yazitipleri.h"
+#include "render/Yuzey.h"
+
+#include <QString>
+#include <functional>
+
+class QScreen;
+
+namespace orvanta {
+
+// Converts a frame in place from pixels of the screen to hundredths of a millimetre. Each
+// product is formed in 64 bits (a wide screen overflows 32), divided in double precision and
+// rounded to the nearest whole number, halves to the even one. A screen without pixels
+// leaves the frame as it is.
+void CerceveDonustur(EmfCercevesiT &cerceve, const EkranOlcusu &ekran);
+
+// A screen's size in pixels and millimetres; the reference screen when there is none or it
+// does not know its size.
+EkranOlcusu EkranOlcusuAl(const QScreen *ekran);
+
+// One full redraw of the canvas, recording into the picture when one is given.
+using TamYenidenCizim = std::function<void(Yuzey *resim)>;
+
+// The picture export. Texts are shown, the zoom is set to 1 and nothing is selected; the
+// frame fitted to the shapes is converted into EmfCercevesi; one redraw runs with EmfKayit
+// set and records into the file; the log gets "Çalışmanın görüntüsü <yol> dosyasına
+// kaydedildi"; then the text setting and the zoom come back and the canvas is redrawn.
+//
+// When the file cannot be made or written the redraw still runs on the canvas, the log
+// gets "Dosya açılmadı!" in place of the success line, an existing file stays as it was,
+// and the result is false.
+bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, const TamYenidenCizim &yenidenCiz,
+                    const MesajYazici &mesajYaz);
+
+// The same for a diagram alone, without a window: the reference screen, and a canvas that
+// keeps nothing.
+bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const YazitipiDizisi &yazitipleri,
+                      const MesajYazici &mesajYaz);
+
+}  // namespace orvanta

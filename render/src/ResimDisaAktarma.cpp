@@ -1,0 +1,119 @@
+#include "render/ResimDisaAktarma.h"
+
+#include "model/Sayilar.h"
+#include "render/Cizim.h"
+#include "render/Resim.h"
+
+#include <QSaveFile>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace orvanta {
+
+namespace {
+
+int32_t donustur(int32_t deger, int32_t mm, int32_t piksel) {
+    const int64_t carpim = int64_t(deger) * (int64_t(mm) * 100);
+    const double sonuc = CiftYuvarla(double(carpim) / double(piksel));
+    return int32_t(
+        std::clamp(sonuc, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
+}
+
+// The canvas of a headless export: the drawing goes to the picture only.
+class BosTuval final : public Yuzey {
+public:
+    void Temizle() override {}
+    void KalemSec(const QPen &) override {}
+    void DolguRengi(const QColor &) override {}
+    void YaziRengi(const QColor &) override {}
+    void SeffafArkaPlan() override {}
+    void YazitipiSec(const QFont &) override {}
+    void YuvarlakDikdortgen(const Kutu &, int, int) override {}
+    void Cokgen(std::span<const QPoint>) override {}
+    void Dikdortgen(const Kutu &) override {}
+    void Yol(std::span<const QPoint>, std::span<const YolNoktasi>) override {}
+    void Cizgi(int, int, int, int) override {}
+    void MetinYaz(const QString &, const Kutu &) override {}
+};
+
+}  // namespace
+
+void CerceveDonustur(EmfCercevesiT &cerceve, const EkranOlcusu &ekran) {
+    if (ekran.GenislikPiksel <= 0 || ekran.YukseklikPiksel <= 0)
+        return;
+    cerceve.Sol = donustur(cerceve.Sol, ekran.GenislikMm, ekran.GenislikPiksel);
+    cerceve.Ust = donustur(cerceve.Ust, ekran.YukseklikMm, ekran.YukseklikPiksel);
+    cerceve.Sag = donustur(cerceve.Sag, ekran.GenislikMm, ekran.GenislikPiksel);
+    cerceve.Alt = donustur(cerceve.Alt, ekran.YukseklikMm, ekran.YukseklikPiksel);
+}
+
+EkranOlcusu EkranOlcusuAl(const QScreen *ekran) {
+    if (!ekran)
+        return kBasvuruEkrani;
+    // Drawing is in the canvas's pixels, which are the screen's device-independent ones.
+    const EkranOlcusu olcu{ekran->size().width(), ekran->size().height(), qRound(ekran->physicalSize().width()),
+                           qRound(ekran->physicalSize().height())};
+    if (olcu.GenislikPiksel <= 0 || olcu.YukseklikPiksel <= 0 || olcu.GenislikMm <= 0 || olcu.YukseklikMm <= 0)
+        return kBasvuruEkrani;
+    return olcu;
+}
+
+bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, const TamYenidenCizim &yenidenCiz,
+                    const MesajYazici &mesajYaz) {
+    const bool ifadeGoster = durum.IfadeGoster;
+    const uint8_t olcek = durum.Olcek;
+    durum.IfadeGoster = true;
+    durum.Olcek = 1;
+    // A selected shape would get white text on the picture's white fill.
+    durum.SeciliNesne = -1;
+
+    const EmfCercevesiT pikseller = ResimCercevesi(durum.Nesneler);
+    durum.EmfCercevesi = pikseller;
+    CerceveDonustur(durum.EmfCercevesi, ekran);
+
+    // The file is made before the redraw, so a place that cannot take it is known before
+    // anything is recorded; it replaces an existing file only once it is complete.
+    QSaveFile dosya(yol);
+    std::optional<EmfYazici> resim;
+    if (dosya.open(QIODevice::WriteOnly))
+        resim.emplace(pikseller, durum.EmfCercevesi, ekran);
+
+    durum.EmfKayit = true;
+    yenidenCiz(resim ? &*resim : nullptr);
+    durum.EmfKayit = false;
+
+    bool yazildi = false;
+    if (resim) {
+        const QByteArray baytlar = resim->Bitir();
+        yazildi = dosya.write(baytlar) == baytlar.size() && dosya.commit();
+        if (!yazildi)
+            dosya.cancelWriting();
+    }
+    if (mesajYaz)
+        mesajYaz(yazildi ? QStringLiteral("Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi")
+                         : kDosyaAcilmadi);
+
+    durum.IfadeGoster = ifadeGoster;
+    durum.Olcek = olcek;
+    yenidenCiz(nullptr);
+    return yazildi;
+}
+
+bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const YazitipiDizisi &yazitipleri,
+                      const MesajYazici &mesajYaz) {
+    Durum durum;
+    durum.Nesneler = nesneler;
+    durum.Olcek = 1;
+    BosTuval tuval;
+    Kalemler kalemler;
+    const auto yenidenCiz = [&](Yuzey *resim) {
+        kalemler = KalemleriOlustur();
+        CizimOrtami ortam{durum, kalemler, tuval, resim};
+        HepsiniTekrarCiz(ortam, yazitipleri);
+    };
+    return ResmiDisaAktar(durum, yol, kBasvuruEkrani, yenidenCiz, mesajYaz);
+}
+
+}  // namespace orvanta
