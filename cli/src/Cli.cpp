@@ -7,6 +7,7 @@
 #include "model/Dosya.h"
 #include "model/Durum.h"
 #include "render/Resim.h"
+#include "render/ResimDisaAktarma.h"
 #include "render/Yazitipleri.h"
 
 #include <QFileInfo>
@@ -55,14 +56,18 @@ int donustur(const QStringList &argumanlar, QTextStream &hata) {
 // The image format of an output name, by its extension in any letter case; empty when
 // there is none for it.
 QByteArray resimBicimi(const QString &yol) {
-    if (QFileInfo(yol).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+    const QString uzanti = QFileInfo(yol).suffix();
+    if (uzanti.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         return "PNG";
+    if (uzanti.compare(QStringLiteral("emf"), Qt::CaseInsensitive) == 0)
+        return "EMF";
     return {};
 }
 
 int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
     QStringList dosyalar;
     int olcek = 1;
+    bool olcekVerildi = false;
     for (int i = 1; i < argumanlar.size(); ++i) {
         if (argumanlar[i] != QStringLiteral("--zoom")) {
             dosyalar << argumanlar[i];
@@ -74,18 +79,24 @@ int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
         olcek = argumanlar[i].toInt(&sayi);
         if (!sayi || olcek < 1 || olcek > 3)
             return kullanimHatasi(hata, QStringLiteral("--zoom 1, 2 ya da 3 olmalı: ") + argumanlar[i]);
+        olcekVerildi = true;
     }
     if (dosyalar.size() != 2)
         return kullanimHatasi(hata, QStringLiteral("export iki dosya adı bekler"));
     const QByteArray bicim = resimBicimi(dosyalar[1]);
     if (bicim.isEmpty())
         return kullanimHatasi(hata, QStringLiteral("desteklenmeyen resim biçimi: ") + dosyalar[1]);
+    // An EMF picture is always at zoom level 1; asking for another is a mistake worth saying.
+    if (bicim == "EMF" && olcekVerildi)
+        return kullanimHatasi(hata, QStringLiteral("--zoom yalnız PNG için geçerli"));
 
     Nesneler nesneler;
     DiyagramiBosalt(nesneler);
     const MesajYazici mesajYaz = hataAkisinaYaz(hata);
     if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
         return kHata;
+    if (bicim == "EMF")
+        return DiyagramResmiYaz(nesneler, dosyalar[1], YazitipleriOlustur(), mesajYaz) ? kBasarili : kHata;
     const QSize boyut = ResimBoyutu(ResimCercevesi(nesneler), olcek);
     if (boyut.width() > kEnBuyukKenar || boyut.height() > kEnBuyukKenar)
         return kullanimHatasi(hata, QStringLiteral("resim %1 × %2 piksel olurdu; bir kenar en çok %3 olabilir")

@@ -262,7 +262,7 @@ void frmMain::HepsiniTekrarCiz() {
     // Pens are made for every redraw; the last set stays for shapes drawn between redraws.
     kalemler_ = KalemleriOlustur();
     QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
-    CizimOrtami ortam{durum_, kalemler_, tuval};
+    CizimOrtami ortam{durum_, kalemler_, tuval, resim_};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
 }

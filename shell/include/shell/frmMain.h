@@ -44,6 +44,9 @@ public:
     // Moves every shape one grid step: istikamet 0 horizontally, 1 vertically; yon -1 or +1.
     // The scroll bars keep their positions and ranges.
     void Shift_Object(int16_t istikamet, int16_t yon);
+    // Saves the whole diagram as an EMF picture at zoom level 1 with every text shown, logs
+    // it and redraws the canvas as it was. Asking about an existing file is the caller's.
+    void ResmiKaydet(const QString &yol);
 
     // Command toolbar and palette, by 1-based button number. Keys and start-up call these
     // also for disabled buttons, exactly as a click would.
@@ -98,6 +101,7 @@ private:
     Durum &durum_;
     bool calismaSuruyor_ = false;
     bool adimBekleniyor_ = false;
+    Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
