@@ -9,7 +9,7 @@ ORVANTA_PAKETLER_DERLEME=(
 )
 ORVANTA_PAKETLER_TEST=(
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick emf2svg
 )
 
 orvanta_eksik_paketler() {

@@ -86,7 +86,10 @@ struct Ortam {
         return {(n(i).X + 50) * o, (n(i).Y + 10) * o};
     }
     void sagTiklaVeSec(int i, std::optional<QString> oge) {
-        diyaloglar.Ekle(std::move(oge));
+        if (oge)
+            diyaloglar.Ekle(*oge);
+        else
+            diyaloglar.IptalEkle();
         tikla(orta(i), Qt::RightButton);
     }
     // The second press of a double-click arrives as the double-click itself.

@@ -111,7 +111,7 @@ void KomutTesti::acmaDiyalogu() {
 
 void KomutTesti::acmaIptalVeOkunamayan() {
     ikiSekil();
-    diyaloglar->Ekle(std::nullopt);
+    diyaloglar->IptalEkle();
     pencere->DebugTool_ButtonClick(1);
     QCOMPARE(gunluk(), kSurum);
     QVERIFY(durum->DosyaAdi.isEmpty());

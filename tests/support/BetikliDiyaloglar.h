@@ -29,7 +29,8 @@ public:
         std::function<void(QDialog &)> Islem;
     };
 
-    void Ekle(std::optional<QString> metin) { yanitlar_.push_back({std::move(metin), {}}); }
+    void Ekle(const QString &metin) { yanitlar_.push_back({metin, {}}); }
+    void IptalEkle() { yanitlar_.emplace_back(); }  // the question is cancelled
     void ModalEkle(std::function<void(QDialog &)> islem) { yanitlar_.push_back({std::nullopt, std::move(islem)}); }
 
     const std::vector<Soru> &Sorulanlar() const { return sorulanlar_; }
