@@ -58,7 +58,10 @@ void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     const int o = durum_.Olcek;
     durum_.TiklamaX = IzgaraX(x, o);
     durum_.TiklamaY = IzgaraY(y, o);
-    // With no shapes at all the selection keeps whatever it was.
+    // With no shapes at all the selection keeps whatever it was, unless it is left over
+    // from a deleted shape: then nothing could be placed until a toolbar click cleared it.
+    if (SekilSayisi(durum_.Nesneler) == 0 && !SecimGecerli(durum_))
+        durum_.SeciliNesne = -1;
     if (SekilSayisi(durum_.Nesneler) > 0) {
         const int isabet = IsabetEdenSekil(durum_.Nesneler, o, x, y);
         if (isabet >= 0) {

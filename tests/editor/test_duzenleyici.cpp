@@ -654,6 +654,13 @@ void DuzenleyiciTesti::silmeHayirVeSonSekil() {
     QCOMPARE(o.soruSayisi(QStringLiteral("Menu")), 0);
     QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 0);
     QCOMPARE(o.durum.Nesneler.size(), size_t(1));
+
+    // A press on the empty canvas drops the leftover selection, so a new shape can be placed.
+    QCOMPARE(o.durum.SeciliNesne, int16_t(-1));
+    o.pencere.Toolbar1_ButtonClick(2);
+    o.tikla({200, 200});
+    QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);
+    QCOMPARE(o.n(0).Icerik, QStringLiteral("BAŞLA"));
 }
 
 void DuzenleyiciTesti::baglariTemizle() {
