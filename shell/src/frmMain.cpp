@@ -305,6 +305,9 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
     case 1:
         dosyaKaydet();
         break;
+    case 2:
+        resimKaydet();
+        break;
     case 3:
         temizle();
         break;

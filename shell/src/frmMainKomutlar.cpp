@@ -60,6 +60,18 @@ void frmMain::dosyaKaydet() {
         MesajYaz(QStringLiteral("Çalışma ") + dosyaAdiKismi(*yol) + QStringLiteral(" dosyasına kaydedildi"));
 }
 
+void frmMain::resimKaydet() {
+    // The picture dialog keeps its own last name; it is not preset from the diagram's.
+    const auto yol = diyaloglar_.KaydedilecekDosya(
+        this, {QStringLiteral("EMF resim formatı|*.emf"), QStringLiteral("Çalışmayı EMF Formatında Kaydet"), resimDosyasi_});
+    if (!yol || yol->isEmpty())
+        return;
+    resimDosyasi_ = *yol;
+    if (!uzerineYazilsinMi(*yol))
+        return;
+    ResmiKaydet(*yol);
+}
+
 void frmMain::temizle() {
     if (!diyaloglar_.EvetHayir(this, QStringLiteral("Temizleme Onayı"),
                                QStringLiteral("Ekranı temizlemek istediniz. Erandaki çalışmalar kaybolacak.") +

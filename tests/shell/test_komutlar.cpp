@@ -67,6 +67,7 @@ private slots:
     void kaydetme();
     void kaydetmeUzerineYazmaSorusu();
     void kaydetmeBosDiyagramdaSormaz();
+    void resimKaydetme();
     void temizleVeGeriAl();
     void temizlemeIptal();
     void geriAlinacakYok();
@@ -175,6 +176,38 @@ void KomutTesti::kaydetmeBosDiyagramdaSormaz() {
     tus(pencere->Ekran(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(diyaloglar->Sorulanlar().empty());
     QCOMPARE(gunluk(), kSurum);
+}
+
+void KomutTesti::resimKaydetme() {
+    ikiSekil();
+    durum->Olcek = 2;
+    durum->IfadeGoster = false;
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("resim.emf"));
+
+    diyaloglar->IptalEkle();
+    pencere->DebugTool_ButtonClick(3);
+    QCOMPARE(gunluk(), kSurum);
+
+    diyaloglar->Ekle(yol);
+    pencere->DebugTool_ButtonClick(3);
+    QCOMPARE(diyaloglar->Sorulanlar()[1].Baslik, QStringLiteral("Çalışmayı EMF Formatında Kaydet"));
+    QCOMPARE(diyaloglar->Sorulanlar()[1].Metin, QStringLiteral("EMF resim formatı|*.emf"));
+    QCOMPARE(gunluk(), QStringLiteral(">> Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi\r\n") + kSurum);
+    const QByteArray emf = oku(yol);
+    QVERIFY(emf.size() > 100);
+    QCOMPARE(int(uchar(emf[0])), 1);  // the header record comes first
+    QCOMPARE(int(durum->Olcek), 2);   // zoom and text setting come back
+    QVERIFY(!durum->IfadeGoster);
+
+    // The dialog proposes the last picture; an existing file is asked about, No writes nothing.
+    diyaloglar->Ekle(yol);
+    diyaloglar->Ekle(QStringLiteral("Hayır"));
+    pencere->DebugTool_ButtonClick(3);
+    QCOMPARE(diyaloglar->Sorulanlar()[2].Oneri, yol);
+    QCOMPARE(diyaloglar->Sorulanlar()[3].Tur, QStringLiteral("EvetHayir"));
+    QCOMPARE(oku(yol), emf);
+    QCOMPARE(gunluk().count(QStringLiteral("görüntüsü")), 1);
 }
 
 void KomutTesti::temizleVeGeriAl() {

@@ -89,6 +89,7 @@ private:
     MesajYazici gunlugeYazici();
     void dosyaAc();
     void dosyaKaydet();
+    void resimKaydet();
     bool uzerineYazilsinMi(const QString &yol);
     void temizle();
     void temizlemeyiGeriAl();
@@ -100,6 +101,7 @@ private:
 
     Durum &durum_;
     bool calismaSuruyor_ = false;
+    QString resimDosyasi_;  // the picture dialog's last name
     bool adimBekleniyor_ = false;
     Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
     Diyaloglar &diyaloglar_;
