@@ -5,7 +5,7 @@ ORVANTA_PAKETLER_DERLEME=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
 )
 ORVANTA_PAKETLER_TEST=(
   clang libclang-rt-14-dev
