@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -19,8 +20,21 @@ locale_t cYereli() {
     return yerel;
 }
 
+// The locale's decimal separator. Asking the system locale for it is slow enough to show in
+// a run, so the answer for the locale asked last is kept.
+QString ondalikAyraci(const QLocale &yerel) {
+    thread_local QLocale sonYerel = QLocale::c();
+    thread_local QString sonAyrac = QLocale::c().decimalPoint();
+    if (!(yerel == sonYerel)) {
+        sonYerel = yerel;
+        sonAyrac = yerel.decimalPoint();
+    }
+    return sonAyrac;
+}
+
 // Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
-QByteArray cBicimi(const QString &metin, const QString &ayrac) {
+// Short numbers fit std::string's own buffer, so most conversions allocate nothing.
+std::string cBicimi(const QString &metin, const QString &ayrac) {
     const qsizetype n = metin.size();
     qsizetype i = 0;
     while (i < n && metin[i] == u' ')
@@ -29,20 +43,20 @@ QByteArray cBicimi(const QString &metin, const QString &ayrac) {
     while (son > i && metin[son - 1] == u' ')
         --son;
 
-    QByteArray c;
-    c.reserve(son - i + 2);
+    std::string c;
+    c.reserve(size_t(son - i + 2));
     if (i < son && (metin[i] == u'+' || metin[i] == u'-'))
-        c.append(metin[i++] == u'-' ? '-' : '+');
+        c.push_back(metin[i++] == u'-' ? '-' : '+');
 
     int rakamSayisi = 0;
     bool ayracGoruldu = false;
     while (i < son) {
         if (rakam(metin[i])) {
-            c.append(char(metin[i].unicode()));
+            c.push_back(char(metin[i].unicode()));
             ++rakamSayisi;
             ++i;
         } else if (!ayracGoruldu && !ayrac.isEmpty() && QStringView(metin).sliced(i).startsWith(ayrac)) {
-            c.append('.');
+            c.push_back('.');
             ayracGoruldu = true;
             i += ayrac.size();
         } else {
@@ -53,13 +67,13 @@ QByteArray cBicimi(const QString &metin, const QString &ayrac) {
         return {};
 
     if (i < son && (metin[i] == u'e' || metin[i] == u'E')) {
-        c.append('e');
+        c.push_back('e');
         ++i;
         if (i < son && (metin[i] == u'+' || metin[i] == u'-'))
-            c.append(metin[i++] == u'-' ? '-' : '+');
+            c.push_back(metin[i++] == u'-' ? '-' : '+');
         int usRakami = 0;
         while (i < son && rakam(metin[i])) {
-            c.append(char(metin[i].unicode()));
+            c.push_back(char(metin[i].unicode()));
             ++usRakami;
             ++i;
         }
@@ -74,13 +88,13 @@ QByteArray cBicimi(const QString &metin, const QString &ayrac) {
 }  // namespace
 
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
-    const QByteArray c = cBicimi(metin, yerel.decimalPoint());
-    if (c.isEmpty())
+    const std::string c = cBicimi(metin, ondalikAyraci(yerel));
+    if (c.empty())
         return std::nullopt;
     errno = 0;
     char *son = nullptr;
-    const double deger = strtod_l(c.constData(), &son, cYereli());
-    if (son != c.constData() + c.size() || !std::isfinite(deger))
+    const double deger = strtod_l(c.c_str(), &son, cYereli());
+    if (son != c.c_str() + c.size() || !std::isfinite(deger))
         return std::nullopt;
     // ERANGE with a finite result is an underflow: a tiny number is still a number.
     return deger;
@@ -113,7 +127,7 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     int us = 0;
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
 
-    const QString ayrac = yerel.decimalPoint();
+    const QString ayrac = ondalikAyraci(yerel);
     QString metin;
     if (eksi)
         metin += u'-';
