@@ -91,6 +91,16 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
     const std::string c = cBicimi(metin, ondalikAyraci(yerel));
     if (c.empty())
         return std::nullopt;
+    // Whole numbers of up to 15 digits, the usual case, are exact without strtod.
+    if (c.size() <= 16 && c.find_first_of(".e") == std::string::npos) {
+        size_t k = (c[0] == '-' || c[0] == '+') ? 1 : 0;
+        if (c.size() - k <= 15) {
+            long long tam = 0;
+            for (; k < c.size(); ++k)
+                tam = tam * 10 + (c[k] - '0');
+            return c[0] == '-' ? -double(tam) : double(tam);
+        }
+    }
     errno = 0;
     char *son = nullptr;
     const double deger = strtod_l(c.c_str(), &son, cYereli());
@@ -109,6 +119,9 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
         return {};
     if (deger == 0)
         return QStringLiteral("0");
+    // A whole number below 10^15 has at most 15 digits: rounding cannot change it.
+    if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
+        return QString::number(static_cast<long long>(deger));
 
     // to_chars is locale-independent and correctly rounded: d.dddddddddddddde±X.
     char buf[64];
