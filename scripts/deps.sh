@@ -10,6 +10,7 @@ ORVANTA_PAKETLER_DERLEME=(
 ORVANTA_PAKETLER_TEST=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick emf2svg
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0 x11-xkb-utils xclip
 )
 
 orvanta_eksik_paketler() {
