@@ -1,5 +1,6 @@
 #include "editor/Duzenleme.h"
 
+#include "model/Metin.h"
 #include "model/Sayilar.h"
 #include "render/Sekiller.h"
 
@@ -28,17 +29,6 @@ const QString kCiftSatirSonu = QStringLiteral("\r\n\r\n");
 const QString kSatirSonu = QStringLiteral("\r\n");
 const QString kCiftBosluk = QStringLiteral("  ");
 const QString kBosluk = QStringLiteral(" ");
-
-// Spaces only: line breaks and tabs at the ends stay.
-QString bosluklariKirp(const QString &metin) {
-    qsizetype bas = 0;
-    qsizetype son = metin.size();
-    while (bas < son && metin[bas] == u' ')
-        ++bas;
-    while (son > bas && metin[son - 1] == u' ')
-        --son;
-    return metin.mid(bas, son - bas);
-}
 
 }  // namespace
 
@@ -163,13 +153,13 @@ QString IcerikTemizle(QString metin) {
     do {
         metin.replace(kCiftSatirSonu, kSatirSonu);
         metin.replace(kCiftBosluk, kBosluk);
-        metin = bosluklariKirp(metin);
+        metin = BosluklariKirp(metin).toString();
     } while (metin.contains(kCiftSatirSonu) || metin.contains(kCiftBosluk));
     while (metin.startsWith(kSatirSonu))
         metin.remove(0, 2);
     while (metin.endsWith(kSatirSonu))
         metin.chop(2);
-    return bosluklariKirp(metin);
+    return BosluklariKirp(metin).toString();
 }
 
 }  // namespace orvanta

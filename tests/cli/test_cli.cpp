@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "CliDeneyi.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,9 @@ namespace {
 
 const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/model/");
 
-struct Sonuc {
-    int durum;
-    QString cikti;
-    QString hata;
-};
+using Sonuc = CliSonucu;
 
-Sonuc calistir(const QStringList &argumanlar) {
-    QString girdiMetni, cikti, hata;
-    QTextStream g(&girdiMetni), c(&cikti), h(&hata);
-    const int durum = CliCalistir(argumanlar, g, c, h);
-    c.flush();
-    h.flush();
-    return {durum, cikti, hata};
-}
+Sonuc calistir(const QStringList &argumanlar) { return CliIleCalistir(argumanlar); }
 
 QByteArray oku(const QString &yol) {
     QFile f(yol);

@@ -1,5 +1,5 @@
 #include "BetikliDiyaloglar.h"
-#include "cli/Cli.h"
+#include "CliDeneyi.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "render/Cizim.h"
@@ -158,18 +158,7 @@ Nesneler diyagram(std::initializer_list<Nesne> sekiller) {
     return n;
 }
 
-struct CliSonucu {
-    int durum;
-    QString hata;
-};
-
-CliSonucu cli(const QStringList &argumanlar) {
-    QString girdi, cikti, hata;
-    QTextStream g(&girdi), c(&cikti), h(&hata);
-    const int durum = CliCalistir(argumanlar, g, c, h);
-    h.flush();
-    return {durum, hata};
-}
+CliSonucu cli(const QStringList &argumanlar) { return CliIleCalistir(argumanlar); }
 
 // A screen of 320 × 240 mm on 1024 × 768 pixels: 31.25 hundredths of a millimetre a pixel
 // both ways.

@@ -1,5 +1,5 @@
 #include "BetikliDiyaloglar.h"
-#include "cli/Cli.h"
+#include "CliDeneyi.h"
 #include "editor/Tuval.h"
 #include "model/Birimler.h"
 #include "render/Gorunum.h"
@@ -74,18 +74,7 @@ QRect olcekle(QRect kutu, int o) {
     return {kutu.topLeft() * o, kutu.size() * o};
 }
 
-struct CliSonucu {
-    int durum;
-    QString hata;
-};
-
-CliSonucu cli(const QStringList &argumanlar) {
-    QString girdi, cikti, hata;
-    QTextStream g(&girdi), c(&cikti), h(&hata);
-    const int durum = CliCalistir(argumanlar, g, c, h);
-    h.flush();
-    return {durum, hata};
-}
+CliSonucu cli(const QStringList &argumanlar) { return CliIleCalistir(argumanlar); }
 
 }  // namespace
 
