@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QFontMetrics>
 
+#include <array>
+#include <utility>
+
 namespace orvanta {
 
 QString ArialTurYerine() {
@@ -19,6 +22,28 @@ QString ArialTurYerine() {
     return aile;
 }
 
+namespace {
+
+// Letter weights per thousand, with the space, of the classic average-width definition.
+constexpr std::array<std::pair<char, int>, 27> kHarfAgirliklari = {{
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
+}};
+
+double agirlikliOrtalamaGenislik(const QFont &yazitipi) {
+    const QFontMetricsF olcu(yazitipi);
+    double toplam = 0;
+    int agirlik = 0;
+    for (const auto &[harf, a] : kHarfAgirliklari) {
+        toplam += olcu.horizontalAdvance(QChar(harf)) * a;
+        agirlik += a;
+    }
+    return toplam / agirlik;
+}
+
+}  // namespace
+
 QFont TuvalYazitipi(int seviye) {
     const int hucre = 14 * (seviye + 1);
     const int ortalama = 5 * (seviye + 1);
@@ -31,10 +56,13 @@ QFont TuvalYazitipi(int seviye) {
     while (piksel > 1 && QFontMetrics(yazitipi).height() > hucre) {
         yazitipi.setPixelSize(--piksel);
     }
-    // Narrow the face until its average character is as wide as asked.
-    const int dogal = QFontMetrics(yazitipi).averageCharWidth();
-    if (dogal > 0 && dogal != ortalama)
-        yazitipi.setStretch(qBound(1, 100 * ortalama / dogal, 4000));
+    // Narrow the face until its average character is as wide as asked. "Average" is meant
+    // as the classic font tables meant it, letters weighted by how often they occur; a
+    // face's own average over all its glyphs (Liberation Sans reports one far wider than
+    // Arial's) would squeeze the text much more than intended.
+    const double dogal = agirlikliOrtalamaGenislik(yazitipi);
+    if (dogal > 0)
+        yazitipi.setStretch(qBound(1, qRound(100.0 * ortalama / dogal), 4000));
     return yazitipi;
 }
 
