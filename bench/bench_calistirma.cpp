@@ -1,5 +1,6 @@
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
 // window program in continuous mode; and the processor a step-mode run uses while it waits.
+#include "BenchAna.h"
 #include "cli/Cli.h"
 #include "editor/Diyaloglar.h"
 #include "model/Diyagram.h"
@@ -101,13 +102,4 @@ BENCHMARK(AdimBeklemesiIslemci)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return BenchAna<QApplication>(argc, argv); }

@@ -1,6 +1,7 @@
 // A full redraw of the canvas (clear, every connector, every shape with its text) for
 // diagrams of 100, 1,000 and 10,000 shapes on a 1600 × 1000 canvas (a maximised window) at
 // zoom level 1.
+#include "BenchAna.h"
 #include "model/Diyagram.h"
 #include "render/Cizim.h"
 #include "render/QPainterYuzeyi.h"
@@ -59,13 +60,4 @@ BENCHMARK(HepsiniTekrarCiz)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    // Fonts need the graphics platform; no display is wanted for it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return BenchAna<QGuiApplication>(argc, argv); }

@@ -1,4 +1,5 @@
 // Reading and writing the largest diagram a file can hold (32,767 shapes).
+#include "BenchAna.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 
@@ -49,10 +50,4 @@ BENCHMARK(DosyaYukle32767)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return BenchAna<QCoreApplication>(argc, argv); }

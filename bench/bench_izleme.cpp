@@ -1,6 +1,7 @@
 // One watch refresh as a run makes it before every shape: sort the table, then bring the
 // grid up to date, for tables of 10 to 1,000 variables (an array A(1)..A(n) and a few
 // scalars), already sorted as they are from the second refresh of a run on.
+#include "BenchAna.h"
 #include "watch/Izleme.h"
 #include "watch/frmWatch.h"
 
@@ -59,13 +60,4 @@ BENCHMARK(PencereIzgarasi)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicro
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return BenchAna<QApplication>(argc, argv); }
