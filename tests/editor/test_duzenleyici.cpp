@@ -1,6 +1,7 @@
 // The diagram editor driven through the real canvas of the main window: mouse events go to
 // the canvas, the popup menu, the confirmation and the text editor answer from a script.
 #include "BetikliDiyaloglar.h"
+#include "SekilKur.h"
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
 #include "editor/SuruklemeResmi.h"
@@ -24,15 +25,9 @@ using namespace orvanta;
 
 namespace {
 
-Nesne sekil(int tip, int x, int y, QString icerik = {}, int16_t sonraki = -1, int16_t dal = -1) {
-    Nesne n;
-    n.Tip = tip;
-    n.X = int16_t(x);
-    n.Y = int16_t(y);
-    n.Icerik = icerik.isNull() ? VarsayilanIcerik(tip, 1) : std::move(icerik);
-    n.Sonraki = sonraki;
-    n.Dal = dal;
-    return n;
+// Without a text a shape gets the one placement would give it.
+Nesne sekil(int tip, int x, int y, const QString &icerik = {}, int16_t sonraki = -1, int16_t dal = -1) {
+    return SekilKur(tip, x, y, icerik.isNull() ? VarsayilanIcerik(tip, 1) : icerik, sonraki, dal);
 }
 
 // The main window after start-up, shown and laid out, with helpers that press on its canvas.

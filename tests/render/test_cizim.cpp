@@ -1,4 +1,5 @@
 #include "KayitYuzeyi.h"
+#include "SekilKur.h"
 #include "model/Diyagram.h"
 #include "render/Baglantilar.h"
 #include "render/Cizim.h"
@@ -32,14 +33,7 @@ struct Sahne {
     }
 
     int Ekle(int32_t tip, int x, int y, const QString &icerik = {}, int sonraki = -1, int dal = -1) {
-        Nesne n;
-        n.Tip = tip;
-        n.X = int16_t(x);
-        n.Y = int16_t(y);
-        n.Icerik = icerik;
-        n.Sonraki = int16_t(sonraki);
-        n.Dal = int16_t(dal);
-        return SekilEkle(durum.Nesneler, n);
+        return SekilEkle(durum.Nesneler, SekilKur(tip, x, y, icerik, sonraki, dal));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "BetikliDiyaloglar.h"
 #include "CliDeneyi.h"
+#include "SekilKur.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "render/Cizim.h"
@@ -140,14 +141,7 @@ QByteArray oku(const QString &yol) {
 }
 
 Nesne sekil(int32_t tip, int x, int y, const QString &icerik, int sonraki = -1, int dal = -1) {
-    Nesne n;
-    n.Tip = tip;
-    n.X = int16_t(x);
-    n.Y = int16_t(y);
-    n.Icerik = icerik;
-    n.Sonraki = int16_t(sonraki);
-    n.Dal = int16_t(dal);
-    return n;
+    return SekilKur(tip, x, y, icerik, sonraki, dal);
 }
 
 Nesneler diyagram(std::initializer_list<Nesne> sekiller) {
