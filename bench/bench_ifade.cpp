@@ -54,34 +54,22 @@ BENCHMARK_CAPTURE(Ifade, dizi, "A(i+1)*2");
 BENCHMARK_CAPTURE(Ifade, ortalama, "(a+b)/2^2");
 BENCHMARK_CAPTURE(Kosul, karsilastirma, "x>=y+1");
 
-QString Tekrar(const char *parca, qsizetype kez) {
-    return QString::fromUtf8(parca).repeated(kez);
-}
+QString Tekrar(const char *parca, qsizetype kez) { return QString::fromUtf8(parca).repeated(kez); }
 
 // Texts of the longest length, each in a shape that would be slow done naively.
 QString UzunMetin(int64_t bicim) {
     const qsizetype n = kEnUzunIfade;
     switch (bicim) {
-        case 0:
-            return QString(n, u'(');
-        case 1:
-            return QString(n, u')');
-        case 2:
-            return Tekrar("(", n / 2) + u'1' + Tekrar(")", n / 2);
-        case 3:
-            return Tekrar("1+", n / 2) + u'1';
-        case 4:
-            return Tekrar("(1+", n / 3) + u'1';
-        case 5:
-            return Tekrar("(1/3)+", n / 6) + u'1';
-        case 6:
-            return Tekrar("2*-", n / 3);
-        case 7:
-            return Tekrar("()", n / 2);
-        case 8:
-            return Tekrar("1-", n / 2) + u'1';
-        default:
-            return Tekrar("(1)+", n / 4);
+    case 0: return QString(n, u'(');
+    case 1: return QString(n, u')');
+    case 2: return Tekrar("(", n / 2) + u'1' + Tekrar(")", n / 2);
+    case 3: return Tekrar("1+", n / 2) + u'1';
+    case 4: return Tekrar("(1+", n / 3) + u'1';
+    case 5: return Tekrar("(1/3)+", n / 6) + u'1';
+    case 6: return Tekrar("2*-", n / 3);
+    case 7: return Tekrar("()", n / 2);
+    case 8: return Tekrar("1-", n / 2) + u'1';
+    default: return Tekrar("(1)+", n / 4);
     }
 }
 

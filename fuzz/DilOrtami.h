@@ -51,8 +51,7 @@ inline void EtkinCagriKalmadi(const DilOrtami &ortam) {
 }
 
 // Runs the check once in each locale on a fresh table, for a routine that only reads the table.
-template <typename Denetim>
-void SaltOkuyarakDene(Denetim &&denetim) {
+template <typename Denetim> void SaltOkuyarakDene(Denetim &&denetim) {
     for (const QLocale &yerel : kFuzzYerelleri) {
         DilOrtami ortam(yerel);
         const std::vector<DegiskenSatiri> tablo = ortam.durum.Degiskenler;

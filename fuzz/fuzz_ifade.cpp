@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if ((sonuc.durum == IfadeDurumu::Bos) != bosluktan)
             std::abort();
         switch (sonuc.durum) {
-            case IfadeDurumu::Deger:
-                if (ortam.satirSayisi != 0 || !SayisalMi(sonuc.metin, yerel))
-                    std::abort();
-                break;
-            case IfadeDurumu::Bos:
-                if (ortam.satirSayisi != 0 || !sonuc.metin.isEmpty())
-                    std::abort();
-                break;
-            case IfadeDurumu::Hata:
-                if (ortam.satirSayisi == 0 || !sonuc.metin.isEmpty() || !ortam.sonSatir.endsWith(kKullanimHatasi))
-                    std::abort();
-                break;
+        case IfadeDurumu::Deger:
+            if (ortam.satirSayisi != 0 || !SayisalMi(sonuc.metin, yerel))
+                std::abort();
+            break;
+        case IfadeDurumu::Bos:
+            if (ortam.satirSayisi != 0 || !sonuc.metin.isEmpty())
+                std::abort();
+            break;
+        case IfadeDurumu::Hata:
+            if (ortam.satirSayisi == 0 || !sonuc.metin.isEmpty() || !ortam.sonSatir.endsWith(kKullanimHatasi))
+                std::abort();
+            break;
         }
     });
     return 0;

@@ -106,8 +106,8 @@ int CalistirKomutu(const QStringList &argumanlar, QTextStream &girdi, QTextStrea
             bool sayi = false;
             adimSiniri = argumanlar[i].toLongLong(&sayi);
             if (!sayi || adimSiniri < 0)
-                return kullanimHatasi(hata, QStringLiteral("--max-steps 0 ya da daha büyük bir tamsayı olmalı: ") +
-                                                argumanlar[i]);
+                return kullanimHatasi(
+                    hata, QStringLiteral("--max-steps 0 ya da daha büyük bir tamsayı olmalı: ") + argumanlar[i]);
         } else if (a.startsWith(QStringLiteral("--")) || !dosya.isEmpty()) {
             return kullanimHatasi(hata, QStringLiteral("beklenmeyen argüman: ") + a);
         } else {

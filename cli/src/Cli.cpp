@@ -20,8 +20,9 @@ namespace {
 constexpr int kBasarili = 0;
 constexpr int kHata = 2;
 
-const QString kKullanim =
-    QStringLiteral("kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | check --cases KLASÖR DOSYA.zev... | convert GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png|ÇIKTI.emf [--zoom N]");
+const QString kKullanim = QStringLiteral(
+    "kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | check --cases KLASÖR DOSYA.zev... | convert "
+    "GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png|ÇIKTI.emf [--zoom N]");
 
 // Larger pictures are refused rather than half made.
 constexpr int kEnBuyukKenar = 16384;

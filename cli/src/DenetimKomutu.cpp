@@ -80,7 +80,8 @@ Sonuc degerlendir(int cikisKodu, const QByteArray &cikti, const QByteArray &hata
     const QStringList gelen = satirlar(cikti);
     for (qsizetype i = 0; i < std::max(gelen.size(), d.beklenen.size()); ++i) {
         if (i >= gelen.size())
-            return {false, QStringLiteral("çıktı eksik: %1. satır %2 bekleniyordu").arg(i + 1).arg(alintila(d.beklenen[i]))};
+            return {false,
+                    QStringLiteral("çıktı eksik: %1. satır %2 bekleniyordu").arg(i + 1).arg(alintila(d.beklenen[i]))};
         if (i >= d.beklenen.size())
             return {false, QStringLiteral("fazla çıktı: %1. satır %2").arg(i + 1).arg(alintila(gelen[i]))};
         if (gelen[i] != d.beklenen[i])
@@ -147,8 +148,9 @@ int DenetimKomutu(const QStringList &argumanlar, QTextStream &cikti, QTextStream
     std::vector<Durum> durumlar;
     for (auto it = eslesme.cbegin(); it != eslesme.cend(); ++it) {
         if (it.value() != 3)
-            return kullanimHatasi(hata, QStringLiteral("%1 için %2 dosyası yok")
-                                            .arg(it.key(), it.value() == 1 ? QStringLiteral(".out") : QStringLiteral(".in")));
+            return kullanimHatasi(hata,
+                                  QStringLiteral("%1 için %2 dosyası yok")
+                                      .arg(it.key(), it.value() == 1 ? QStringLiteral(".out") : QStringLiteral(".in")));
         durumlar.push_back({it.key(), oku(dizin.filePath(it.key() + QStringLiteral(".in"))),
                             satirlar(oku(dizin.filePath(it.key() + QStringLiteral(".out"))))});
     }
@@ -238,8 +240,8 @@ int DenetimKomutu(const QStringList &argumanlar, QTextStream &cikti, QTextStream
             ++tamDiyagram;
         cikti << '\n';
     }
-    cikti << "Toplam: " << tamDiyagram << '/' << diyagramlar.size() << " diyagram tüm durumları geçti, "
-          << gecenDurum << '/' << diyagramlar.size() * qsizetype(durumlar.size()) << " durum geçti\n";
+    cikti << "Toplam: " << tamDiyagram << '/' << diyagramlar.size() << " diyagram tüm durumları geçti, " << gecenDurum
+          << '/' << diyagramlar.size() * qsizetype(durumlar.size()) << " durum geçti\n";
     cikti.flush();
     return tamDiyagram == int(diyagramlar.size()) ? kHepsiGecti : kBasarisizVar;
 }

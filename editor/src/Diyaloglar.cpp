@@ -18,10 +18,9 @@ QString QtSuzgeci(const QString &suzgec) {
     return sonuc.join(QStringLiteral(";;"));
 }
 
-bool QtDiyaloglar::EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin,
-                             bool evetVarsayilan) {
-    QMessageBox kutu(QMessageBox::NoIcon, baslik.isEmpty() ? QApplication::applicationName() : baslik,
-                     metin, QMessageBox::Yes | QMessageBox::No, sahip);
+bool QtDiyaloglar::EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) {
+    QMessageBox kutu(QMessageBox::NoIcon, baslik.isEmpty() ? QApplication::applicationName() : baslik, metin,
+                     QMessageBox::Yes | QMessageBox::No, sahip);
     kutu.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
     kutu.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
     kutu.setDefaultButton(evetVarsayilan ? QMessageBox::Yes : QMessageBox::No);
@@ -56,8 +55,8 @@ std::optional<QString> QtDiyaloglar::AcilacakDosya(QWidget *sahip, const DosyaDi
 
 std::optional<QString> QtDiyaloglar::KaydedilecekDosya(QWidget *sahip, const DosyaDiyalogu &d) {
     // The overwrite question is the program's own, asked after the dialog closes.
-    const QString yol = QFileDialog::getSaveFileName(sahip, d.Baslik, d.DosyaAdi, QtSuzgeci(d.Suzgec),
-                                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString yol = QFileDialog::getSaveFileName(sahip, d.Baslik, d.DosyaAdi, QtSuzgeci(d.Suzgec), nullptr,
+                                                     QFileDialog::DontConfirmOverwrite);
     if (yol.isEmpty())
         return std::nullopt;
     return yol;

@@ -68,19 +68,13 @@ bool OlcekDegistir(Durum &durum, int dugme) {
 
 QString VarsayilanIcerik(int tip, int yeniIndeks) {
     switch (tip) {
-    case BaslaDur:
-        return yeniIndeks == 0 ? QStringLiteral("BAŞLA") : QStringLiteral("DUR");
+    case BaslaDur: return yeniIndeks == 0 ? QStringLiteral("BAŞLA") : QStringLiteral("DUR");
     case VeriGirisi:
-    case Cikti:
-        return QStringLiteral("X,Y,Z");
-    case Islem:
-        return QStringLiteral("X=Y+Z");
-    case Dongu:
-        return QStringLiteral("i=1,10,1");
-    case Karar:
-        return QStringLiteral("X>Y+Z");
-    default:
-        return {};
+    case Cikti: return QStringLiteral("X,Y,Z");
+    case Islem: return QStringLiteral("X=Y+Z");
+    case Dongu: return QStringLiteral("i=1,10,1");
+    case Karar: return QStringLiteral("X>Y+Z");
+    default: return {};
     }
 }
 

@@ -27,12 +27,9 @@ SekilMenusu::SekilMenusu(QWidget *ust) : QMenu(ust) {
 
 QAction *SekilMenusu::Eylem(BagOgesi oge) const {
     switch (oge) {
-    case BagOgesi::Link:
-        return link_;
-    case BagOgesi::FalseLink:
-        return falseLink_;
-    case BagOgesi::LoopInLink:
-        return loopInLink_;
+    case BagOgesi::Link: return link_;
+    case BagOgesi::FalseLink: return falseLink_;
+    case BagOgesi::LoopInLink: return loopInLink_;
     }
     return link_;
 }

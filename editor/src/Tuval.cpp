@@ -16,7 +16,10 @@ Tuval::Tuval(QWidget *ust) : QWidget(ust) {
     resim_.fill(Qt::white);
 }
 
-void Tuval::Temizle() { resim_.fill(Qt::white); update(); }
+void Tuval::Temizle() {
+    resim_.fill(Qt::white);
+    update();
+}
 
 int Tuval::FareDugmeleri(Qt::MouseButtons dugmeler) {
     int d = 0;
@@ -61,26 +64,26 @@ void Tuval::resizeEvent(QResizeEvent *) {
 
 void Tuval::mousePressEvent(QMouseEvent *olay) {
     if (FareBasildi)
-        FareBasildi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()),
-                    qRound(olay->position().x()), qRound(olay->position().y()));
+        FareBasildi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()), qRound(olay->position().x()),
+                    qRound(olay->position().y()));
 }
 
 void Tuval::mouseMoveEvent(QMouseEvent *olay) {
     if (FareHareket)
-        FareHareket(FareDugmeleri(olay->buttons()), ShiftDurumu(olay->modifiers()),
-                    qRound(olay->position().x()), qRound(olay->position().y()));
+        FareHareket(FareDugmeleri(olay->buttons()), ShiftDurumu(olay->modifiers()), qRound(olay->position().x()),
+                    qRound(olay->position().y()));
 }
 
 void Tuval::mouseReleaseEvent(QMouseEvent *olay) {
     if (FareBirakildi)
-        FareBirakildi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()),
-                      qRound(olay->position().x()), qRound(olay->position().y()));
+        FareBirakildi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()), qRound(olay->position().x()),
+                      qRound(olay->position().y()));
 }
 
 void Tuval::mouseDoubleClickEvent(QMouseEvent *olay) {
     if (CiftTiklandi)
-        CiftTiklandi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()),
-                     qRound(olay->position().x()), qRound(olay->position().y()));
+        CiftTiklandi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()), qRound(olay->position().x()),
+                     qRound(olay->position().y()));
 }
 
 void Tuval::keyPressEvent(QKeyEvent *olay) {

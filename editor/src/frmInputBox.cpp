@@ -34,9 +34,7 @@ QString KutudaGoster(const QString &icerik) {
     return QString(icerik).replace(kSatirSonu, QString(QChar(kSatirSonuIsareti)));
 }
 
-QString KutudanOku(const QString &kutudaki) {
-    return QString(kutudaki).replace(QChar(kSatirSonuIsareti), kSatirSonu);
-}
+QString KutudanOku(const QString &kutudaki) { return QString(kutudaki).replace(QChar(kSatirSonuIsareti), kSatirSonu); }
 
 frmInputBox::frmInputBox(Durum &durum, QWidget *sahip)
     : QDialog(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

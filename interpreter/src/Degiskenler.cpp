@@ -73,12 +73,9 @@ bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
 OkunanDeger DegiskenOku(DilBaglami &baglam, const QString &ad) {
     const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
     switch (anahtar.durum) {
-        case AdDurumu::Basarisiz:
-            return {QString(), false};
-        case AdDurumu::Reddedildi:
-            return {};
-        case AdDurumu::Gecerli:
-            break;
+    case AdDurumu::Basarisiz: return {QString(), false};
+    case AdDurumu::Reddedildi: return {};
+    case AdDurumu::Gecerli: break;
     }
     const std::vector<DegiskenSatiri> &tablo = baglam.durum.Degiskenler;
     const qsizetype satir = SatirBul(tablo, anahtar.anahtar);

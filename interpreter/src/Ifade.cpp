@@ -43,24 +43,16 @@ std::optional<double> TamsayiBolum(double sol, double sag) {
     return double(*a / *b);
 }
 
-std::optional<double> Topla(double sol, double sag) {
-    return Sonlu(sol + sag);
-}
-std::optional<double> Cikar(double sol, double sag) {
-    return Sonlu(sol - sag);
-}
-std::optional<double> Carp(double sol, double sag) {
-    return Sonlu(sol * sag);
-}
+std::optional<double> Topla(double sol, double sag) { return Sonlu(sol + sag); }
+std::optional<double> Cikar(double sol, double sag) { return Sonlu(sol - sag); }
+std::optional<double> Carp(double sol, double sag) { return Sonlu(sol * sag); }
 std::optional<double> Bol(double sol, double sag) {
     if (sag == 0)
         return std::nullopt;
     return Sonlu(sol / sag);
 }
 // A negative base with a non-integral exponent gives NaN, 0^-1 infinity: both fail. 0^0 is 1.
-std::optional<double> UsAl(double sol, double sag) {
-    return Sonlu(std::pow(sol, sag));
-}
+std::optional<double> UsAl(double sol, double sag) { return Sonlu(std::pow(sol, sag)); }
 
 struct Islec {
     QChar karakter;
@@ -83,9 +75,7 @@ constexpr Islec kIslecler[] = {
     {u'^', false, UsAl},          // power, binds tightest
 };
 
-bool IslectenSonraGelemezMi(QChar c) {
-    return c == u'*' || c == u'/' || c == u'\\' || c == u'%';
-}
+bool IslectenSonraGelemezMi(QChar c) { return c == u'*' || c == u'/' || c == u'\\' || c == u'%'; }
 
 bool IsaretYapanMi(QChar c) {
     return c == u'*' || c == u'/' || c == u'-' || c == u'+' || c == u'\\' || c == u'%' || c == u'(';
@@ -162,9 +152,7 @@ std::vector<qsizetype> KapanmayanParantezler(QStringView metin, qsizetype &acili
 
 // A piece of the working text without copying it, for the recursive calls: the working text
 // outlives them. Copies at every level would cost the square of the length at deep nesting.
-QString Parca(QStringView parca) {
-    return QString::fromRawData(parca.data(), parca.size());
-}
+QString Parca(QStringView parca) { return QString::fromRawData(parca.data(), parca.size()); }
 
 // Replaces the inside of every closed group by its value, left to right; the groups nested in
 // one are left to the call that evaluates it. A group that fails, or is empty, becomes 0 and a

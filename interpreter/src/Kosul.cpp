@@ -22,9 +22,7 @@ constexpr Karsilastirma kKarsilastirmalar[] = {
     {u"=", [](double sol, double sag) { return sol == sag; }},
 };
 
-int16_t SifirDegilMi(double deger) {
-    return deger != 0 ? kKosulDogru : kKosulYanlis;
-}
+int16_t SifirDegilMi(double deger) { return deger != 0 ? kKosulDogru : kKosulYanlis; }
 
 }  // namespace
 

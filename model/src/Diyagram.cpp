@@ -8,9 +8,7 @@ namespace {
 constexpr int kEnFazlaSekil = 32767;
 }
 
-int SekilSayisi(const Nesneler &nesneler) {
-    return nesneler.empty() ? 0 : int(nesneler.size()) - 1;
-}
+int SekilSayisi(const Nesneler &nesneler) { return nesneler.empty() ? 0 : int(nesneler.size()) - 1; }
 
 void DiyagramiBosalt(Nesneler &nesneler) { nesneler.assign(1, Nesne{}); }
 

@@ -86,8 +86,7 @@ QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni)
     return b;
 }
 
-bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol,
-                 const MesajYazici &mesajYaz) {
+bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol, const MesajYazici &mesajYaz) {
     const QByteArray baytlar = DiyagramBaytlari(nesneler, surumMetni);
     QSaveFile dosya(yol);
     // A folder that cannot take the temporary file still lets a writable file be saved.
@@ -144,8 +143,7 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
     return true;
 }
 
-bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz,
-                const QLocale &yerel) {
+bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     QFile dosya(yol);
     bool tamam = !QFileInfo(yol).isDir() && dosya.open(QIODevice::ReadOnly);
     if (tamam) {

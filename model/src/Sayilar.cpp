@@ -110,9 +110,7 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
     return deger;
 }
 
-bool SayisalMi(const QString &metin, const QLocale &yerel) {
-    return MetniSayiyaCevir(metin, yerel).has_value();
-}
+bool SayisalMi(const QString &metin, const QLocale &yerel) { return MetniSayiyaCevir(metin, yerel).has_value(); }
 
 QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     if (!std::isfinite(deger))

@@ -34,9 +34,7 @@ void CizgiCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2) {
         resim->Cizgi(x1, y1, x2, y2);
 }
 
-bool DonusSolda(int x1, int x2, bool tersYan) {
-    return (x1 <= x2) != tersYan;
-}
+bool DonusSolda(int x1, int x2, bool tersYan) { return (x1 <= x2) != tersYan; }
 
 void BagCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2, bool tersYan) {
     kalemSec(ortam, ortam.kalemler.Siyah);

@@ -16,9 +16,7 @@ QPen kalem(const QColor &renk) {
 }
 }  // namespace
 
-Kalemler KalemleriOlustur() {
-    return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))};
-}
+Kalemler KalemleriOlustur() { return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))}; }
 
 void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
     ortam.tuval.Temizle();

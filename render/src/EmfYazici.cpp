@@ -110,9 +110,7 @@ private:
 };
 
 // The box given to a figure: its defining points, right and bottom included in the record's sense.
-void kutuYaz(Kayit &k, const Kutu &kutu) {
-    k.dortlu(kutu.Sol, kutu.Ust, kutu.Sag, kutu.Alt);
-}
+void kutuYaz(Kayit &k, const Kutu &kutu) { k.dortlu(kutu.Sol, kutu.Ust, kutu.Sag, kutu.Alt); }
 
 // The smallest box holding every point, edges included.
 void sinirYaz(Kayit &k, std::span<const QPoint> noktalar) {
@@ -129,18 +127,12 @@ void sinirYaz(Kayit &k, std::span<const QPoint> noktalar) {
 
 uint32_t kalemStili(Qt::PenStyle stil) {
     switch (stil) {
-        case Qt::NoPen:
-            return 5;
-        case Qt::DashLine:
-            return 1;
-        case Qt::DotLine:
-            return 2;
-        case Qt::DashDotLine:
-            return 3;
-        case Qt::DashDotDotLine:
-            return 4;
-        default:
-            return 0;
+    case Qt::NoPen: return 5;
+    case Qt::DashLine: return 1;
+    case Qt::DotLine: return 2;
+    case Qt::DashDotLine: return 3;
+    case Qt::DashDotDotLine: return 4;
+    default: return 0;
     }
 }
 
@@ -378,38 +370,38 @@ void EmfYazici::Yol(std::span<const QPoint> noktalar, std::span<const YolNoktasi
     for (size_t i = 0; i < n; ++i) {
         const QPoint &p = noktalar[i];
         switch (turler[i]) {
-            case YolNoktasi::Tasi: {
-                Kayit k(baytlar_, kayitSayisi_, kEmrMoveToEx);
+        case YolNoktasi::Tasi: {
+            Kayit k(baytlar_, kayitSayisi_, kEmrMoveToEx);
+            k.nokta(p.x(), p.y());
+            break;
+        }
+        case YolNoktasi::Dogru:
+        case YolNoktasi::DogruVeKapat: {
+            {
+                Kayit k(baytlar_, kayitSayisi_, kEmrLineTo);
                 k.nokta(p.x(), p.y());
-                break;
             }
-            case YolNoktasi::Dogru:
-            case YolNoktasi::DogruVeKapat: {
-                {
-                    Kayit k(baytlar_, kayitSayisi_, kEmrLineTo);
-                    k.nokta(p.x(), p.y());
-                }
-                if (turler[i] == YolNoktasi::DogruVeKapat)
-                    yalin(kEmrCloseFigure);
-                break;
+            if (turler[i] == YolNoktasi::DogruVeKapat)
+                yalin(kEmrCloseFigure);
+            break;
+        }
+        case YolNoktasi::Bezier: {
+            // Whole curves of three points each; an incomplete one is dropped.
+            size_t son = i;
+            while (son < n && turler[son] == YolNoktasi::Bezier)
+                ++son;
+            const size_t egriler = (son - i) / 3;
+            if (egriler > 0) {
+                const std::span<const QPoint> egri = noktalar.subspan(i, egriler * 3);
+                Kayit k(baytlar_, kayitSayisi_, kEmrPolyBezierTo);
+                sinirYaz(k, egri);
+                k.u32(uint32_t(egri.size()));
+                for (const QPoint &q : egri)
+                    k.nokta(q.x(), q.y());
             }
-            case YolNoktasi::Bezier: {
-                // Whole curves of three points each; an incomplete one is dropped.
-                size_t son = i;
-                while (son < n && turler[son] == YolNoktasi::Bezier)
-                    ++son;
-                const size_t egriler = (son - i) / 3;
-                if (egriler > 0) {
-                    const std::span<const QPoint> egri = noktalar.subspan(i, egriler * 3);
-                    Kayit k(baytlar_, kayitSayisi_, kEmrPolyBezierTo);
-                    sinirYaz(k, egri);
-                    k.u32(uint32_t(egri.size()));
-                    for (const QPoint &q : egri)
-                        k.nokta(q.x(), q.y());
-                }
-                i = son - 1;
-                break;
-            }
+            i = son - 1;
+            break;
+        }
         }
     }
     yalin(kEmrEndPath);

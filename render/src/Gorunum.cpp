@@ -12,9 +12,7 @@ bool sigar(int deger) {
 }
 
 // 1 + over ÷ adim when the diagram overhangs the canvas, else 0.
-int enFazla(int asim, int adim) {
-    return asim > 0 ? 1 + asim / adim : 0;
-}
+int enFazla(int asim, int adim) { return asim > 0 ? 1 + asim / adim : 0; }
 
 }  // namespace
 

@@ -8,9 +8,7 @@ namespace orvanta {
 
 namespace {
 
-QRectF dikdortgen(const Kutu &k) {
-    return QRectF(k.Sol, k.Ust, k.Sag - k.Sol, k.Alt - k.Ust);
-}
+QRectF dikdortgen(const Kutu &k) { return QRectF(k.Sol, k.Ust, k.Sag - k.Sol, k.Alt - k.Ust); }
 
 Kutu sinirlar(std::span<const QPoint> noktalar) {
     if (noktalar.empty())
@@ -27,9 +25,7 @@ Kutu sinirlar(std::span<const QPoint> noktalar) {
 
 // A solid pen of one pixel; its straight lines along an axis are filled as thin rectangles,
 // several times faster than the painter's line drawing, with the same pixels.
-bool inceKalem(const QPen &kalem) {
-    return kalem.style() == Qt::SolidLine && kalem.widthF() <= 1.0;
-}
+bool inceKalem(const QPen &kalem) { return kalem.style() == Qt::SolidLine && kalem.widthF() <= 1.0; }
 
 }  // namespace
 
@@ -80,9 +76,7 @@ void QPainterYuzeyi::Temizle() {
     ressam_.restore();
 }
 
-void QPainterYuzeyi::KalemSec(const QPen &kalem) {
-    kalem_ = kalem;
-}
+void QPainterYuzeyi::KalemSec(const QPen &kalem) { kalem_ = kalem; }
 
 void QPainterYuzeyi::DolguRengi(const QColor &renk) {
     dolgu_ = renk;
@@ -90,13 +84,9 @@ void QPainterYuzeyi::DolguRengi(const QColor &renk) {
         ressam_.setBrush(renk);
 }
 
-void QPainterYuzeyi::YaziRengi(const QColor &renk) {
-    yaziRengi_ = renk;
-}
+void QPainterYuzeyi::YaziRengi(const QColor &renk) { yaziRengi_ = renk; }
 
-void QPainterYuzeyi::SeffafArkaPlan() {
-    ressam_.setBackgroundMode(Qt::TransparentMode);
-}
+void QPainterYuzeyi::SeffafArkaPlan() { ressam_.setBackgroundMode(Qt::TransparentMode); }
 
 void QPainterYuzeyi::YazitipiSec(const QFont &yazitipi) {
     ressam_.setFont(yazitipi);
@@ -155,23 +145,19 @@ void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNo
     for (size_t i = 0; i < n; ++i) {
         const QPointF p = noktalar[i];
         switch (turler[i]) {
-            case YolNoktasi::Tasi:
-                yol.moveTo(p);
-                break;
-            case YolNoktasi::Dogru:
-                yol.lineTo(p);
-                break;
-            case YolNoktasi::DogruVeKapat:
-                yol.lineTo(p);
-                yol.closeSubpath();
-                break;
-            case YolNoktasi::Bezier:
-                // Three Bézier points make one curve; an incomplete triple is ignored.
-                if (i + 2 < n && turler[i + 1] == YolNoktasi::Bezier && turler[i + 2] == YolNoktasi::Bezier) {
-                    yol.cubicTo(p, noktalar[i + 1], noktalar[i + 2]);
-                    i += 2;
-                }
-                break;
+        case YolNoktasi::Tasi: yol.moveTo(p); break;
+        case YolNoktasi::Dogru: yol.lineTo(p); break;
+        case YolNoktasi::DogruVeKapat:
+            yol.lineTo(p);
+            yol.closeSubpath();
+            break;
+        case YolNoktasi::Bezier:
+            // Three Bézier points make one curve; an incomplete triple is ignored.
+            if (i + 2 < n && turler[i + 1] == YolNoktasi::Bezier && turler[i + 2] == YolNoktasi::Bezier) {
+                yol.cubicTo(p, noktalar[i + 1], noktalar[i + 2]);
+                i += 2;
+            }
+            break;
         }
     }
     ressamKalemi(kalem_);

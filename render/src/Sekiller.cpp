@@ -17,9 +17,7 @@ const Nesne *sekil(const CizimOrtami &ortam, int i) {
 
 }  // namespace
 
-int SatirSayisi(const QString &metin) {
-    return 1 + int(metin.count(kSatirSonu));
-}
+int SatirSayisi(const QString &metin) { return 1 + int(metin.count(kSatirSonu)); }
 
 QStringList IcerikSatirlari(const QString &metin) {
     QStringList satirlar = metin.split(kSatirSonu);
@@ -28,9 +26,7 @@ QStringList IcerikSatirlari(const QString &metin) {
     return satirlar;
 }
 
-int SekilYuksekligi(const Nesne &nesne) {
-    return nesne.Tip == Islem ? 20 + 15 * (SatirSayisi(nesne.Icerik) - 1) : 20;
-}
+int SekilYuksekligi(const Nesne &nesne) { return nesne.Tip == Islem ? 20 + 15 * (SatirSayisi(nesne.Icerik) - 1) : 20; }
 
 void BaslaDurCiz(Yuzey &yuzey, int x, int y, int o) {
     yuzey.YuvarlakDikdortgen({x, y, x + 100 * o, y + 20 * o}, 25 * o, 20 * o);
@@ -87,26 +83,13 @@ void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
     const int x = n->X * m;
     const int y = n->Y * m;
     switch (n->Tip) {
-        case BaslaDur:
-            BaslaDurCiz(hedef, x, y, o);
-            break;
-        case VeriGirisi:
-            VeriGirisiCiz(hedef, x, y, o);
-            break;
-        case Islem:
-            IslemCiz(hedef, x, y, o, SatirSayisi(n->Icerik));
-            break;
-        case Dongu:
-            DonguCiz(hedef, x, y, o);
-            break;
-        case Karar:
-            KararCiz(hedef, x, y, o);
-            break;
-        case Cikti:
-            CiktiCiz(hedef, x, y, o);
-            break;
-        default:
-            break;
+    case BaslaDur: BaslaDurCiz(hedef, x, y, o); break;
+    case VeriGirisi: VeriGirisiCiz(hedef, x, y, o); break;
+    case Islem: IslemCiz(hedef, x, y, o, SatirSayisi(n->Icerik)); break;
+    case Dongu: DonguCiz(hedef, x, y, o); break;
+    case Karar: KararCiz(hedef, x, y, o); break;
+    case Cikti: CiktiCiz(hedef, x, y, o); break;
+    default: break;
     }
 }
 

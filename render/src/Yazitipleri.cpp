@@ -13,8 +13,8 @@ QString ArialTurYerine() {
     // Liberation Sans shares Arial's metrics and holds the Turkish letters.
     static const QString aile = [] {
         const QStringList aileler = QFontDatabase::families();
-        for (const QString &aday : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("DejaVu Sans")})
+        for (const QString &aday :
+             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
             if (aileler.contains(aday))
                 return aday;
         return QStringLiteral("Sans Serif");

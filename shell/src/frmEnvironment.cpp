@@ -22,7 +22,8 @@ frmEnvironment::frmEnvironment(QWidget *sahip)
     txtMESAJ_->setAccessibleName(QStringLiteral("Bilgi ekranı"));
     txtMESAJ_->setReadOnly(true);
     txtMESAJ_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMESAJ_->setStyleSheet(QStringLiteral("QPlainTextEdit { color: rgb(255,255,255); background: rgb(128,128,128); }"));
+    txtMESAJ_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: rgb(255,255,255); background: rgb(128,128,128); }"));
     txtMESAJ_->viewport()->setCursor(Qt::ArrowCursor);
     YazitipiBoyutu(12);
     txtMESAJ_->installEventFilter(this);

@@ -10,11 +10,12 @@
 namespace orvanta {
 
 QString frmHelp::HakkindaMetni(const QString &surumMetni) {
-    return QStringLiteral("  Bu program 'Programlamaya Giriş' derslerinde öğrencilerin algoritma ve akış şeması "
-                          "mantığını uygulayarak kavrayabilmeleri için ") +
-           QStringLiteral(ORVANTA_HAZIRLAYAN) + QStringLiteral(" tarafından hazırlanmıştır.") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("  Yardım talepleri, programdaki hatalar veya ZEV ile ilgili herhangi bir mesaj iletmek için ") +
+    return QStringLiteral(
+               "  Bu program 'Programlamaya Giriş' derslerinde öğrencilerin algoritma ve akış şeması "
+               "mantığını uygulayarak kavrayabilmeleri için ") +
+           QStringLiteral(ORVANTA_HAZIRLAYAN) + QStringLiteral(" tarafından hazırlanmıştır.") + QStringLiteral("\r\n") +
+           QStringLiteral(
+               "  Yardım talepleri, programdaki hatalar veya ZEV ile ilgili herhangi bir mesaj iletmek için ") +
            QStringLiteral(ORVANTA_ILETISIM) + QStringLiteral(" adresini kullanabilirsiniz.") + QStringLiteral("\r\n") +
            QStringLiteral("  versiyon ") + surumMetni;
 }

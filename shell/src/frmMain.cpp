@@ -299,44 +299,22 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
     durum_.AdimIstegi = false;
     durum_.SeciliNesne = -1;
     switch (dugme - 1) {
-    case 0:
-        dosyaAc();
-        break;
-    case 1:
-        dosyaKaydet();
-        break;
-    case 2:
-        resimKaydet();
-        break;
-    case 3:
-        temizle();
-        break;
-    case 5:
-        calistir();
-        break;
-    case 6:
-        durum_.AdimIstegi = true;
-        break;
+    case 0: dosyaAc(); break;
+    case 1: dosyaKaydet(); break;
+    case 2: resimKaydet(); break;
+    case 3: temizle(); break;
+    case 5: calistir(); break;
+    case 6: durum_.AdimIstegi = true; break;
     case 7:
         durum_.Calisiyor = false;
         DugmeleriAyarla(true);
         HepsiniTekrarCiz();
         break;
-    case 8:
-        surekliModuDegistir();
-        break;
-    case 10:
-        Shift_Object(0, -1);
-        break;
-    case 11:
-        Shift_Object(0, 1);
-        break;
-    case 12:
-        Shift_Object(1, -1);
-        break;
-    case 13:
-        Shift_Object(1, 1);
-        break;
+    case 8: surekliModuDegistir(); break;
+    case 10: Shift_Object(0, -1); break;
+    case 11: Shift_Object(0, 1); break;
+    case 12: Shift_Object(1, -1); break;
+    case 13: Shift_Object(1, 1); break;
     case 15:
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
@@ -346,8 +324,7 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
         diyaloglar_.Modal(hakkinda);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -388,7 +365,8 @@ void frmMain::changeEvent(QEvent *olay) {
 void frmMain::showEvent(QShowEvent *olay) {
     QMainWindow::showEvent(olay);
     // The outer frame is known only once the window is on screen; lay out against it then.
-    QMetaObject::invokeMethod(this, [this] { Form_Resize(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Form_Resize(); }, Qt::QueuedConnection);
 }
 
 void frmMain::resizeEvent(QResizeEvent *olay) {
@@ -409,9 +387,11 @@ void frmMain::Form_Resize() {
     const int ust = TwiptenPiksele(kUstCubukTwip);
 
     debugToolCubugu_->setGeometry(0, 0, std::max(TwiptenPiksele(6495), debugToolCubugu_->sizeHint().width()), ust);
-    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0, std::max(TwiptenPiksele(2880), toolbar1Cubugu_->sizeHint().width()), ust);
+    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0,
+                                 std::max(TwiptenPiksele(2880), toolbar1Cubugu_->sizeHint().width()), ust);
 
-    pEkran_->setGeometry(0, ust, std::max(1, TwiptenPiksele(icGenislik - 5)), std::max(1, TwiptenPiksele(icYukseklik - 450)));
+    pEkran_->setGeometry(0, ust, std::max(1, TwiptenPiksele(icGenislik - 5)),
+                         std::max(1, TwiptenPiksele(icYukseklik - 450)));
     const int tuvalG = pEkran_->width();
     const int tuvalY = pEkran_->height();
     const int cubukKalinligi = TwiptenPiksele(255);
@@ -421,7 +401,8 @@ void frmMain::Form_Resize() {
 
     txtSourceCode_->setGeometry(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icGenislik - 75)),
                                 std::max(0, TwiptenPiksele(icYukseklik - 810)));
-    frame1_->setGeometry(TwiptenPiksele(icGenislik - 600), TwiptenPiksele(-90), TwiptenPiksele(585), TwiptenPiksele(525));
+    frame1_->setGeometry(TwiptenPiksele(icGenislik - 600), TwiptenPiksele(-90), TwiptenPiksele(585),
+                         TwiptenPiksele(525));
 
     if (frmWatch_ && frmEnvironment_) {
         const QRect ana = frameGeometry();

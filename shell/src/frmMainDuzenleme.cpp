@@ -20,8 +20,9 @@ namespace orvanta {
 namespace {
 
 const QString kSilmeBasligi = QStringLiteral("Silme Onay");
-const QString kSilmeSorusu = QStringLiteral("Bu nesne ile ilgili tüm bağlantılar da silinecek!\r\n"
-                                            "Silmek istediğinizden emin misiniz?");
+const QString kSilmeSorusu = QStringLiteral(
+    "Bu nesne ile ilgili tüm bağlantılar da silinecek!\r\n"
+    "Silmek istediğinizden emin misiniz?");
 
 }  // namespace
 

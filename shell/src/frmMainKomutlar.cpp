@@ -63,7 +63,8 @@ void frmMain::dosyaKaydet() {
 void frmMain::resimKaydet() {
     // The picture dialog keeps its own last name; it is not preset from the diagram's.
     const auto yol = diyaloglar_.KaydedilecekDosya(
-        this, {QStringLiteral("EMF resim formatı|*.emf"), QStringLiteral("Çalışmayı EMF Formatında Kaydet"), resimDosyasi_});
+        this,
+        {QStringLiteral("EMF resim formatı|*.emf"), QStringLiteral("Çalışmayı EMF Formatında Kaydet"), resimDosyasi_});
     if (!yol || yol->isEmpty())
         return;
     resimDosyasi_ = *yol;

@@ -70,7 +70,9 @@ TEST(AltinCalismalar, OkunamayanDosyaVeKullanim) {
         {{QStringLiteral("run"), kKlasor + QStringLiteral("yok.zev"), QStringLiteral("--watch")}, 2, ">> Dosya"},
         {{QStringLiteral("run")}, 2, "orvanta-cli: "},
         {{QStringLiteral("run"), QStringLiteral("a.zev"), QStringLiteral("b.zev")}, 2, "orvanta-cli: "},
-        {{QStringLiteral("run"), QStringLiteral("a.zev"), QStringLiteral("--max-steps"), QStringLiteral("-1")}, 2, "orvanta-cli: "},
+        {{QStringLiteral("run"), QStringLiteral("a.zev"), QStringLiteral("--max-steps"), QStringLiteral("-1")},
+         2,
+         "orvanta-cli: "},
         {{QStringLiteral("run"), QStringLiteral("a.zev"), QStringLiteral("--max-steps")}, 2, "orvanta-cli: "},
         {{QStringLiteral("run"), QStringLiteral("a.zev"), QStringLiteral("--hizli")}, 2, "orvanta-cli: "},
     };

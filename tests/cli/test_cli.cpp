@@ -41,7 +41,8 @@ TEST(CliDonustur, GuncelDuzenAynenKalir) {
 
 TEST(CliDonustur, OkunamayanVeYazilamayanDosya) {
     QTemporaryDir gecici;
-    const Sonuc okunamayan = calistir({QStringLiteral("convert"), gecici.filePath("yok.zev"), gecici.filePath("b.zev")});
+    const Sonuc okunamayan =
+        calistir({QStringLiteral("convert"), gecici.filePath("yok.zev"), gecici.filePath("b.zev")});
     EXPECT_EQ(okunamayan.durum, 2);
     EXPECT_EQ(okunamayan.hata, QStringLiteral(">> Dosya açılamadı!\n"));
     EXPECT_FALSE(QFile::exists(gecici.filePath("b.zev")));
@@ -74,7 +75,8 @@ TEST(CliKullanim, HatalarOrvantaCliIleBaslar) {
 TEST(CliProgrami, CikisDurumuVeUtf8Hata) {
     QTemporaryDir gecici;
     QProcess p;
-    p.start(QStringLiteral(ORVANTA_CLI), {QStringLiteral("convert"), gecici.filePath("yok.zev"), gecici.filePath("b.zev")});
+    p.start(QStringLiteral(ORVANTA_CLI),
+            {QStringLiteral("convert"), gecici.filePath("yok.zev"), gecici.filePath("b.zev")});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_EQ(p.readAllStandardError(), QByteArray(">> Dosya a\xC3\xA7\xC4\xB1lamad\xC4\xB1!\n"));

@@ -14,10 +14,9 @@ struct IzgaraDurumu {
 
 TEST(Izgara, SutunlarYuzOnSatirlarOtuzBirim) {
     const IzgaraDurumu sutunlar[] = {
-        {0, 1, 10},      {109, 1, 10},    {110, 1, 120},   {219, 2, 20},   {220, 2, 240},
-        {329, 3, 30},    {330, 3, 360},
-        {108.5, 1, 10},  {109.5, 1, 120},  // the pixel is rounded halves-to-even first
-        {-5, 1, 10},     {-109, 1, 10},   {-110, 1, -100},  // truncation toward zero
+        {0, 1, 10},   {109, 1, 10},  {110, 1, 120},   {219, 2, 20},    {220, 2, 240},
+        {329, 3, 30}, {330, 3, 360}, {108.5, 1, 10},  {109.5, 1, 120},  // the pixel is rounded halves-to-even first
+        {-5, 1, 10},  {-109, 1, 10}, {-110, 1, -100},                   // truncation toward zero
     };
     for (const auto &d : sutunlar)
         EXPECT_EQ(IzgaraX(d.piksel, d.olcek), d.beklenen) << "x " << d.piksel << " O " << d.olcek;

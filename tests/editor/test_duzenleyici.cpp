@@ -195,7 +195,7 @@ void DuzenleyiciTesti::yerlestirmeIzgarayaOturur() {
 
 void DuzenleyiciTesti::varsayilanMetinlerVeBaslangicSekli() {
     Ortam o;
-    const QStringList beklenen = {QStringLiteral("BAŞLA"), QStringLiteral("X,Y,Z"),    QStringLiteral("X=Y+Z"),
+    const QStringList beklenen = {QStringLiteral("BAŞLA"),    QStringLiteral("X,Y,Z"), QStringLiteral("X=Y+Z"),
                                   QStringLiteral("i=1,10,1"), QStringLiteral("X>Y+Z"), QStringLiteral("X,Y,Z"),
                                   QStringLiteral("DUR")};
     const int araclar[] = {2, 3, 4, 5, 6, 7, 2};
@@ -339,10 +339,10 @@ void DuzenleyiciTesti::hayaletSekliCizerVeCubuklarinArkasindaKalir() {
     SuruklemeResmi *h = o.hayalet();
     QVERIFY(!h->isHidden());
     QCOMPARE(h->size(), QSize(201, 101));
-    QCOMPARE(h->Resim().pixelColor(0, 0), QColor(Qt::black));         // the outline's corner
-    QCOMPARE(h->Resim().pixelColor(100, 20), QColor(Qt::white));       // no fill, no text
-    QCOMPARE(h->Resim().pixelColor(100, 80), QColor(Qt::white));       // below the figure
-    QCOMPARE(h->Resim().pixelColor(200, 10), QColor(Qt::black));       // right edge included
+    QCOMPARE(h->Resim().pixelColor(0, 0), QColor(Qt::black));     // the outline's corner
+    QCOMPARE(h->Resim().pixelColor(100, 20), QColor(Qt::white));  // no fill, no text
+    QCOMPARE(h->Resim().pixelColor(100, 80), QColor(Qt::white));  // below the figure
+    QCOMPARE(h->Resim().pixelColor(200, 10), QColor(Qt::black));  // right edge included
 
     auto *vScroll = o.tuval()->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
     QVERIFY(vScroll);
@@ -421,13 +421,13 @@ void DuzenleyiciTesti::calismaSirasindaYalnizEtiketlerVeOlcek() {
     const Nesneler once = o.durum.Nesneler;
     o.calismayiBenzet();
 
-    o.tikla({400, 300});                     // would place a shape
-    o.bas(o.orta(1));                        // would select and drag
+    o.tikla({400, 300});  // would place a shape
+    o.bas(o.orta(1));     // would select and drag
     o.gezin({377, 251});
-    o.birak({377, 251});                     // would complete the link
-    o.tikla(o.orta(1), Qt::RightButton);     // would open the popup
-    o.ciftTikla(o.orta(1));                  // would open the editor
-    o.pencere.NesneyiSil();                  // the Delete key
+    o.birak({377, 251});                  // would complete the link
+    o.tikla(o.orta(1), Qt::RightButton);  // would open the popup
+    o.ciftTikla(o.orta(1));               // would open the editor
+    o.pencere.NesneyiSil();               // the Delete key
     o.pencere.BaglariTemizle();
 
     QCOMPARE(o.durum.Nesneler, once);
@@ -452,7 +452,8 @@ void DuzenleyiciTesti::durdurulanCalismaBitmedenSilinmez() {
     // Posted before the run, delivered in one round by the run's own event loop: the stop
     // enables the buttons again, and the Delete key comes before the run has unwound.
     bool butonlarAcikCalismaSuruyor = false;
-    QMetaObject::invokeMethod(&o.pencere, [&o] { o.pencere.DebugTool_ButtonClick(8); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &o.pencere, [&o] { o.pencere.DebugTool_ButtonClick(8); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         &o.pencere,
         [&] {
@@ -681,13 +682,27 @@ void DuzenleyiciTesti::icerikDuzenleme_data() {
     QTest::addColumn<QString>("kapanis");
     QTest::addColumn<QString>("beklenen");
 
-    QTest::newRow("Enter yeni metni yazar") << "A=1" << "Enter" << "A=1";
-    QTest::newRow("Güncelle düğmesi") << "A=1" << "Güncelle" << "A=1";
-    QTest::newRow("boşluklar temizlenir") << "  A   =  1 " << "Enter" << "A = 1";
-    QTest::newRow("Escape değiştirmez") << "A=1" << "Escape" << "X=Y+Z";
-    QTest::newRow("pencereyi kapatmak değiştirmez") << "A=1" << "Kapat" << "X=Y+Z";
-    QTest::newRow("boş kutu değiştirmez") << "" << "Sil ve Enter" << "X=Y+Z";
-    QTest::newRow("yalnız boşluklar boş metin olur") << "   " << "Enter" << "";
+    QTest::newRow("Enter yeni metni yazar") << "A=1"
+                                            << "Enter"
+                                            << "A=1";
+    QTest::newRow("Güncelle düğmesi") << "A=1"
+                                      << "Güncelle"
+                                      << "A=1";
+    QTest::newRow("boşluklar temizlenir") << "  A   =  1 "
+                                          << "Enter"
+                                          << "A = 1";
+    QTest::newRow("Escape değiştirmez") << "A=1"
+                                        << "Escape"
+                                        << "X=Y+Z";
+    QTest::newRow("pencereyi kapatmak değiştirmez") << "A=1"
+                                                    << "Kapat"
+                                                    << "X=Y+Z";
+    QTest::newRow("boş kutu değiştirmez") << ""
+                                          << "Sil ve Enter"
+                                          << "X=Y+Z";
+    QTest::newRow("yalnız boşluklar boş metin olur") << "   "
+                                                     << "Enter"
+                                                     << "";
 }
 
 void DuzenleyiciTesti::icerikDuzenleme() {

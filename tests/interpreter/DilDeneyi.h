@@ -37,13 +37,9 @@ struct Dil {
 };
 
 // The log line of a failed evaluation of the working text.
-inline QString Kullanim(const char *calisma) {
-    return QString::fromUtf8(calisma) + kKullanimHatasi;
-}
+inline QString Kullanim(const char *calisma) { return QString::fromUtf8(calisma) + kKullanimHatasi; }
 
-inline QStringList Satirlar(std::initializer_list<QString> satirlar) {
-    return QStringList(satirlar);
-}
+inline QStringList Satirlar(std::initializer_list<QString> satirlar) { return QStringList(satirlar); }
 
 inline void PrintTo(IfadeDurumu durum, std::ostream *os) {
     *os << (durum == IfadeDurumu::Deger ? "Deger" : durum == IfadeDurumu::Bos ? "Bos" : "Hata");
@@ -52,9 +48,7 @@ inline void PrintTo(IfadeDurumu durum, std::ostream *os) {
 }  // namespace orvanta
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &metin, std::ostream *os) {
-    *os << '"' << metin.toStdString() << '"';
-}
+inline void PrintTo(const QString &metin, std::ostream *os) { *os << '"' << metin.toStdString() << '"'; }
 inline void PrintTo(const QStringList &liste, std::ostream *os) {
     *os << '[';
     for (const QString &s : liste)

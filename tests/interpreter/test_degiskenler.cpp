@@ -7,17 +7,13 @@ namespace {
 
 using Tablo = std::vector<DegiskenSatiri>;
 
-DegiskenSatiri Satir(const char *ad, const char *deger) {
-    return {QString::fromUtf8(ad), QString::fromUtf8(deger)};
-}
+DegiskenSatiri Satir(const char *ad, const char *deger) { return {QString::fromUtf8(ad), QString::fromUtf8(deger)}; }
 
 bool Yaz(Dil &dil, const char *ad, const char *deger) {
     return DegiskenYaz(dil.baglam, QString::fromUtf8(ad), QString::fromUtf8(deger));
 }
 
-OkunanDeger Oku(Dil &dil, const char *ad) {
-    return DegiskenOku(dil.baglam, QString::fromUtf8(ad));
-}
+OkunanDeger Oku(Dil &dil, const char *ad) { return DegiskenOku(dil.baglam, QString::fromUtf8(ad)); }
 
 TEST(Degiskenler, YeniDegiskenYedekSatiraYazilir) {
     Dil dil;

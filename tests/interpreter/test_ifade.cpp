@@ -180,9 +180,7 @@ TEST(IfadeHesapla, GunlukSatirlari) {
     Dogrula(durumlar);
 }
 
-QString Tekrar(const char *parca, int kez) {
-    return QString::fromUtf8(parca).repeated(kez);
-}
+QString Tekrar(const char *parca, int kez) { return QString::fromUtf8(parca).repeated(kez); }
 
 // Nesting is bounded by 1,000 active calls; the 1,001st fails at once with the ordinary line.
 TEST(IfadeHesapla, IcIceCagriSiniri) {

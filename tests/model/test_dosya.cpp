@@ -71,7 +71,9 @@ TEST_F(DosyaTesti, OrnekDosyaBaytBaytGeriYazilir) {
     EXPECT_TRUE(g.satirlar.isEmpty());
     const QByteArray yazilan = oku(yol("geri.zev"));
     EXPECT_EQ(yazilan, oku(kVeri + "ornek.zev"));
-    EXPECT_TRUE(yazilan.contains(QByteArray("\r\nBA\xDE" "LA\r\n")));
+    EXPECT_TRUE(
+        yazilan.contains(QByteArray("\r\nBA\xDE"
+                                    "LA\r\n")));
 }
 
 TEST_F(DosyaTesti, BosDiyagramIkiSatir) {

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 // Readable failures: texts as UTF-8.
-void PrintTo(const QString &s, std::ostream *os) {
-    *os << '"' << s.toStdString() << '"';
-}
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace orvanta {
 namespace {

@@ -34,9 +34,7 @@ uint32_t u32(const QByteArray &b, qsizetype yer) {
         v = (v << 8) | (yer + i < b.size() ? uchar(b.at(yer + i)) : 0u);
     return v;
 }
-int32_t i32(const QByteArray &b, qsizetype yer) {
-    return int32_t(u32(b, yer));
-}
+int32_t i32(const QByteArray &b, qsizetype yer) { return int32_t(u32(b, yer)); }
 QString dortlu(const QByteArray &b, qsizetype yer) {
     return QStringLiteral("%1,%2,%3,%4")
         .arg(i32(b, yer))
@@ -80,51 +78,29 @@ QString metin(const QByteArray &k) {
 // One line per record, with the values that matter for the drawing.
 QString ozet(const QByteArray &k) {
     switch (u32(k, 0)) {
-        case 1:
-            return QStringLiteral("HEADER");
-        case 3:
-            return QStringLiteral("POLYGON ") + noktalar(k, 28, u32(k, 24));
-        case 5:
-            return QStringLiteral("POLYBEZIERTO ") + noktalar(k, 28, u32(k, 24));
-        case 14:
-            return QStringLiteral("EOF");
-        case 18:
-            return QStringLiteral("SETBKMODE %1").arg(u32(k, 8));
-        case 22:
-            return QStringLiteral("SETTEXTALIGN %1").arg(u32(k, 8));
-        case 24:
-            return QStringLiteral("SETTEXTCOLOR ") + renk(k, 8);
-        case 27:
-            return QStringLiteral("MOVETO ") + noktalar(k, 8, 1);
-        case 37:
-            return QStringLiteral("SELECT %1").arg(u32(k, 8), 0, 16);
-        case 38:
-            return QStringLiteral("CREATEPEN %1 %2 %3 ").arg(u32(k, 8)).arg(u32(k, 12)).arg(i32(k, 16)) + renk(k, 24);
-        case 39:
-            return QStringLiteral("CREATEBRUSH %1 ").arg(u32(k, 8)) + renk(k, 16);
-        case 40:
-            return QStringLiteral("DELETE %1").arg(u32(k, 8));
-        case 43:
-            return QStringLiteral("RECTANGLE ") + dortlu(k, 8);
-        case 44:
-            return QStringLiteral("ROUNDRECT ") + dortlu(k, 8) +
-                   QStringLiteral(" %1x%2").arg(i32(k, 24)).arg(i32(k, 28));
-        case 54:
-            return QStringLiteral("LINETO ") + noktalar(k, 8, 1);
-        case 59:
-            return QStringLiteral("BEGINPATH");
-        case 60:
-            return QStringLiteral("ENDPATH");
-        case 61:
-            return QStringLiteral("CLOSEFIGURE");
-        case 63:
-            return QStringLiteral("STROKEANDFILLPATH ") + dortlu(k, 8);
-        case 82:
-            return QStringLiteral("FONT %1 %2").arg(u32(k, 8)).arg(i32(k, 12));
-        case 84:
-            return QStringLiteral("TEXT '%1' ").arg(metin(k)) + noktalar(k, 36, 1) + u' ' + dortlu(k, 56);
-        default:
-            return QStringLiteral("? %1").arg(u32(k, 0));
+    case 1: return QStringLiteral("HEADER");
+    case 3: return QStringLiteral("POLYGON ") + noktalar(k, 28, u32(k, 24));
+    case 5: return QStringLiteral("POLYBEZIERTO ") + noktalar(k, 28, u32(k, 24));
+    case 14: return QStringLiteral("EOF");
+    case 18: return QStringLiteral("SETBKMODE %1").arg(u32(k, 8));
+    case 22: return QStringLiteral("SETTEXTALIGN %1").arg(u32(k, 8));
+    case 24: return QStringLiteral("SETTEXTCOLOR ") + renk(k, 8);
+    case 27: return QStringLiteral("MOVETO ") + noktalar(k, 8, 1);
+    case 37: return QStringLiteral("SELECT %1").arg(u32(k, 8), 0, 16);
+    case 38: return QStringLiteral("CREATEPEN %1 %2 %3 ").arg(u32(k, 8)).arg(u32(k, 12)).arg(i32(k, 16)) + renk(k, 24);
+    case 39: return QStringLiteral("CREATEBRUSH %1 ").arg(u32(k, 8)) + renk(k, 16);
+    case 40: return QStringLiteral("DELETE %1").arg(u32(k, 8));
+    case 43: return QStringLiteral("RECTANGLE ") + dortlu(k, 8);
+    case 44:
+        return QStringLiteral("ROUNDRECT ") + dortlu(k, 8) + QStringLiteral(" %1x%2").arg(i32(k, 24)).arg(i32(k, 28));
+    case 54: return QStringLiteral("LINETO ") + noktalar(k, 8, 1);
+    case 59: return QStringLiteral("BEGINPATH");
+    case 60: return QStringLiteral("ENDPATH");
+    case 61: return QStringLiteral("CLOSEFIGURE");
+    case 63: return QStringLiteral("STROKEANDFILLPATH ") + dortlu(k, 8);
+    case 82: return QStringLiteral("FONT %1 %2").arg(u32(k, 8)).arg(i32(k, 12));
+    case 84: return QStringLiteral("TEXT '%1' ").arg(metin(k)) + noktalar(k, 36, 1) + u' ' + dortlu(k, 56);
+    default: return QStringLiteral("? %1").arg(u32(k, 0));
     }
 }
 

@@ -51,28 +51,19 @@ struct AnaPencere {
 };
 
 // Pixels in a box of a picture (right and bottom included) that satisfy a test.
-template <typename Kosul>
-int say(const QImage &resim, QRect kutu, Kosul kosul) {
+template <typename Kosul> int say(const QImage &resim, QRect kutu, Kosul kosul) {
     int n = 0;
     for (int y = kutu.top(); y <= kutu.bottom(); ++y)
         for (int x = kutu.left(); x <= kutu.right(); ++x)
             n += kosul(QColor(resim.pixel(x, y))) ? 1 : 0;
     return n;
 }
-bool beyaz(const QColor &r) {
-    return r == QColor(Qt::white);
-}
+bool beyaz(const QColor &r) { return r == QColor(Qt::white); }
 // Light on red: anti-aliased white text.
-bool acik(const QColor &r) {
-    return r.green() > 150 && r.blue() > 150;
-}
-bool koyu(const QColor &r) {
-    return r.red() < 100 && r.green() < 100 && r.blue() < 100;
-}
+bool acik(const QColor &r) { return r.green() > 150 && r.blue() > 150; }
+bool koyu(const QColor &r) { return r.red() < 100 && r.green() < 100 && r.blue() < 100; }
 
-QRect olcekle(QRect kutu, int o) {
-    return {kutu.topLeft() * o, kutu.size() * o};
-}
+QRect olcekle(QRect kutu, int o) { return {kutu.topLeft() * o, kutu.size() * o}; }
 
 CliSonucu cli(const QStringList &argumanlar) { return CliIleCalistir(argumanlar); }
 

@@ -75,7 +75,8 @@ TEST(Islem, HataliSatirSonrakileriCalistirmaz) {
     EXPECT_EQ(IslemCalistir(k.c, QStringLiteral("y=q\r\nz=1")), 1);
     EXPECT_EQ(deger(k.d, "y"), QString());
     EXPECT_EQ(deger(k.d, "z"), std::nullopt);
-    EXPECT_EQ(k.sunucu.gunluk, QStringList{QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!")});
+    EXPECT_EQ(k.sunucu.gunluk,
+              QStringList{QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!")});
 
     EXPECT_EQ(IslemCalistir(k.c, QStringLiteral("a=1\r\n")), 1);  // the empty last line
     EXPECT_EQ(deger(k.d, "a"), QStringLiteral("1"));
@@ -94,7 +95,7 @@ TEST(VeriGirisi, CevaplarAdlaraDagitilir) {
         {"a,b", "3,4,5", 0, QStringLiteral("3"), QStringLiteral("4"), false},
         {"a,b", "x,y", 0, QStringLiteral("x"), QStringLiteral("y"), false},
         {"a, b", "1, 2", 0, QStringLiteral("1"), QStringLiteral("2"), false},  // new variables are trimmed
-        {"", "7", 0, std::nullopt, std::nullopt, false},                        // asks, stores nothing
+        {"", "7", 0, std::nullopt, std::nullopt, false},                       // asks, stores nothing
     };
     for (const auto &t : durumlar) {
         Calisma k(diyagram({}));
@@ -104,8 +105,9 @@ TEST(VeriGirisi, CevaplarAdlaraDagitilir) {
         EXPECT_EQ(deger(k.d, "b"), t.b) << t.metin << " / " << t.cevap;
         EXPECT_EQ(k.sunucu.gunluk.contains(QStringLiteral("Veri girişi formatında veya veride problem!")), t.problem);
         ASSERT_EQ(k.sunucu.sorulanlar.size(), 1);
-        EXPECT_EQ(k.sunucu.sorulanlar[0], QStringLiteral("VERİ GİRİŞİ|Veri girişi formatına uygun şekilde giriş yapınız: ") +
-                                              QString::fromUtf8(t.metin));
+        EXPECT_EQ(k.sunucu.sorulanlar[0],
+                  QStringLiteral("VERİ GİRİŞİ|Veri girişi formatına uygun şekilde giriş yapınız: ") +
+                      QString::fromUtf8(t.metin));
     }
 }
 
@@ -113,7 +115,8 @@ TEST(VeriGirisi, BosCevapYenidenSorulurAdimDugmesiKapali) {
     Calisma k(diyagram({}));
     k.sunucu.girdiler = {QString(), QString(), QStringLiteral("5")};
     EXPECT_EQ(VeriGirisiCalistir(k.c, QStringLiteral("x")), 0);
-    EXPECT_EQ(k.sunucu.gunluk, (QStringList{QStringLiteral("Veri girişi hatası!"), QStringLiteral("Veri girişi hatası!")}));
+    EXPECT_EQ(k.sunucu.gunluk,
+              (QStringList{QStringLiteral("Veri girişi hatası!"), QStringLiteral("Veri girişi hatası!")}));
     EXPECT_EQ(k.sunucu.sorarkenAdimEtkin, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(k.sunucu.AdimDugmesiSimdiEtkin());
     EXPECT_EQ(deger(k.d, "x"), QStringLiteral("5"));
@@ -133,15 +136,16 @@ TEST(Cikti, ParcalarVirgulleBirlesir) {
         {"'Sonuç:',x", "Sonuç:, 5"},
         {"'a''b'", "ab"},
         {"x*2,'!'", "10, !"},
-        {" 'a'", ""},       // a blank before the quote makes it an expression, which fails
-        {"", ""},           // one empty box
-        {"q,x", ", 5"},     // a failing item shows as an empty piece
+        {" 'a'", ""},    // a blank before the quote makes it an expression, which fails
+        {"", ""},        // one empty box
+        {"q,x", ", 5"},  // a failing item shows as an empty piece
     };
     for (const auto &t : durumlar) {
         Calisma k(diyagram({}));
         ASSERT_TRUE(DegiskenYaz(k.c.dil, QStringLiteral("x"), QStringLiteral("5")));
         EXPECT_EQ(CiktiCalistir(k.c, QString::fromUtf8(t.metin)), 0);
-        EXPECT_EQ(k.sunucu.ciktilar, QStringList{QStringLiteral("Çıktı ekranı|") + QString::fromUtf8(t.kutu)}) << t.metin;
+        EXPECT_EQ(k.sunucu.ciktilar, QStringList{QStringLiteral("Çıktı ekranı|") + QString::fromUtf8(t.kutu)})
+            << t.metin;
     }
 }
 
@@ -162,13 +166,9 @@ TEST(Dongu, SayacliDonguler) {
         const char *toplam;
         const char *i;
     } durumlar[] = {
-        {"i=1,3,1", "6", "3"},
-        {"i=3,1,-1", "6", "1"},
-        {"i=1,9,3", "12", "7"},
-        {"i=5,1,1", "0", "5"},
-        {"i = 1 , 3 , 1", "6", "3"},
-        {"i=1,3,1,99", "6", "3"},  // further parts are ignored
-        {"i=1,3,1=7", "6", "3"},   // so is anything after a second "="
+        {"i=1,3,1", "6", "3"},   {"i=3,1,-1", "6", "1"},      {"i=1,9,3", "12", "7"},
+        {"i=5,1,1", "0", "5"},   {"i = 1 , 3 , 1", "6", "3"}, {"i=1,3,1,99", "6", "3"},  // further parts are ignored
+        {"i=1,3,1=7", "6", "3"},  // so is anything after a second "="
     };
     for (const auto &t : durumlar) {
         Calisma k(donguDiyagrami(t.dongu));
@@ -209,8 +209,9 @@ TEST(Dongu, HatalarVeTerkler) {
         // A failing bound abandons at once; the later bounds are not evaluated.
         Calisma k(donguDiyagrami("i=1,q,r"));
         EXPECT_EQ(AkisiCalistir(k.c).bitis, AkisBitisi::Normal);
-        EXPECT_EQ(k.sunucu.gunluk, (QStringList{QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!"),
-                                                QStringLiteral("Program akışı bitti...")}));
+        EXPECT_EQ(k.sunucu.gunluk,
+                  (QStringList{QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!"),
+                               QStringLiteral("Program akışı bitti...")}));
     }
     {
         // No body: the start value is stored and the loop is done.
@@ -310,9 +311,9 @@ TEST(Akis, BosDiyagramVeBaslangicOlmayanIlkSekil) {
     for (Durum d : {diyagram({}), diyagram({{Islem, "x=1", -1}})}) {
         Calisma k(std::move(d));
         EXPECT_EQ(AkisiCalistir(k.c).bitis, AkisBitisi::BaslangicYok);
-        EXPECT_EQ(k.sunucu.gunluk, QStringList{QStringLiteral(
-                                       "Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) olarak "
-                                       "eliptik şekli kullanmalısınız.")});
+        EXPECT_EQ(k.sunucu.gunluk,
+                  QStringList{QStringLiteral("Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) olarak "
+                                             "eliptik şekli kullanmalısınız.")});
         EXPECT_EQ(k.sunucu.dugmeler, (std::vector<bool>{false, true}));
         EXPECT_TRUE(k.d.Calisiyor);
         EXPECT_TRUE(k.sunucu.izlenen.empty());

@@ -90,8 +90,7 @@ private:
                 }
                 const int16_t s = durum->SeciliNesne;
                 const Nesne &n = durum->Nesneler[size_t(std::max<int16_t>(0, s))];
-                gorulen.push_back({s, satirlar(*pencere->Izleme()),
-                                   pencere->Ekran()->Resim().pixel(n.X + 4, n.Y + 4)});
+                gorulen.push_back({s, satirlar(*pencere->Izleme()), pencere->Ekran()->Resim().pixel(n.X + 4, n.Y + 4)});
                 pencere->DebugToolDugmesi(7)->trigger();
                 adimlariSirala(gorulen);
             },
@@ -110,11 +109,10 @@ void CalismaPenceresiTesti::adimAdimCalisir() {
     QMetaObject::invokeMethod(
         pencere.get(),
         [this, &calisirkenDugmeler] {
-            calisirkenDugmeler = !pencere->DebugToolDugmesi(6)->isEnabled() &&
-                                 pencere->DebugToolDugmesi(7)->isEnabled() &&
-                                 pencere->DebugToolDugmesi(8)->isEnabled() &&
-                                 !pencere->DebugToolDugmesi(1)->isEnabled() && !pencere->Toolbar1Dugmesi(1)->isEnabled() &&
-                                 !pencere->Toolbar1Dugmesi(1)->isChecked();
+            calisirkenDugmeler =
+                !pencere->DebugToolDugmesi(6)->isEnabled() && pencere->DebugToolDugmesi(7)->isEnabled() &&
+                pencere->DebugToolDugmesi(8)->isEnabled() && !pencere->DebugToolDugmesi(1)->isEnabled() &&
+                !pencere->Toolbar1Dugmesi(1)->isEnabled() && !pencere->Toolbar1Dugmesi(1)->isChecked();
         },
         Qt::QueuedConnection);
     adimlariSirala(gorulen);
@@ -176,7 +174,8 @@ void CalismaPenceresiTesti::surekliModdaDurdurulur() {
 
 void CalismaPenceresiTesti::kapatmaCalismayiBitirir() {
     dogrusalDiyagram();
-    QMetaObject::invokeMethod(pencere.get(), [this] { pencere->close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        pencere.get(), [this] { pencere->close(); }, Qt::QueuedConnection);
     pencere->DebugToolDugmesi(6)->trigger();
     QVERIFY(!pencere->isVisible());
     QVERIFY(!pencere->CalismaSuruyor());

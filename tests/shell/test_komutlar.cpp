@@ -193,7 +193,8 @@ void KomutTesti::resimKaydetme() {
     pencere->DebugTool_ButtonClick(3);
     QCOMPARE(diyaloglar->Sorulanlar()[1].Baslik, QStringLiteral("Çalışmayı EMF Formatında Kaydet"));
     QCOMPARE(diyaloglar->Sorulanlar()[1].Metin, QStringLiteral("EMF resim formatı|*.emf"));
-    QCOMPARE(gunluk(), QStringLiteral(">> Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi\r\n") + kSurum);
+    QCOMPARE(gunluk(),
+             QStringLiteral(">> Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi\r\n") + kSurum);
     const QByteArray emf = oku(yol);
     QVERIFY(emf.size() > 100);
     QCOMPARE(int(uchar(emf[0])), 1);  // the header record comes first

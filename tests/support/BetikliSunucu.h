@@ -17,21 +17,22 @@ public:
 
     QStringList gunluk;
     QStringList ciktilar;
-    std::vector<int16_t> izlenen;                   // every IzlemeGuncelle, in order
-    std::vector<std::vector<int16_t>> yiginlar;     // DonguYigini at each refresh
-    std::deque<QString> girdiler;                   // answers; when they run out the input has ended
-    QStringList sorulanlar;                         // prompts of the input boxes
-    std::vector<bool> sorarkenAdimEtkin;            // the step button while each box was open
-    std::vector<bool> dugmeler;                     // DugmeleriAyarla calls
+    std::vector<int16_t> izlenen;                // every IzlemeGuncelle, in order
+    std::vector<std::vector<int16_t>> yiginlar;  // DonguYigini at each refresh
+    std::deque<QString> girdiler;                // answers; when they run out the input has ended
+    QStringList sorulanlar;                      // prompts of the input boxes
+    std::vector<bool> sorarkenAdimEtkin;         // the step button while each box was open
+    std::vector<bool> dugmeler;                  // DugmeleriAyarla calls
     std::vector<int16_t> isaretlenen;
     int yenidenCizim = 0;
-    long adimButcesi = -1;                          // -1: no budget
-    std::function<void(int16_t)> izlemede;          // runs inside IzlemeGuncelle
+    long adimButcesi = -1;                  // -1: no budget
+    std::function<void(int16_t)> izlemede;  // runs inside IzlemeGuncelle
 
     void MesajYaz(const QString &metin) override { gunluk << metin; }
     void IzlemeGuncelle(int16_t indeks) override {
         izlenen.push_back(indeks);
-        std::vector<int16_t> yigin(durum_.DonguYigini.begin(), durum_.DonguYigini.end() - (durum_.DonguYigini.empty() ? 0 : 1));
+        std::vector<int16_t> yigin(durum_.DonguYigini.begin(),
+                                   durum_.DonguYigini.end() - (durum_.DonguYigini.empty() ? 0 : 1));
         yiginlar.push_back(std::move(yigin));
         if (izlemede)
             izlemede(indeks);

@@ -25,9 +25,9 @@ TEST(KarakterSirasi, HarflerRakamlarVeDigerleri) {
         char16_t c;
         int sira;
     } durumlar[] = {
-        {u'a', 1},   {u'A', 2},   {u'ç', 7},   {u'Ç', 8},   {u'ğ', 17}, {u'ı', 21},  {u'I', 22},
-        {u'i', 23},  {u'İ', 24},  {u'ş', 47},  {u'Ş', 48},  {u'z', 63}, {u'Z', 64},  {u'0', 100},
-        {u'9', 109}, {u' ', 32},  {u'_', 95},  {u'(', 40},  {u'â', 226}, {u'€', 128}, {u'Ω', 63},
+        {u'a', 1},   {u'A', 2},  {u'ç', 7},  {u'Ç', 8},  {u'ğ', 17},  {u'ı', 21},  {u'I', 22},
+        {u'i', 23},  {u'İ', 24}, {u'ş', 47}, {u'Ş', 48}, {u'z', 63},  {u'Z', 64},  {u'0', 100},
+        {u'9', 109}, {u' ', 32}, {u'_', 95}, {u'(', 40}, {u'â', 226}, {u'€', 128}, {u'Ω', 63},
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(KarakterSirasi(QChar(d.c)), d.sira) << int(d.c);
@@ -58,9 +58,8 @@ TEST(DegiskenleriSirala, HarmanlamaSirasi) {
 }
 
 TEST(DegiskenleriSirala, SatirlarBirlikteTasinir) {
-    std::vector<DegiskenSatiri> t = {{QStringLiteral("y"), QStringLiteral("2")},
-                                     {QStringLiteral("x"), QStringLiteral("1")},
-                                     {}};
+    std::vector<DegiskenSatiri> t = {
+        {QStringLiteral("y"), QStringLiteral("2")}, {QStringLiteral("x"), QStringLiteral("1")}, {}};
     DegiskenleriSirala(t);
     EXPECT_EQ(t[0], (DegiskenSatiri{QStringLiteral("x"), QStringLiteral("1")}));
     EXPECT_EQ(t[1], (DegiskenSatiri{QStringLiteral("y"), QStringLiteral("2")}));
@@ -95,13 +94,13 @@ TEST(GorunenDeger, VirgulluDegerUcOndalikla) {
         {"3,5", "3,500"},
         {"1234,5", "1.234,500"},
         {"-1234567,25", "-1.234.567,250"},
-        {"0,0005", "0,001"},   // half away from zero
+        {"0,0005", "0,001"},  // half away from zero
         {"-0,0005", "-0,001"},
         {"0,0004", "0,000"},
         {"-0,0004", "0,000"},  // no minus on a value that shows as zero
         {"0,333333333333333", "0,333"},
         {"2,9995", "3,000"},
-        {"1,0005", "1,001"},   // 1,0005 is not exact in binary; its 15-digit form decides
+        {"1,0005", "1,001"},  // 1,0005 is not exact in binary; its 15-digit form decides
         {"1,5E+20", "150.000.000.000.000.000.000,000"},
         {"ali", "ali"},
         {"", ""},
@@ -115,7 +114,7 @@ TEST(GorunenDeger, VirgulluDegerUcOndalikla) {
 TEST(GorunenDeger, NoktaliYerel) {
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     EXPECT_EQ(GorunenDeger(QStringLiteral("3.5"), en), QStringLiteral("3.5"));  // no comma: as it is
-    EXPECT_EQ(GorunenDeger(QStringLiteral("3,5"), en), std::nullopt);          // grouping is not a number
+    EXPECT_EQ(GorunenDeger(QStringLiteral("3,5"), en), std::nullopt);           // grouping is not a number
 }
 
 }  // namespace
@@ -126,9 +125,8 @@ namespace {
 
 TEST(IzlemeIzgarasi, GosterilemeyenDegerEskiMetniKorur) {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    std::vector<DegiskenSatiri> t = {{QStringLiteral("x"), QStringLiteral("2,5")},
-                                     {QStringLiteral("y"), QStringLiteral("7")},
-                                     {}};
+    std::vector<DegiskenSatiri> t = {
+        {QStringLiteral("x"), QStringLiteral("2,5")}, {QStringLiteral("y"), QStringLiteral("7")}, {}};
     IzlemeIzgarasi izgara;
     izgara.Doldur(t, tr);
     ASSERT_EQ(izgara.SatirSayisi(), 2);

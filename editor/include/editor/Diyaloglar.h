@@ -27,13 +27,12 @@ public:
     virtual ~Diyaloglar() = default;
 
     // A Yes/No box; true for Yes.
-    virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin,
-                           bool evetVarsayilan) = 0;
+    virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) = 0;
     // An information box with one OK button.
     virtual void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
     // An input box; empty optional when cancelled.
-    virtual std::optional<QString> Girdi(QWidget *sahip, const QString &baslik,
-                                         const QString &istem, const QString &varsayilan) = 0;
+    virtual std::optional<QString> Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
+                                         const QString &varsayilan) = 0;
     // Open and save dialogs; empty optional when cancelled.
     virtual std::optional<QString> AcilacakDosya(QWidget *sahip, const DosyaDiyalogu &d) = 0;
     virtual std::optional<QString> KaydedilecekDosya(QWidget *sahip, const DosyaDiyalogu &d) = 0;

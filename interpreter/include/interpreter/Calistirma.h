@@ -9,13 +9,13 @@
 namespace orvanta {
 
 // Result codes of a shape's execution.
-inline constexpr int16_t kSonucTamam = 0;         // done; for a decision: false
+inline constexpr int16_t kSonucTamam = 0;          // done; for a decision: false
 inline constexpr int16_t kSonucDogruYaDaHata = 1;  // a decision: true; an assignment: failed
-inline constexpr int16_t kSonucHata = 2;          // a condition or a loop failed
-inline constexpr int16_t kSonucGirdiHatasi = 4;   // the input did not fit
-inline constexpr int16_t kSonucGovdeBagYok = 9;   // a shape in a loop body has no outgoing link
-inline constexpr int16_t kSonucNesneYok = 99;     // index -1
-inline constexpr int16_t kSonucDurduruldu = 100;  // the user stopped the run
+inline constexpr int16_t kSonucHata = 2;           // a condition or a loop failed
+inline constexpr int16_t kSonucGirdiHatasi = 4;    // the input did not fit
+inline constexpr int16_t kSonucGovdeBagYok = 9;    // a shape in a loop body has no outgoing link
+inline constexpr int16_t kSonucNesneYok = 99;      // index -1
+inline constexpr int16_t kSonucDurduruldu = 100;   // the user stopped the run
 
 // How deep loops may nest on one path. A loop body that leads straight back into a running
 // loop would otherwise recurse until the stack is gone.
@@ -24,7 +24,7 @@ inline constexpr int kEnCokIcIceDongu = 200;
 struct Girdi {
     enum class Tur { Cevap, Bitti };  // Bitti: nothing more can be asked (the headless input ended)
     Tur tur = Tur::Cevap;
-    QString metin;                    // empty also when the box was cancelled
+    QString metin;  // empty also when the box was cancelled
 };
 
 // What a run needs from the program around it. The windows wait, draw and ask with dialogs;
