@@ -24,6 +24,11 @@ QString ArialTurYerine() {
 
 namespace {
 
+// The font of zoom level 1 in pixels: its cell height and its average character width. Each
+// further level adds them again.
+constexpr int kHucreYuksekligi = 14;
+constexpr int kOrtalamaGenislik = 5;
+
 // Letter weights per thousand, with the space, of the classic average-width definition.
 constexpr std::array<std::pair<char, int>, 27> kHarfAgirliklari = {{
     {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
@@ -45,8 +50,8 @@ double agirlikliOrtalamaGenislik(const QFont &yazitipi) {
 }  // namespace
 
 QFont TuvalYazitipi(int seviye) {
-    const int hucre = 14 * (seviye + 1);
-    const int ortalama = 5 * (seviye + 1);
+    const int hucre = kHucreYuksekligi * (seviye + 1);
+    const int ortalama = kOrtalamaGenislik * (seviye + 1);
     QFont yazitipi(ArialTurYerine());
     yazitipi.setWeight(QFont::Normal);
     yazitipi.setStyleStrategy(QFont::PreferAntialias);
