@@ -9,13 +9,37 @@
 
 namespace orvanta {
 
+QStringList YerineGecenAileler(SistemYazitipi yazitipi) {
+    switch (yazitipi) {
+    case SistemYazitipi::Arial:
+        return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    case SistemYazitipi::CourierNew: return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    case SistemYazitipi::MsSansSerif:
+        return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    }
+    return {};
+}
+
+QFont SistemYazitipiOlustur(SistemYazitipi yazitipi) {
+    QStringList aileler = YerineGecenAileler(yazitipi);
+    if (yazitipi == SistemYazitipi::CourierNew) {
+        QFont sabit = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        aileler << sabit.family();
+        sabit.setFamilies(aileler);
+        return sabit;
+    }
+    QFont f(aileler.first());
+    f.setFamilies(aileler);
+    return f;
+}
+
 QString ArialTurYerine() {
-    // Liberation Sans shares Arial's metrics and holds the Turkish letters.
+    // The canvas measures its font and the picture names its face, so both must be the face
+    // actually drawn: it is chosen here once rather than left to Qt's fallback.
     static const QString aile = [] {
-        const QStringList aileler = QFontDatabase::families();
-        for (const QString &aday :
-             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
-            if (aileler.contains(aday))
+        const QStringList kurulu = QFontDatabase::families();
+        for (const QString &aday : YerineGecenAileler(SistemYazitipi::Arial))
+            if (kurulu.contains(aday))
                 return aday;
         return QStringLiteral("Sans Serif");
     }();
