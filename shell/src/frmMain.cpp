@@ -64,6 +64,8 @@ constexpr std::array<const char16_t *, 7> kPaletIpuclari = {
 
 // Focus that lands on a scroll bar, by click or tab, goes on to the canvas.
 class OdakIletici final : public QObject {
+    Q_OBJECT
+
 public:
     OdakIletici(QWidget *hedef, QObject *ust) : QObject(ust), hedef_(hedef) {}
 
@@ -428,3 +430,5 @@ void frmMain::Form_Resize() {
 }
 
 }  // namespace orvanta
+
+#include "frmMain.moc"
