@@ -11,6 +11,8 @@
 namespace {
 
 class IlkBoyamaBekcisi final : public QObject {
+    Q_OBJECT
+
 public:
     explicit IlkBoyamaBekcisi(const QElapsedTimer &saat) : saat_(saat) {}
     bool eventFilter(QObject *, QEvent *olay) override {
@@ -44,3 +46,5 @@ int main(int argc, char *argv[]) {
     pencere.show();
     return QApplication::exec();
 }
+
+#include "bench_baslangic.moc"

@@ -1,6 +1,7 @@
 #include "editor/Duzenleme.h"
 
 #include "model/Metin.h"
+#include "model/Olculer.h"
 #include "model/Sayilar.h"
 #include "render/Sekiller.h"
 
@@ -22,7 +23,7 @@ int16_t izgara(double piksel, int olcek, int adim) {
     const int o = std::max(1, olcek);
     const double yuvarlak = std::clamp(CiftYuvarla(piksel), -kEnUzakPiksel, kEnUzakPiksel);
     const int hucre = int(yuvarlak) / (adim * o);  // truncates toward zero
-    return onAltiBite(10 * o + hucre * adim * o);
+    return onAltiBite(kIzgaraKenari * o + hucre * adim * o);
 }
 
 const QString kCiftSatirSonu = QStringLiteral("\r\n\r\n");
@@ -32,13 +33,13 @@ const QString kBosluk = QStringLiteral(" ");
 
 }  // namespace
 
-int16_t IzgaraX(double x, int olcek) { return izgara(x, olcek, 110); }
-int16_t IzgaraY(double y, int olcek) { return izgara(y, olcek, 30); }
+int16_t IzgaraX(double x, int olcek) { return izgara(x, olcek, kIzgaraSutunu); }
+int16_t IzgaraY(double y, int olcek) { return izgara(y, olcek, kIzgaraSatiri); }
 
 bool IsabetKutusunda(const Nesne &nesne, int olcek, int x, int y) {
     const int sol = nesne.X * olcek;
     const int ust = nesne.Y * olcek;
-    const int sag = (nesne.X + 100) * olcek;
+    const int sag = (nesne.X + kSekilGenisligi) * olcek;
     const int alt = (nesne.Y + SekilYuksekligi(nesne)) * olcek;
     return x >= sol && x <= sag && y >= ust && y <= alt;
 }
@@ -55,11 +56,11 @@ bool SecimGecerli(const Durum &durum) {
 }
 
 bool OlcekDegistir(Durum &durum, int dugme) {
-    if (dugme == 1 && durum.Olcek < 3) {
+    if (dugme == 1 && durum.Olcek < kEnBuyukOlcek) {
         ++durum.Olcek;
         return true;
     }
-    if (dugme == 2 && durum.Olcek > 1) {
+    if (dugme == 2 && durum.Olcek > kEnKucukOlcek) {
         --durum.Olcek;
         return true;
     }
@@ -90,7 +91,7 @@ int SekilYerlestir(Durum &durum) {
 }
 
 QSize SuruklemeBoyutu(const Nesne &nesne, int olcek) {
-    return {100 * olcek + 1, (20 + 15 * (SatirSayisi(nesne.Icerik) - 1)) * olcek + 1};
+    return {kSekilGenisligi * olcek + 1, SatirliYukseklik(SatirSayisi(nesne.Icerik)) * olcek + 1};
 }
 
 QPoint SuruklemeKonumu(int x, int y, int olcek) {

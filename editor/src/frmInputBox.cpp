@@ -1,6 +1,7 @@
 #include "editor/frmInputBox.h"
 
 #include "model/Birimler.h"
+#include "render/Yazitipleri.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,8 +23,7 @@ constexpr int kKutuYukseklikTwip = 480;
 constexpr int kCerceveTwip = 330;
 
 QFont pencereYazitipi() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont f = SistemYazitipiOlustur(SistemYazitipi::MsSansSerif);
     f.setPointSizeF(13.5);
     return f;
 }

@@ -2,6 +2,7 @@
 
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
+#include "model/Metin.h"
 #include "model/Sayilar.h"
 
 #include <QStringList>
@@ -175,12 +176,8 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
     }
     const QString ad = metin.left(esit);
     const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
-    QString sinirlar = metin.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
-    while (sinirlar.startsWith(u' '))
-        sinirlar.remove(0, 1);
-    while (sinirlar.endsWith(u' '))
-        sinirlar.chop(1);
-    const QStringList parcalar = sinirlar.split(u',');
+    const QStringView sinirlar = BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1));
+    const QStringList parcalar = sinirlar.toString().split(u',');
     if (parcalar.size() < 3)
         return bitir();
 

@@ -1,5 +1,7 @@
 #include "model/Sayilar.h"
 
+#include "model/Metin.h"
+
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -34,14 +36,10 @@ QString ondalikAyraci(const QLocale &yerel) {
 
 // Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
 // Short numbers fit std::string's own buffer, so most conversions allocate nothing.
-std::string cBicimi(const QString &metin, const QString &ayrac) {
-    const qsizetype n = metin.size();
+std::string cBicimi(QStringView metin, const QString &ayrac) {
+    metin = BosluklariKirp(metin);
+    const qsizetype son = metin.size();
     qsizetype i = 0;
-    while (i < n && metin[i] == u' ')
-        ++i;
-    qsizetype son = n;
-    while (son > i && metin[son - 1] == u' ')
-        --son;
 
     std::string c;
     c.reserve(size_t(son - i + 2));
@@ -55,7 +53,7 @@ std::string cBicimi(const QString &metin, const QString &ayrac) {
             c.push_back(char(metin[i].unicode()));
             ++rakamSayisi;
             ++i;
-        } else if (!ayracGoruldu && !ayrac.isEmpty() && QStringView(metin).sliced(i).startsWith(ayrac)) {
+        } else if (!ayracGoruldu && !ayrac.isEmpty() && metin.sliced(i).startsWith(ayrac)) {
             c.push_back('.');
             ayracGoruldu = true;
             i += ayrac.size();

@@ -1,6 +1,7 @@
 #include "render/Baglantilar.h"
 
 #include "model/Diyagram.h"
+#include "model/Olculer.h"
 #include "render/Sekiller.h"
 
 #include <QPoint>
@@ -18,6 +19,11 @@ void yolCiz(CizimOrtami &ortam, std::initializer_list<QPoint> noktalar) {
             CizgiCiz(ortam, onceki->x(), onceki->y(), p.x(), p.y());
         onceki = &p;
     }
+}
+
+// The x of the vertical run of a path that turns back, outside the source on its side.
+int donusX(int x1, int x2, bool tersYan, int o) {
+    return DonusSolda(x1, x2, tersYan) ? x1 - kDonusPayi * o : x1 + (kSekilGenisligi + kDonusPayi) * o;
 }
 
 void kalemSec(CizimOrtami &ortam, const QPen &kalem) {
@@ -39,32 +45,34 @@ bool DonusSolda(int x1, int x2, bool tersYan) { return (x1 <= x2) != tersYan; }
 void BagCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2, bool tersYan) {
     kalemSec(ortam, ortam.kalemler.Siyah);
     const int o = ortam.O();
-    const QPoint cikis(x1 + 50 * o, y1 + 20 * o);
-    const QPoint giris(x2 + 50 * o, y2);
+    const QPoint cikis(x1 + kSekilOrtasi * o, y1 + kSekilYuksekligi * o);
+    const QPoint giris(x2 + kSekilOrtasi * o, y2);
+    const int ustRota = y2 - kBagPayi * o;
     if (y1 < y2 && x1 == x2) {
         yolCiz(ortam, {cikis, giris});
     } else if (y1 < y2) {
-        yolCiz(ortam, {cikis, {cikis.x(), y2 - 3 * o}, {giris.x(), y2 - 3 * o}, giris});
+        yolCiz(ortam, {cikis, {cikis.x(), ustRota}, {giris.x(), ustRota}, giris});
     } else {
-        const int yan = DonusSolda(x1, x2, tersYan) ? x1 - 5 * o : x1 + 105 * o;
-        const int alt = y1 + 23 * o;
-        yolCiz(ortam, {cikis, {cikis.x(), alt}, {yan, alt}, {yan, y2 - 3 * o}, {giris.x(), y2 - 3 * o}, giris});
+        const int yan = donusX(x1, x2, tersYan, o);
+        const int alt = y1 + (kSekilYuksekligi + kBagPayi) * o;
+        yolCiz(ortam, {cikis, {cikis.x(), alt}, {yan, alt}, {yan, ustRota}, {giris.x(), ustRota}, giris});
     }
 }
 
 void IkinciBagCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2, bool tersYan) {
     const int o = ortam.O();
-    const int orta = y1 + 10 * o;
-    const QPoint giris(x2 + 50 * o, y2);
+    const int orta = y1 + kSekilYariYuksekligi * o;
+    const int sag = x1 + kSekilGenisligi * o;
+    const QPoint giris(x2 + kSekilOrtasi * o, y2);
     if (y1 < y2 && x1 > x2) {
         yolCiz(ortam, {{x1, orta}, {giris.x(), orta}, giris});
     } else if (y1 < y2 && x1 < x2) {
-        yolCiz(ortam, {{x1 + 100 * o, orta}, {giris.x(), orta}, giris});
+        yolCiz(ortam, {{sag, orta}, {giris.x(), orta}, giris});
     } else {
-        const bool solda = DonusSolda(x1, x2, tersYan);
-        const int yan = solda ? x1 - 5 * o : x1 + 105 * o;
-        const QPoint cikis(solda ? x1 : x1 + 100 * o, orta);
-        yolCiz(ortam, {cikis, {yan, orta}, {yan, y2 - 3 * o}, {giris.x(), y2 - 3 * o}, giris});
+        const int yan = donusX(x1, x2, tersYan, o);
+        const QPoint cikis(DonusSolda(x1, x2, tersYan) ? x1 : sag, orta);
+        const int ustRota = y2 - kBagPayi * o;
+        yolCiz(ortam, {cikis, {yan, orta}, {yan, ustRota}, {giris.x(), ustRota}, giris});
     }
 }
 
@@ -78,7 +86,7 @@ void BaglantilariCiz(CizimOrtami &ortam) {
         if (t < 0)
             continue;
         // An Islem's first link leaves the bottom of its rectangle, however many lines it has.
-        const int ek = kaynak.Tip == Islem ? 15 * o * (SatirSayisi(kaynak.Icerik) - 1) : 0;
+        const int ek = (SekilYuksekligi(kaynak) - kSekilYuksekligi) * o;
         const Nesne &hedef = nesneler[size_t(t)];
         BagCiz(ortam, kaynak.X * o, kaynak.Y * o + ek, hedef.X * o, hedef.Y * o, false);
     }

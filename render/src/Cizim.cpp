@@ -1,6 +1,7 @@
 #include "render/Cizim.h"
 
 #include "model/Diyagram.h"
+#include "model/Olculer.h"
 #include "render/Baglantilar.h"
 #include "render/Sekiller.h"
 
@@ -21,7 +22,7 @@ Kalemler KalemleriOlustur() { return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0,
 void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
     ortam.tuval.Temizle();
     // Before start-up has set a zoom level the first font stands in.
-    const QFont &yazitipi = yazitipleri[size_t(std::clamp(ortam.O(), 1, 3) - 1)];
+    const QFont &yazitipi = yazitipleri[size_t(std::clamp(ortam.O(), kEnKucukOlcek, kEnBuyukOlcek) - kEnKucukOlcek)];
     ortam.tuval.YazitipiSec(yazitipi);
     if (Yuzey *resim = ortam.Kayit())
         resim->YazitipiSec(yazitipi);

@@ -1,5 +1,7 @@
 #include "render/Gorunum.h"
 
+#include "model/Olculer.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -51,31 +53,31 @@ bool SekilleriTasi(Nesneler &nesneler, int dx, int dy) {
 
 bool SolUsteYasla(Nesneler &nesneler) {
     const Sinirlar s = SekilSinirlari(nesneler);
-    return SekilleriTasi(nesneler, 10 - s.EnAzX, 10 - s.EnAzY);
+    return SekilleriTasi(nesneler, kIzgaraKenari - s.EnAzX, kIzgaraKenari - s.EnAzY);
 }
 
 bool DikeyKonumaGetir(Nesneler &nesneler, int v) {
-    return SekilleriTasi(nesneler, 0, 10 - 30 * v - SekilSinirlari(nesneler).EnAzY);
+    return SekilleriTasi(nesneler, 0, kIzgaraKenari - kIzgaraSatiri * v - SekilSinirlari(nesneler).EnAzY);
 }
 
 bool YatayKonumaGetir(Nesneler &nesneler, int h) {
-    return SekilleriTasi(nesneler, 10 - 110 * h - SekilSinirlari(nesneler).EnAzX, 0);
+    return SekilleriTasi(nesneler, kIzgaraKenari - kIzgaraSutunu * h - SekilSinirlari(nesneler).EnAzX, 0);
 }
 
 bool Shift_Object(Nesneler &nesneler, int istikamet, int yon) {
-    return SekilleriTasi(nesneler, (1 - istikamet) * yon * 110, istikamet * yon * 30);
+    return SekilleriTasi(nesneler, (1 - istikamet) * yon * kIzgaraSutunu, istikamet * yon * kIzgaraSatiri);
 }
 
 int DikeyEnFazla(const Sinirlar &s, int olcek, int tuvalYukseklik, int dikeyCubukGenislik) {
     const int o = std::max(olcek, 1);
-    const int kapsam = (s.EnFazlaY - s.EnAzY + 30) * o;
-    return enFazla(kapsam + 30 * o - tuvalYukseklik + dikeyCubukGenislik, 30 * o);
+    const int kapsam = (s.EnFazlaY - s.EnAzY + kKaydirmaPayi) * o;
+    return enFazla(kapsam + kIzgaraSatiri * o - tuvalYukseklik + dikeyCubukGenislik, kIzgaraSatiri * o);
 }
 
 int YatayEnFazla(const Sinirlar &s, int olcek, int tuvalGenislik, int yatayCubukYukseklik) {
     const int o = std::max(olcek, 1);
-    const int kapsam = (s.EnFazlaX - s.EnAzX + 30) * o;
-    return enFazla(kapsam + 110 * o - tuvalGenislik + yatayCubukYukseklik, 110 * o);
+    const int kapsam = (s.EnFazlaX - s.EnAzX + kKaydirmaPayi) * o;
+    return enFazla(kapsam + kIzgaraSutunu * o - tuvalGenislik + yatayCubukYukseklik, kIzgaraSutunu * o);
 }
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #include "render/Resim.h"
 
+#include "model/Olculer.h"
 #include "render/Cizim.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
@@ -8,7 +9,8 @@ namespace orvanta {
 
 EmfCercevesiT ResimCercevesi(const Nesneler &nesneler) {
     const Sinirlar s = SekilSinirlari(nesneler);
-    return {s.EnAzX - 6, s.EnAzY - 6, s.EnFazlaX + 116, s.EnFazlaY + 26};
+    return {s.EnAzX - kResimPayi, s.EnAzY - kResimPayi, s.EnFazlaX + kSekilGenisligi + kResimSagPayi,
+            s.EnFazlaY + kSekilYuksekligi + kResimPayi};
 }
 
 QSize ResimBoyutu(const EmfCercevesiT &cerceve, int olcek) {

@@ -1,5 +1,7 @@
 #include "render/Sekiller.h"
 
+#include "model/Olculer.h"
+
 #include <array>
 
 namespace orvanta {
@@ -26,45 +28,55 @@ QStringList IcerikSatirlari(const QString &metin) {
     return satirlar;
 }
 
-int SekilYuksekligi(const Nesne &nesne) { return nesne.Tip == Islem ? 20 + 15 * (SatirSayisi(nesne.Icerik) - 1) : 20; }
+int SekilYuksekligi(const Nesne &nesne) {
+    return nesne.Tip == Islem ? SatirliYukseklik(SatirSayisi(nesne.Icerik)) : kSekilYuksekligi;
+}
 
 void BaslaDurCiz(Yuzey &yuzey, int x, int y, int o) {
-    yuzey.YuvarlakDikdortgen({x, y, x + 100 * o, y + 20 * o}, 25 * o, 20 * o);
+    yuzey.YuvarlakDikdortgen({x, y, x + kSekilGenisligi * o, y + kSekilYuksekligi * o}, kKoseElipsi * o,
+                             kSekilYuksekligi * o);
 }
 
 void VeriGirisiCiz(Yuzey &yuzey, int x, int y, int o) {
-    const std::array<QPoint, 4> p = {{{x + 10 * o, y}, {x + 100 * o, y}, {x + 90 * o, y + 20 * o}, {x, y + 20 * o}}};
+    const int sag = x + kSekilGenisligi * o;
+    const int alt = y + kSekilYuksekligi * o;
+    const int egim = kEgimPayi * o;
+    const std::array<QPoint, 4> p = {{{x + egim, y}, {sag, y}, {sag - egim, alt}, {x, alt}}};
     yuzey.Cokgen(p);
 }
 
 void IslemCiz(Yuzey &yuzey, int x, int y, int o, int satirSayisi) {
-    yuzey.Dikdortgen({x, y, x + 100 * o, y + (20 + 15 * (satirSayisi - 1)) * o});
+    yuzey.Dikdortgen({x, y, x + kSekilGenisligi * o, y + SatirliYukseklik(satirSayisi) * o});
 }
 
 void DonguCiz(Yuzey &yuzey, int x, int y, int o) {
-    const std::array<QPoint, 6> p = {{{x + 10 * o, y},
-                                      {x + 90 * o, y},
-                                      {x + 100 * o, y + 10 * o},
-                                      {x + 90 * o, y + 20 * o},
-                                      {x + 10 * o, y + 20 * o},
-                                      {x, y + 10 * o}}};
+    const int sag = x + kSekilGenisligi * o;
+    const int orta = y + kSekilYariYuksekligi * o;
+    const int alt = y + kSekilYuksekligi * o;
+    const int egim = kEgimPayi * o;
+    const std::array<QPoint, 6> p = {
+        {{x + egim, y}, {sag - egim, y}, {sag, orta}, {sag - egim, alt}, {x + egim, alt}, {x, orta}}};
     yuzey.Cokgen(p);
 }
 
 void KararCiz(Yuzey &yuzey, int x, int y, int o) {
+    const int ortaX = x + kSekilOrtasi * o;
+    const int ortaY = y + kSekilYariYuksekligi * o;
     const std::array<QPoint, 4> p = {
-        {{x + 50 * o, y}, {x + 100 * o, y + 10 * o}, {x + 50 * o, y + 20 * o}, {x, y + 10 * o}}};
+        {{ortaX, y}, {x + kSekilGenisligi * o, ortaY}, {ortaX, y + kSekilYuksekligi * o}, {x, ortaY}}};
     yuzey.Cokgen(p);
 }
 
 void CiktiCiz(Yuzey &yuzey, int x, int y, int o) {
+    const int sag = x + kSekilGenisligi * o;
+    const auto egri = [&](const ModelNoktasi &n) { return QPoint(x + n.X * o, y + n.Y * o); };
     const std::array<QPoint, 7> p = {{{x, y},
-                                      {x + 100 * o, y},
-                                      {x + 100 * o, y + 10 * o},
-                                      {x + 95 * o, y + 10 * o},
-                                      {x + 87 * o, y + 12 * o},
-                                      {x + 85 * o, y + 20 * o},
-                                      {x, y + 20 * o}}};
+                                      {sag, y},
+                                      {sag, y + kSekilYariYuksekligi * o},
+                                      egri(kCiktiEgrisi[0]),
+                                      egri(kCiktiEgrisi[1]),
+                                      egri(kCiktiEgrisi[2]),
+                                      {x, y + kSekilYuksekligi * o}}};
     using enum YolNoktasi;
     static constexpr std::array<YolNoktasi, 7> turler = {Tasi, Dogru, Dogru, Bezier, Bezier, Bezier, DogruVeKapat};
     yuzey.Yol(p, turler);
@@ -100,10 +112,11 @@ void IcerikYaz(CizimOrtami &ortam, int j) {
     const int o = ortam.O();
     const QColor renk = j == ortam.durum.SeciliNesne ? QColor(Qt::white) : QColor(Qt::black);
     const int sol = n->X * o;
-    const int ust = n->Y * o + 2 * o + 2;
+    const int ust = n->Y * o + kMetinUstPayi * o + kMetinPikselPayi;
     const QStringList satirlar = IcerikSatirlari(n->Icerik);
     for (int k = 0; k < satirlar.size(); ++k) {
-        const Kutu kutu{sol, ust + 15 * o * k, sol + 100 * o, ust + 18 * o + 15 * o * k};
+        const int satirUstu = ust + kSatirAraligi * o * k;
+        const Kutu kutu{sol, satirUstu, sol + kSekilGenisligi * o, satirUstu + kMetinKutusuYuksekligi * o};
         for (Yuzey *y : {&ortam.tuval, ortam.Kayit()}) {
             if (!y)
                 continue;

@@ -9,13 +9,37 @@
 
 namespace orvanta {
 
+QStringList YerineGecenAileler(SistemYazitipi yazitipi) {
+    switch (yazitipi) {
+    case SistemYazitipi::Arial:
+        return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    case SistemYazitipi::CourierNew: return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+    case SistemYazitipi::MsSansSerif:
+        return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    }
+    return {};
+}
+
+QFont SistemYazitipiOlustur(SistemYazitipi yazitipi) {
+    QStringList aileler = YerineGecenAileler(yazitipi);
+    if (yazitipi == SistemYazitipi::CourierNew) {
+        QFont sabit = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        aileler << sabit.family();
+        sabit.setFamilies(aileler);
+        return sabit;
+    }
+    QFont f(aileler.first());
+    f.setFamilies(aileler);
+    return f;
+}
+
 QString ArialTurYerine() {
-    // Liberation Sans shares Arial's metrics and holds the Turkish letters.
+    // The canvas measures its font and the picture names its face, so both must be the face
+    // actually drawn: it is chosen here once rather than left to Qt's fallback.
     static const QString aile = [] {
-        const QStringList aileler = QFontDatabase::families();
-        for (const QString &aday :
-             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")})
-            if (aileler.contains(aday))
+        const QStringList kurulu = QFontDatabase::families();
+        for (const QString &aday : YerineGecenAileler(SistemYazitipi::Arial))
+            if (kurulu.contains(aday))
                 return aday;
         return QStringLiteral("Sans Serif");
     }();
@@ -23,6 +47,11 @@ QString ArialTurYerine() {
 }
 
 namespace {
+
+// The font of zoom level 1 in pixels: its cell height and its average character width. Each
+// further level adds them again.
+constexpr int kHucreYuksekligi = 14;
+constexpr int kOrtalamaGenislik = 5;
 
 // Letter weights per thousand, with the space, of the classic average-width definition.
 constexpr std::array<std::pair<char, int>, 27> kHarfAgirliklari = {{
@@ -45,8 +74,8 @@ double agirlikliOrtalamaGenislik(const QFont &yazitipi) {
 }  // namespace
 
 QFont TuvalYazitipi(int seviye) {
-    const int hucre = 14 * (seviye + 1);
-    const int ortalama = 5 * (seviye + 1);
+    const int hucre = kHucreYuksekligi * (seviye + 1);
+    const int ortalama = kOrtalamaGenislik * (seviye + 1);
     QFont yazitipi(ArialTurYerine());
     yazitipi.setWeight(QFont::Normal);
     yazitipi.setStyleStrategy(QFont::PreferAntialias);

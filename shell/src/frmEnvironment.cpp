@@ -1,8 +1,8 @@
 #include "shell/frmEnvironment.h"
 
 #include "model/Birimler.h"
+#include "render/Yazitipleri.h"
 
-#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -30,8 +30,7 @@ frmEnvironment::frmEnvironment(QWidget *sahip)
 }
 
 void frmEnvironment::YazitipiBoyutu(int punto) {
-    QFont yazitipi = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    yazitipi.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), yazitipi.family()});
+    QFont yazitipi = SistemYazitipiOlustur(SistemYazitipi::CourierNew);
     yazitipi.setPointSize(punto);
     txtMESAJ_->setFont(yazitipi);
 }

@@ -1,6 +1,7 @@
 #include "shell/frmHelp.h"
 
 #include "model/Birimler.h"
+#include "render/Yazitipleri.h"
 #include "shell/Simgeler.h"
 
 #include <QGuiApplication>
@@ -34,8 +35,7 @@ frmHelp::frmHelp(QWidget *sahip, const QString &surumMetni)
     metin->setAccessibleName(QStringLiteral("Hakkında"));
     metin->setReadOnly(true);
     metin->setEnabled(false);
-    QFont yazitipi(QStringLiteral("Arial"));
-    yazitipi.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont yazitipi = SistemYazitipiOlustur(SistemYazitipi::Arial);
     yazitipi.setPointSize(18);
     metin->setFont(yazitipi);
     // QPlainTextEdit keeps paragraphs apart with LF; the text itself is CR LF separated.

@@ -7,6 +7,7 @@
 #include "model/Dosya.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
+#include "render/Yazitipleri.h"
 #include "shell/Klavye.h"
 #include "shell/Simgeler.h"
 #include "shell/frmEnvironment.h"
@@ -63,6 +64,8 @@ constexpr std::array<const char16_t *, 7> kPaletIpuclari = {
 
 // Focus that lands on a scroll bar, by click or tab, goes on to the canvas.
 class OdakIletici final : public QObject {
+    Q_OBJECT
+
 public:
     OdakIletici(QWidget *hedef, QObject *ust) : QObject(ust), hedef_(hedef) {}
 
@@ -192,8 +195,7 @@ void frmMain::yerlesimiKur() {
     label1_->setObjectName(QStringLiteral("Label1"));
     label2_ = new QLabel(QStringLiteral("y..0"), frame1_);
     label2_->setObjectName(QStringLiteral("Label2"));
-    QFont etiket(QStringLiteral("Arial"));
-    etiket.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont etiket = SistemYazitipiOlustur(SistemYazitipi::Arial);
     etiket.setPointSizeF(8.25);
     for (QLabel *l : {label1_, label2_}) {
         l->setFont(etiket);
@@ -428,3 +430,5 @@ void frmMain::Form_Resize() {
 }
 
 }  // namespace orvanta
+
+#include "frmMain.moc"

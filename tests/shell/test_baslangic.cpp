@@ -1,4 +1,5 @@
 #include "BetikliDiyaloglar.h"
+#include "editor/frmInputBox.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/frmEnvironment.h"
@@ -13,12 +14,26 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
 
 using namespace orvanta;
 
 namespace {
 const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/model/");
+
+// The last part of a qualified class name; moc and the compiler spell namespaces differently.
+QString sonAd(const QString &ad) { return ad.section(QStringLiteral("::"), -1); }
+
+QString dinamikSinif(const QObject &nesne) {
+    int durum = 0;
+    char *ad = abi::__cxa_demangle(typeid(nesne).name(), nullptr, nullptr, &durum);
+    const QString sonuc = durum == 0 ? QString::fromLatin1(ad) : QString();
+    std::free(ad);
+    return sonuc;
 }
+}  // namespace
 
 class BaslangicTesti : public QObject {
     Q_OBJECT
@@ -34,6 +49,7 @@ private slots:
     void ifadeDugmesiIkiKezEskiHalineDoner();
     void hakkindaKutusu();
     void kapanistaGeriAlmaDosyasiSilinir();
+    void kendiSiniflarimizMetaNesneli();
 };
 
 void BaslangicTesti::argumansizBaslangic() {
@@ -225,6 +241,30 @@ void BaslangicTesti::kapanistaGeriAlmaDosyasiSilinir() {
     QVERIFY(!QFile::exists(anlik));
     QVERIFY(!pencere.Gunluk()->isVisible());
     QVERIFY(!pencere.Izleme()->isVisible());
+}
+
+void BaslangicTesti::kendiSiniflarimizMetaNesneli() {
+    // A QObject subclass without Q_OBJECT reports its Qt base class: qobject_cast, style
+    // sheets and accessibility tools then cannot tell it apart.
+    Durum durum;
+    BetikliDiyaloglar diyaloglar;
+    frmMain pencere(durum, diyaloglar);
+    pencere.Form_Load();
+    frmHelp hakkinda(&pencere, durum.SurumMetni);
+    frmInputBox icerik(durum, &pencere);
+
+    QObjectList nesneler = pencere.findChildren<QObject *>();
+    nesneler << &pencere;
+    int bizim = 0;
+    for (const QObject *nesne : nesneler) {
+        const QString sinif = dinamikSinif(*nesne);
+        if (!sinif.startsWith(QStringLiteral("orvanta::")))
+            continue;
+        ++bizim;
+        QCOMPARE(sonAd(QString::fromLatin1(nesne->metaObject()->className())), sonAd(sinif));
+    }
+    // The window, canvas, drag ghost, popup, focus relay, log, watch, about box and editor.
+    QVERIFY2(bizim >= 9, qPrintable(QString::number(bizim)));
 }
 
 QTEST_MAIN(BaslangicTesti)

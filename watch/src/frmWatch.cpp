@@ -1,11 +1,11 @@
 #include "watch/frmWatch.h"
 
 #include "model/Birimler.h"
+#include "render/Yazitipleri.h"
 #include "watch/Izleme.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -38,8 +38,7 @@ frmWatch::frmWatch(QWidget *sahip)
 }
 
 void frmWatch::YazitipiBoyutu(int punto) {
-    QFont yazitipi = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    yazitipi.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), yazitipi.family()});
+    QFont yazitipi = SistemYazitipiOlustur(SistemYazitipi::CourierNew);
     yazitipi.setPointSize(punto);
     izgara_->setFont(yazitipi);
     izgara_->verticalHeader()->setDefaultSectionSize(QFontMetrics(yazitipi).height() + 4);

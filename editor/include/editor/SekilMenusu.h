@@ -10,6 +10,8 @@ namespace orvanta {
 // myPopUP, the popup menu of a shape: three link items whose check marks are the links
 // waiting for a target, then "Nesneyi Sil" and "Tüm Bağlarını Temizle". Built once and kept.
 class SekilMenusu final : public QMenu {
+    Q_OBJECT
+
 public:
     explicit SekilMenusu(QWidget *ust);
 

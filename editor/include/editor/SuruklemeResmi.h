@@ -10,6 +10,8 @@ namespace orvanta {
 // drawn on it until it is cleared. It is a child of the canvas and is lowered behind the
 // canvas's other children, so the scroll bars stay on top of it.
 class SuruklemeResmi final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SuruklemeResmi(QWidget *tuval);
 

@@ -10,6 +10,8 @@ namespace orvanta {
 // Mouse and key events are handed on with the button and shift sets of the system
 // (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt).
 class Tuval final : public QWidget {
+    Q_OBJECT
+
 public:
     using FareIslevi = std::function<void(int dugme, int shift, int x, int y)>;
     using TusIslevi = std::function<void(QKeyEvent *)>;

@@ -21,6 +21,8 @@ QString KutudanOku(const QString &kutudaki);
 // the text fully selected, so typing replaces it; "Güncelle" or Enter hands the box's text
 // back in GirilenIcerik, Escape or the close button leave GirilenIcerik as it was.
 class frmInputBox final : public QDialog {
+    Q_OBJECT
+
 public:
     frmInputBox(Durum &durum, QWidget *sahip);
 

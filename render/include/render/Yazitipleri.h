@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <array>
 
 namespace orvanta {
@@ -14,5 +15,13 @@ YazitipiDizisi YazitipleriOlustur();
 
 // A face with Turkish glyphs that stands for "Arial Tur".
 QString ArialTurYerine();
+
+// The system's fonts by name. Each stands for a list of faces, first choice first, of which
+// Qt takes the first one installed; Liberation shares Arial's and Courier New's metrics.
+enum class SistemYazitipi { Arial, CourierNew, MsSansSerif };
+QStringList YerineGecenAileler(SistemYazitipi yazitipi);
+// A font that asks for those faces in that order; Courier New ends with the platform's own
+// fixed-pitch face. The size is left to the caller.
+QFont SistemYazitipiOlustur(SistemYazitipi yazitipi);
 
 }  // namespace orvanta

@@ -13,6 +13,8 @@ namespace orvanta {
 // The message log " Bilgi ekranı": every subsystem reports here through MesajYaz, newest
 // line on top.
 class frmEnvironment final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit frmEnvironment(QWidget *sahip);
 

@@ -31,6 +31,8 @@ class frmWatch;
 // The main window: canvas, palette, command toolbar, and the owner of the log and watch
 // windows. Its handlers keep the names the rest of the program calls them by.
 class frmMain final : public QMainWindow {
+    Q_OBJECT
+
 public:
     frmMain(Durum &durum, Diyaloglar &diyaloglar, QStringList komutSatiri = {});
     ~frmMain() override;

@@ -15,6 +15,8 @@ namespace orvanta {
 // The variable watch window " Bellek değişkenleri": a tool window docked to the right of
 // the main window, holding the two-column grid MSFlexGrid1 (name, displayed value).
 class frmWatch final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit frmWatch(QWidget *sahip);
 
