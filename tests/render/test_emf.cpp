@@ -12,11 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace orvanta;
 
@@ -385,6 +388,7 @@ void EmfTesti::disaAktarmaHatalari_data() {
     QTest::addColumn<QString>("ad");
     QTest::newRow("folder that does not exist") << QStringLiteral("yok/a.emf");
     QTest::newRow("a folder in the way") << QStringLiteral("klasor");
+    QTest::newRow("a FIFO in the way") << QStringLiteral("boru");
 }
 
 void EmfTesti::disaAktarmaHatalari() {
@@ -393,6 +397,7 @@ void EmfTesti::disaAktarmaHatalari() {
     QFETCH(QString, ad);
     QTemporaryDir gecici;
     QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("klasor")));
+    QCOMPARE(mkfifo(gecici.filePath(QStringLiteral("boru")).toLocal8Bit().constData(), 0600), 0);
     const QString yol = gecici.filePath(ad);
     Durum durum;
     durum.Nesneler = diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"))});
@@ -408,6 +413,8 @@ void EmfTesti::disaAktarmaHatalari() {
     QVERIFY(!durum.EmfKayit);
     QCOMPARE(QDir(gecici.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"klasor"});
     QVERIFY(QDir(gecici.filePath(QStringLiteral("klasor"))).isEmpty());
+    const QFileInfo boru(gecici.filePath(QStringLiteral("boru")));
+    QVERIFY(boru.exists() && !boru.isFile());
 }
 
 void EmfTesti::komutSatiri_data() {
