@@ -27,6 +27,7 @@ private slots:
     void argumansizBaslangic();
     void komutSatirindakiDosyaAcilir_data();
     void komutSatirindakiDosyaAcilir();
+    void tirnakIcerenYolOlduguGibiAcilir();
     void okunamayanDosyaAcildiDenmez();
     void zevIleBitmeyenArgumanYokSayilir();
     void gunlukEnYeniSatirUstte();
@@ -109,6 +110,19 @@ void BaslangicTesti::komutSatirindakiDosyaAcilir() {
     QCOMPARE(SekilSayisi(durum.Nesneler), 2);
     QCOMPARE(durum.Nesneler[0].Icerik, QStringLiteral("BAŞLA"));
     QVERIFY(durum.DosyaAdi.isEmpty());
+}
+
+void BaslangicTesti::tirnakIcerenYolOlduguGibiAcilir() {
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("a\"b.zev"));
+    QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
+    Durum durum;
+    BetikliDiyaloglar diyaloglar;
+    frmMain pencere(durum, diyaloglar, {yol});
+    pencere.Form_Load();
+    QCOMPARE(pencere.Gunluk()->Metin(),
+             QStringLiteral(">> Orvanta v.9.3.1\r\n>> Açılan Dosya : ") + yol + QStringLiteral("\r\n"));
+    QCOMPARE(SekilSayisi(durum.Nesneler), 2);
 }
 
 void BaslangicTesti::okunamayanDosyaAcildiDenmez() {
