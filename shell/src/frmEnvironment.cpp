@@ -1,9 +1,9 @@
 #include "shell/frmEnvironment.h"
 
 #include "model/Birimler.h"
+#include "watch/TusIletici.h"
 
 #include <QFontDatabase>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -15,7 +15,9 @@ constexpr int kEkGenislikTwip = 2400;
 }  // namespace
 
 frmEnvironment::frmEnvironment(QWidget *sahip)
-    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), txtMESAJ_(new QPlainTextEdit(this)) {
+    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      txtMESAJ_(new QPlainTextEdit(this)),
+      tusIletici_(new TusIletici(txtMESAJ_, TusIlet, this)) {
     setObjectName(QStringLiteral("frmEnvironment"));
     setWindowTitle(QStringLiteral(" Bilgi ekranı"));
     txtMESAJ_->setObjectName(QStringLiteral("txtMESAJ"));
@@ -26,7 +28,6 @@ frmEnvironment::frmEnvironment(QWidget *sahip)
         QStringLiteral("QPlainTextEdit { color: rgb(255,255,255); background: rgb(128,128,128); }"));
     txtMESAJ_->viewport()->setCursor(Qt::ArrowCursor);
     YazitipiBoyutu(12);
-    txtMESAJ_->installEventFilter(this);
 }
 
 void frmEnvironment::YazitipiBoyutu(int punto) {
@@ -59,32 +60,7 @@ void frmEnvironment::AnaPencereninAltinaYerles(const QRect &anaCerceve) {
     move(anaCerceve.x(), anaCerceve.y() + anaCerceve.height());
 }
 
-void frmEnvironment::keyPressEvent(QKeyEvent *olay) {
-    // A key the child did not take arrives here too; the filter has handed it on already.
-    if (TusIlet && !cocuktaIsleniyor_)
-        TusIlet(olay);
-}
-
-// The child still gets the key after it was handed on; whatever it leaves propagates
-// back here, where the flag keeps it from being handed on a second time.
-void frmEnvironment::cocugaGonder(QEvent *olay) {
-    cocuktaIsleniyor_ = true;
-    QCoreApplication::sendEvent(txtMESAJ_, olay);
-    cocuktaIsleniyor_ = false;
-}
-
-bool frmEnvironment::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == txtMESAJ_ && olay->type() == QEvent::KeyPress) {
-        if (cocuktaIsleniyor_)
-            return false;
-        if (TusIlet)
-            TusIlet(static_cast<QKeyEvent *>(olay));
-        // Arrow and page keys still scroll the read-only log.
-        cocugaGonder(olay);
-        return true;
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
+void frmEnvironment::keyPressEvent(QKeyEvent *olay) { tusIletici_->PencereTusu(olay); }
 
 void frmEnvironment::resizeEvent(QResizeEvent *) { txtMESAJ_->setGeometry(0, 0, width(), height()); }
 

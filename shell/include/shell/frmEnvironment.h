@@ -10,6 +10,8 @@ class QPlainTextEdit;
 
 namespace orvanta {
 
+class TusIletici;
+
 // The message log " Bilgi ekranı": every subsystem reports here through MesajYaz, newest
 // line on top.
 class frmEnvironment final : public QWidget {
@@ -34,12 +36,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void cocugaGonder(QEvent *olay);
-    bool cocuktaIsleniyor_ = false;
     QPlainTextEdit *txtMESAJ_;
+    TusIletici *tusIletici_;
     std::vector<QString> satirlar_;  // oldest first
 };
 
