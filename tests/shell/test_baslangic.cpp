@@ -27,7 +27,6 @@ private slots:
     void argumansizBaslangic();
     void komutSatirindakiDosyaAcilir_data();
     void komutSatirindakiDosyaAcilir();
-    void tirnakIcerenYolOlduguGibiAcilir();
     void okunamayanDosyaAcildiDenmez();
     void zevIleBitmeyenArgumanYokSayilir();
     void gunlukEnYeniSatirUstte();
@@ -82,22 +81,26 @@ void BaslangicTesti::argumansizBaslangic() {
 }
 
 void BaslangicTesti::komutSatirindakiDosyaAcilir_data() {
-    QTest::addColumn<bool>("tirnakli");
-    QTest::newRow("one argument in double quotes") << true;
-    QTest::newRow("split at the blank, as a shell would") << false;
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("bicim");
+    const QString ad = QStringLiteral("bir klasör/ÖRNEK.ZEV");
+    QTest::newRow("one argument in double quotes") << ad << QStringLiteral("tırnaklı");
+    QTest::newRow("split at the blank, as a shell would") << ad << QStringLiteral("bölünmüş");
+    QTest::newRow("a quote in the name, given as it is") << QStringLiteral("a\"b.zev") << QStringLiteral("yalın");
 }
 
 void BaslangicTesti::komutSatirindakiDosyaAcilir() {
-    QFETCH(bool, tirnakli);
+    QFETCH(QString, ad);
+    QFETCH(QString, bicim);
     QTemporaryDir gecici;
     QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("bir klasör")));
-    const QString yol = gecici.filePath(QStringLiteral("bir klasör/ÖRNEK.ZEV"));
+    const QString yol = gecici.filePath(ad);
     QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
 
-    QStringList argumanlar;
-    if (tirnakli)
-        argumanlar << u'"' + yol + u'"';
-    else
+    QStringList argumanlar{yol};
+    if (bicim == QStringLiteral("tırnaklı"))
+        argumanlar = {u'"' + yol + u'"'};
+    else if (bicim == QStringLiteral("bölünmüş"))
         argumanlar = yol.split(u' ');
 
     Durum durum;
@@ -110,19 +113,6 @@ void BaslangicTesti::komutSatirindakiDosyaAcilir() {
     QCOMPARE(SekilSayisi(durum.Nesneler), 2);
     QCOMPARE(durum.Nesneler[0].Icerik, QStringLiteral("BAŞLA"));
     QVERIFY(durum.DosyaAdi.isEmpty());
-}
-
-void BaslangicTesti::tirnakIcerenYolOlduguGibiAcilir() {
-    QTemporaryDir gecici;
-    const QString yol = gecici.filePath(QStringLiteral("a\"b.zev"));
-    QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
-    Durum durum;
-    BetikliDiyaloglar diyaloglar;
-    frmMain pencere(durum, diyaloglar, {yol});
-    pencere.Form_Load();
-    QCOMPARE(pencere.Gunluk()->Metin(),
-             QStringLiteral(">> Orvanta v.9.3.1\r\n>> Açılan Dosya : ") + yol + QStringLiteral("\r\n"));
-    QCOMPARE(SekilSayisi(durum.Nesneler), 2);
 }
 
 void BaslangicTesti::okunamayanDosyaAcildiDenmez() {
