@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -148,6 +149,8 @@ private slots:
     void kayitSirasi();
     void baslikVeKalemler();
     void metinKaydi();
+    void uzunMetin_data();
+    void uzunMetin();
     void yuzeyinKalanCagrilari();
     void disaAktarmaDurumuGeriGetirir();
     void disaAktarmaHatalari_data();
@@ -304,6 +307,42 @@ void EmfTesti::metinKaydi() {
     QFont dogal = TuvalYazitipi(0);
     dogal.setStretch(QFont::Unstretched);
     QVERIFY(std::abs(toplam - QFontMetrics(dogal).horizontalAdvance(satir)) <= 1);
+}
+
+void EmfTesti::uzunMetin_data() {
+    QTest::addColumn<QString>("parca");
+    QTest::newRow("an assignment with blanks") << QStringLiteral("T = T + A(i) * 2 ");
+    QTest::newRow("one run without a blank") << QStringLiteral("-");
+    QTest::newRow("letters with combining marks") << QStringLiteral("s\u0327i\u0307AV");
+}
+
+void EmfTesti::uzunMetin() {
+    // 200,000 characters in one line, as a picture of a failing assignment holds: recorded in
+    // a time that grows with the length (the bound is ten times the benchmark's goal of one
+    // second), with one advance per character adding up to the line's width.
+    QFETCH(QString, parca);
+    const QString satir = parca.repeated(200000 / parca.size() + 1).left(200000);
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("u.emf"));
+    QElapsedTimer sure;
+    sure.start();
+    QVERIFY(DiyagramResmiYaz(diyagram({sekil(Islem, 30, 100, satir)}), yol, YazitipleriOlustur(), {}));
+    QVERIFY2(sure.elapsed() < 10000, qPrintable(QString::number(sure.elapsed())));
+
+    const QList<QByteArray> k = kayitlar(oku(yol));
+    const auto yazi = std::find_if(k.begin(), k.end(), [](const QByteArray &r) { return u32(r, 0) == 84; });
+    QVERIFY(yazi != k.end());
+    QCOMPARE(metin(*yazi), satir);
+    const uint32_t araliklar = u32(*yazi, 72);
+    QCOMPARE(uint32_t(yazi->size()), araliklar + 4 * uint32_t(satir.size()));
+    qint64 toplam = 0;
+    for (int i = 0; i < satir.size(); ++i)
+        toplam += i32(*yazi, araliklar + 4 * i);
+    QFont dogal = TuvalYazitipi(0);
+    dogal.setStretch(QFont::Unstretched);
+    const qreal genislik = QFontMetricsF(dogal).horizontalAdvance(satir);
+    QVERIFY2(std::abs(qreal(toplam) - genislik) <= genislik / 10000,
+             qPrintable(QStringLiteral("%1 ~ %2").arg(toplam).arg(genislik)));
 }
 
 void EmfTesti::yuzeyinKalanCagrilari() {
