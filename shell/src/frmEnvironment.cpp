@@ -1,12 +1,12 @@
 #include "shell/frmEnvironment.h"
 
 #include "model/Birimler.h"
+#include "shell/GunlukModeli.h"
 #include "watch/TusIletici.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include <QScrollBar>
 
 namespace orvanta {
 namespace {
@@ -16,16 +16,14 @@ constexpr int kEkGenislikTwip = 2400;
 
 frmEnvironment::frmEnvironment(QWidget *sahip)
     : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      txtMESAJ_(new QPlainTextEdit(this)),
+      txtMESAJ_(new GunlukGorunumu(this)),
       tusIletici_(new TusIletici(txtMESAJ_, TusIlet, this)) {
     setObjectName(QStringLiteral("frmEnvironment"));
     setWindowTitle(QStringLiteral(" Bilgi ekranı"));
     txtMESAJ_->setObjectName(QStringLiteral("txtMESAJ"));
     txtMESAJ_->setAccessibleName(QStringLiteral("Bilgi ekranı"));
-    txtMESAJ_->setReadOnly(true);
     txtMESAJ_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMESAJ_->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { color: rgb(255,255,255); background: rgb(128,128,128); }"));
+    txtMESAJ_->setStyleSheet(QStringLiteral("QListView { color: rgb(255,255,255); background: rgb(128,128,128); }"));
     txtMESAJ_->viewport()->setCursor(Qt::ArrowCursor);
     YazitipiBoyutu(12);
 }
@@ -35,14 +33,15 @@ void frmEnvironment::YazitipiBoyutu(int punto) {
     yazitipi.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), yazitipi.family()});
     yazitipi.setPointSize(punto);
     txtMESAJ_->setFont(yazitipi);
+    txtMESAJ_->Model()->YazitipiAyarla(yazitipi);
 }
 
 void frmEnvironment::MesajYaz(const QString &metin) {
     satirlar_.push_back(metin);
-    QTextCursor imlec(txtMESAJ_->document());
-    imlec.movePosition(QTextCursor::Start);
-    imlec.insertText(QStringLiteral(">> ") + metin + u'\n');
-    txtMESAJ_->moveCursor(QTextCursor::Start);
+    txtMESAJ_->Model()->Ekle(metin);
+    // The newest line comes into sight, from its start.
+    txtMESAJ_->scrollToTop();
+    txtMESAJ_->horizontalScrollBar()->setValue(0);
 }
 
 QString frmEnvironment::Metin() const {

@@ -6,11 +6,15 @@
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +22,16 @@ using namespace orvanta;
 
 namespace {
 const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/model/");
+
+// The rows the log's view shows, top first.
+QStringList gorunenSatirlar(const frmEnvironment *gunluk) {
+    const QAbstractItemModel *model = gunluk->MetinKutusu()->model();
+    QStringList satirlar;
+    for (int r = 0; r < model->rowCount(); ++r)
+        satirlar << model->index(r, 0).data().toString();
+    return satirlar;
 }
+}  // namespace
 
 class BaslangicTesti : public QObject {
     Q_OBJECT
@@ -30,6 +43,7 @@ private slots:
     void okunamayanDosyaAcildiDenmez();
     void zevIleBitmeyenArgumanYokSayilir();
     void gunlukEnYeniSatirUstte();
+    void gunlukSatirlariGosterir();
     void gunlukTuslariBirKezIletir();
     void ifadeDugmesiIkiKezEskiHalineDoner();
     void hakkindaKutusu();
@@ -46,7 +60,7 @@ void BaslangicTesti::argumansizBaslangic() {
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Orvanta v.9.3.1"));
     QCOMPARE(durum.SurumMetni, QStringLiteral("v.9.3.1"));
     QCOMPARE(pencere.Gunluk()->Metin(), QStringLiteral(">> Orvanta v.9.3.1\r\n"));
-    QCOMPARE(pencere.Gunluk()->MetinKutusu()->toPlainText(), QStringLiteral(">> Orvanta v.9.3.1\n"));
+    QCOMPARE(gorunenSatirlar(pencere.Gunluk()), QStringList{QStringLiteral(">> Orvanta v.9.3.1")});
     QCOMPARE(pencere.Gunluk()->windowTitle(), QStringLiteral(" Bilgi ekranı"));
     QCOMPARE(pencere.Izleme()->windowTitle(), QStringLiteral(" Bellek değişkenleri"));
     QVERIFY(pencere.Gunluk()->isVisible());
@@ -147,7 +161,33 @@ void BaslangicTesti::gunlukEnYeniSatirUstte() {
     QVERIFY(pencere.Gunluk() && !pencere.Gunluk()->isVisible());
     pencere.MesajYaz(QStringLiteral(" B "));
     QCOMPARE(pencere.Gunluk()->Metin(), QStringLiteral(">>  B \r\n>> A\r\n"));
-    QCOMPARE(pencere.Gunluk()->MetinKutusu()->toPlainText(), QStringLiteral(">>  B \n>> A\n"));
+    QCOMPARE(gorunenSatirlar(pencere.Gunluk()), (QStringList{QStringLiteral(">>  B "), QStringLiteral(">> A")}));
+}
+
+void BaslangicTesti::gunlukSatirlariGosterir() {
+    // A message of several lines takes a row for each, as a text box shows it; the content
+    // keeps the message as it was.
+    frmEnvironment gunluk(nullptr);
+    QAbstractItemModelTester denetci(gunluk.MetinKutusu()->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    gunluk.resize(400, 100);
+    gunluk.show();
+    gunluk.MesajYaz(QStringLiteral("ilk"));
+    gunluk.MesajYaz(QStringLiteral("a\r\nb\rc\nd"));
+    gunluk.MesajYaz(QString(5000, u'-'));
+    gunluk.MesajYaz(QString());
+    QCOMPARE(gorunenSatirlar(&gunluk),
+             (QStringList{QStringLiteral(">> "), QStringLiteral(">> ") + QString(5000, u'-'), QStringLiteral(">> a"),
+                          QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral(">> ilk")}));
+    QCOMPARE(gunluk.Metin(),
+             QStringLiteral(">> \r\n>> ") + QString(5000, u'-') + QStringLiteral("\r\n>> a\r\nb\rc\nd\r\n>> ilk\r\n"));
+
+    // The newest line is in sight from its start, and the longest one can be scrolled to its end.
+    GunlukGorunumu *gorunum = gunluk.MetinKutusu();
+    QTRY_VERIFY(gorunum->horizontalScrollBar()->maximum() > 5000 * 5);
+    QCOMPARE(gorunum->horizontalScrollBar()->value(), 0);
+    QCOMPARE(gorunum->verticalScrollBar()->value(), 0);
+    QCOMPARE(gorunum->indexAt(QPoint(5, 2)).row(), 0);
 }
 
 void BaslangicTesti::gunlukTuslariBirKezIletir() {
@@ -163,6 +203,19 @@ void BaslangicTesti::gunlukTuslariBirKezIletir() {
     QTest::keyClick(gunluk.MetinKutusu(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(&gunluk, Qt::Key_F9);
     QCOMPARE(tuslar, (QList<int>{Qt::Key_F5, Qt::Key_Down, Qt::Key_O, Qt::Key_F9}));
+
+    // Ctrl+C is handed on too and copies the selected rows, top first.
+    gunluk.MesajYaz(QStringLiteral("A"));
+    gunluk.MesajYaz(QStringLiteral("B\r\nC"));
+    gunluk.MesajYaz(QStringLiteral("D"));
+    QAbstractItemView *gorunum = gunluk.MetinKutusu();
+    gorunum->selectionModel()->select(gorunum->model()->index(3, 0), QItemSelectionModel::Select);
+    gorunum->selectionModel()->select(gorunum->model()->index(1, 0), QItemSelectionModel::Select);
+    QApplication::clipboard()->clear();
+    tuslar.clear();
+    QTest::keyClick(gorunum, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(tuslar, QList<int>{Qt::Key_C});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(">> B\n>> A"));
 }
 
 void BaslangicTesti::ifadeDugmesiIkiKezEskiHalineDoner() {
