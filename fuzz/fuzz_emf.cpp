@@ -9,16 +9,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
+// A little-endian field; one that does not lie wholly inside the file is a fault.
 uint32_t u32(const QByteArray &b, qsizetype yer) {
     if (yer < 0 || yer + 4 > b.size())
         std::abort();
-    return qFromLittleEndian<uint32_t>(b.constData() + yer);
+    uint32_t v = 0;
+    for (qsizetype i = 3; i >= 0; --i)
+        v = (v << 8) | uchar(b.at(yer + i));
+    return v;
 }
 
 // Record types whose size follows from a count they hold, and where the count sits.
