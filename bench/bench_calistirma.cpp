@@ -1,8 +1,8 @@
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
 // window program in continuous mode; and the processor a step-mode run uses while it waits.
 #include "BenchAna.h"
+#include "SessizDiyaloglar.h"
 #include "cli/Cli.h"
-#include "editor/Diyaloglar.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/frmMain.h"
@@ -39,18 +39,6 @@ Nesneler donguDiyagrami(int turlar) {
     ekle(BaslaDur, QStringLiteral("DUR"), -1, -1, 130);
     return d;
 }
-
-// Answers nothing: the loop asks no questions.
-class SessizDiyaloglar final : public Diyaloglar {
-public:
-    bool EvetHayir(QWidget *, const QString &, const QString &, bool) override { return false; }
-    void Tamam(QWidget *, const QString &, const QString &) override {}
-    std::optional<QString> Girdi(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> AcilacakDosya(QWidget *, const DosyaDiyalogu &) override { return {}; }
-    std::optional<QString> KaydedilecekDosya(QWidget *, const DosyaDiyalogu &) override { return {}; }
-    QAction *Menu(QMenu &, const QPoint &) override { return nullptr; }
-    void Modal(QDialog &) override {}
-};
 
 void BasliksizDongu(benchmark::State &durum) {
     QTemporaryDir gecici;

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace orvanta {
 namespace {
 
@@ -106,9 +108,8 @@ int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
                                         .arg(kEnBuyukKenar));
 
     const QImage resim = DiyagramResmi(nesneler, olcek, YazitipleriOlustur());
-    QSaveFile dosya(dosyalar[1]);
-    if (resim.isNull() || !dosya.open(QIODevice::WriteOnly) || !resim.save(&dosya, bicim.constData()) ||
-        !dosya.commit()) {
+    const std::unique_ptr<QSaveFile> dosya = resim.isNull() ? nullptr : KayitAc(dosyalar[1]);
+    if (!dosya || !resim.save(dosya.get(), bicim.constData()) || !dosya->commit()) {
         mesajYaz(kDosyaAcilmadi);
         return kHata;
     }

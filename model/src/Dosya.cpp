@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -86,13 +87,30 @@ QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni)
     return b;
 }
 
+std::unique_ptr<QSaveFile> KayitAc(const QString &yol) {
+    // A FIFO, a device or a folder would be replaced by a regular file, or written into.
+    const QFileInfo hedef(yol);
+    if (hedef.exists() && !hedef.isFile())
+        return nullptr;
+    // No direct-write fallback: writing in place is what cuts a file when the disk fills
+    // or the process dies midway.
+    auto dosya = std::make_unique<QSaveFile>(yol);
+    dosya->setDirectWriteFallback(false);
+    if (!dosya->open(QIODevice::WriteOnly))
+        return nullptr;
+    return dosya;
+}
+
+bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar) {
+    if (dosya.write(baytlar) == baytlar.size() && dosya.commit())
+        return true;
+    dosya.cancelWriting();
+    return false;
+}
+
 bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol, const MesajYazici &mesajYaz) {
-    const QByteArray baytlar = DiyagramBaytlari(nesneler, surumMetni);
-    QSaveFile dosya(yol);
-    // A folder that cannot take the temporary file still lets a writable file be saved.
-    dosya.setDirectWriteFallback(true);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(baytlar) != baytlar.size() || !dosya.commit()) {
-        dosya.cancelWriting();
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
+    if (!dosya || !KayitBitir(*dosya, DiyagramBaytlari(nesneler, surumMetni))) {
         if (mesajYaz)
             mesajYaz(kDosyaAcilmadi);
         return false;
@@ -144,11 +162,16 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
 }
 
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
+    // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
+    // a huge file would take all the memory along with the diagram in the window.
+    const QFileInfo bilgi(yol);
     QFile dosya(yol);
-    bool tamam = !QFileInfo(yol).isDir() && dosya.open(QIODevice::ReadOnly);
+    bool tamam = bilgi.isFile() && bilgi.size() <= kEnBuyukDiyagramBaytlari && dosya.open(QIODevice::ReadOnly);
     if (tamam) {
-        const QByteArray baytlar = dosya.readAll();
-        tamam = dosya.error() == QFileDevice::NoError && DiyagramiCoz(nesneler, baytlar, yerel);
+        // The file may have grown since it was looked at.
+        const QByteArray baytlar = dosya.read(kEnBuyukDiyagramBaytlari + 1);
+        tamam = dosya.error() == QFileDevice::NoError && baytlar.size() <= kEnBuyukDiyagramBaytlari &&
+                DiyagramiCoz(nesneler, baytlar, yerel);
     }
     if (!tamam && mesajYaz)
         mesajYaz(kDosyaAcilamadi);

@@ -3,6 +3,7 @@
 #include "render/Yazitipleri.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
@@ -151,20 +152,54 @@ QFont olcuYazitipi(const QFont &yazitipi) {
     return f;
 }
 
-// Where each character starts, and the end of the line.
+// A long text is measured in pieces of at most this many characters.
+constexpr qsizetype kParca = 64;
+
+// Where the piece that starts at bas ends: at the last character boundary that fits, so
+// that no letter is split from its marks.
+qsizetype parcaSonu(const QString &metin, qsizetype bas, QTextBoundaryFinder &harfler) {
+    if (metin.size() - bas <= kParca)
+        return metin.size();
+    harfler.setPosition(bas + kParca);
+    if (harfler.isAtBoundary())
+        return bas + kParca;
+    const qsizetype once = harfler.toPreviousBoundary();
+    if (once > bas)
+        return once;
+    // One character longer than a piece.
+    harfler.setPosition(bas + kParca);
+    const qsizetype sonra = harfler.toNextBoundary();
+    return sonra < 0 ? metin.size() : sonra;
+}
+
+// Where each character starts, and the end of the line. cursorToX walks its line from the
+// start at every call, so each piece gets a layout of its own, laid out once: the cost grows
+// with the text's length, not with its square. A piece is laid out with its neighbours on
+// both sides, so the kerning across its edges counts as in one line.
 std::vector<int> karakterKonumlari(const QString &metin, const QFont &yazitipi) {
-    QTextLayout dizgi(metin, olcuYazitipi(yazitipi));
+    const QFont olcu = olcuYazitipi(yazitipi);
     QTextOption secenek;
     secenek.setWrapMode(QTextOption::NoWrap);
-    dizgi.setTextOption(secenek);
-    dizgi.beginLayout();
-    const QTextLine satir = dizgi.createLine();
-    dizgi.endLayout();
+    QTextBoundaryFinder harfler(QTextBoundaryFinder::Grapheme, metin);
     std::vector<int> konumlar(size_t(metin.size()) + 1, 0);
-    if (!satir.isValid())
-        return konumlar;
-    for (qsizetype i = 0; i <= metin.size(); ++i)
-        konumlar[size_t(i)] = qRound(satir.cursorToX(int(i)));
+    qreal x = 0;
+    for (qsizetype bas = 0; bas < metin.size();) {
+        const qsizetype son = parcaSonu(metin, bas, harfler);
+        const qsizetype solda = bas > 0 ? 1 : 0;
+        const qsizetype sagda = son < metin.size() ? 1 : 0;
+        QTextLayout dizgi(metin.mid(bas - solda, son - bas + solda + sagda), olcu);
+        dizgi.setTextOption(secenek);
+        dizgi.beginLayout();
+        const QTextLine satir = dizgi.createLine();
+        dizgi.endLayout();
+        const auto yer = [&](qsizetype i) {
+            return satir.isValid() ? satir.cursorToX(int(i - bas + solda)) - satir.cursorToX(int(solda)) : 0;
+        };
+        for (qsizetype i = bas; i <= son; ++i)
+            konumlar[size_t(i)] = qRound(x + yer(i));
+        x += yer(son);
+        bas = son;
+    }
     return konumlar;
 }
 

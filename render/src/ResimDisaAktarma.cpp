@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace orvanta {
@@ -75,22 +76,16 @@ bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, 
 
     // The file is made before the redraw, so a place that cannot take it is known before
     // anything is recorded; it replaces an existing file only once it is complete.
-    QSaveFile dosya(yol);
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
     std::optional<EmfYazici> resim;
-    if (dosya.open(QIODevice::WriteOnly))
+    if (dosya)
         resim.emplace(pikseller, durum.EmfCercevesi, ekran);
 
     durum.EmfKayit = true;
     yenidenCiz(resim ? &*resim : nullptr);
     durum.EmfKayit = false;
 
-    bool yazildi = false;
-    if (resim) {
-        const QByteArray baytlar = resim->Bitir();
-        yazildi = dosya.write(baytlar) == baytlar.size() && dosya.commit();
-        if (!yazildi)
-            dosya.cancelWriting();
-    }
+    const bool yazildi = resim && KayitBitir(*dosya, resim->Bitir());
     if (mesajYaz)
         mesajYaz(yazildi ? QStringLiteral("Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi")
                          : kDosyaAcilmadi);

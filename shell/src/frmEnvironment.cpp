@@ -2,11 +2,11 @@
 
 #include "model/Birimler.h"
 #include "render/Yazitipleri.h"
+#include "shell/GunlukModeli.h"
+#include "watch/TusIletici.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include <QScrollBar>
 
 namespace orvanta {
 namespace {
@@ -15,32 +15,32 @@ constexpr int kEkGenislikTwip = 2400;
 }  // namespace
 
 frmEnvironment::frmEnvironment(QWidget *sahip)
-    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), txtMESAJ_(new QPlainTextEdit(this)) {
+    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      txtMESAJ_(new GunlukGorunumu(this)),
+      tusIletici_(new TusIletici(txtMESAJ_, TusIlet, this)) {
     setObjectName(QStringLiteral("frmEnvironment"));
     setWindowTitle(QStringLiteral(" Bilgi ekranı"));
     txtMESAJ_->setObjectName(QStringLiteral("txtMESAJ"));
     txtMESAJ_->setAccessibleName(QStringLiteral("Bilgi ekranı"));
-    txtMESAJ_->setReadOnly(true);
     txtMESAJ_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMESAJ_->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { color: rgb(255,255,255); background: rgb(128,128,128); }"));
+    txtMESAJ_->setStyleSheet(QStringLiteral("QListView { color: rgb(255,255,255); background: rgb(128,128,128); }"));
     txtMESAJ_->viewport()->setCursor(Qt::ArrowCursor);
     YazitipiBoyutu(12);
-    txtMESAJ_->installEventFilter(this);
 }
 
 void frmEnvironment::YazitipiBoyutu(int punto) {
     QFont yazitipi = SistemYazitipiOlustur(SistemYazitipi::CourierNew);
     yazitipi.setPointSize(punto);
     txtMESAJ_->setFont(yazitipi);
+    txtMESAJ_->Model()->YazitipiAyarla(yazitipi);
 }
 
 void frmEnvironment::MesajYaz(const QString &metin) {
     satirlar_.push_back(metin);
-    QTextCursor imlec(txtMESAJ_->document());
-    imlec.movePosition(QTextCursor::Start);
-    imlec.insertText(QStringLiteral(">> ") + metin + u'\n');
-    txtMESAJ_->moveCursor(QTextCursor::Start);
+    txtMESAJ_->Model()->Ekle(metin);
+    // The newest line comes into sight, from its start.
+    txtMESAJ_->scrollToTop();
+    txtMESAJ_->horizontalScrollBar()->setValue(0);
 }
 
 QString frmEnvironment::Metin() const {
@@ -58,32 +58,7 @@ void frmEnvironment::AnaPencereninAltinaYerles(const QRect &anaCerceve) {
     move(anaCerceve.x(), anaCerceve.y() + anaCerceve.height());
 }
 
-void frmEnvironment::keyPressEvent(QKeyEvent *olay) {
-    // A key the child did not take arrives here too; the filter has handed it on already.
-    if (TusIlet && !cocuktaIsleniyor_)
-        TusIlet(olay);
-}
-
-// The child still gets the key after it was handed on; whatever it leaves propagates
-// back here, where the flag keeps it from being handed on a second time.
-void frmEnvironment::cocugaGonder(QEvent *olay) {
-    cocuktaIsleniyor_ = true;
-    QCoreApplication::sendEvent(txtMESAJ_, olay);
-    cocuktaIsleniyor_ = false;
-}
-
-bool frmEnvironment::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == txtMESAJ_ && olay->type() == QEvent::KeyPress) {
-        if (cocuktaIsleniyor_)
-            return false;
-        if (TusIlet)
-            TusIlet(static_cast<QKeyEvent *>(olay));
-        // Arrow and page keys still scroll the read-only log.
-        cocugaGonder(olay);
-        return true;
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
+void frmEnvironment::keyPressEvent(QKeyEvent *olay) { tusIletici_->PencereTusu(olay); }
 
 void frmEnvironment::resizeEvent(QResizeEvent *) { txtMESAJ_->setGeometry(0, 0, width(), height()); }
 

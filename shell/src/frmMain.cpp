@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +95,15 @@ void cubuguAyarla(QScrollBar *cubuk, int enFazla, int eskiKonum) {
     }
     cubuk->setValue(0);
     cubuk->setValue(std::min(enFazla, eskiKonum));
+}
+
+// The command line as one path. Quotes are a shell's way of holding a blank; they are taken
+// out unless the text as given already names a file, whose name may hold a quote itself.
+QString komutSatiriYolu(const QStringList &komutSatiri) {
+    QString yol = komutSatiri.join(u' ');
+    if (!QFileInfo::exists(yol))
+        yol.remove(u'"');
+    return yol;
 }
 
 constexpr int kAnaGenislikTwip = 11250;
@@ -235,8 +245,7 @@ void frmMain::Form_Load() {
 
     Toolbar1_ButtonClick(1);
 
-    QString arguman = komutSatiri_.join(u' ');
-    arguman.remove(u'"');
+    const QString arguman = komutSatiriYolu(komutSatiri_);
     if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0) {
         // Only a file that was read counts as opened.
         if (DosyaYukle(durum_.Nesneler, arguman, [this](const QString &m) { MesajYaz(m); })) {

@@ -268,7 +268,7 @@ class Orvanta:
     def __init__(self):
         ana = bekle(lambda: ust_pencere(BASLIK), f"ana pencere '{BASLIK}'", 15)
         self.ana = ana
-        self.gunluk = bekle(lambda: bul(ust_pencere(GUNLUK_BASLIGI), "text", "Bilgi ekranı"), "ileti ekranı txtMESAJ")
+        self.gunluk = bekle(lambda: bul(ust_pencere(GUNLUK_BASLIGI), "list", "Bilgi ekranı"), "ileti ekranı txtMESAJ")
         self.izgara = bekle(lambda: bul(ust_pencere(IZLEME_BASLIGI), "table"), "izleme ızgarası MSFlexGrid1")
         komutlar = bekle(lambda: bul(ana, "tool bar", "Komutlar"), "komut araç çubuğu DebugTool")
         sekiller = bekle(lambda: bul(ana, "tool bar", "Şekiller"), "şekil paleti Toolbar1")
@@ -305,7 +305,8 @@ class Orvanta:
 
     # Log and watch.
     def gunluk_satirlari(self):
-        return metni(self.gunluk).splitlines()
+        # The log is a list, one row per line, the newest on top.
+        return [c.get_name() for c in cocuklar(self.gunluk)]
 
     def son_ileti(self):
         satirlar = self.gunluk_satirlari()

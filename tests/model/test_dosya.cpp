@@ -7,8 +7,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <utility>
+#include <cstring>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace orvanta {
 namespace {
@@ -51,6 +59,71 @@ Nesne kayit(int16_t x, int16_t y, int32_t tip, const QString &icerik, int16_t so
     n.Sonraki = sonraki;
     n.Dal = dal;
     return n;
+}
+
+// Root may write anywhere; for a test of a folder that refuses new files the process acts
+// as an ordinary user in file access for a while.
+class SiradanKullaniciOlarak {
+public:
+    SiradanKullaniciOlarak() : root_(geteuid() == 0) {
+        if (root_) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~SiradanKullaniciOlarak() {
+        if (root_) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    SiradanKullaniciOlarak(const SiradanKullaniciOlarak &) = delete;
+    SiradanKullaniciOlarak &operator=(const SiradanKullaniciOlarak &) = delete;
+
+private:
+    bool root_;
+};
+
+// Files may not grow past a size in this process for a while, so a write past it fails as
+// on a full disk.
+class BoyutSiniri {
+public:
+    explicit BoyutSiniri(rlim_t bayt) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &once_);
+        rlimit sinir = once_;
+        sinir.rlim_cur = bayt;
+        setrlimit(RLIMIT_FSIZE, &sinir);
+    }
+    ~BoyutSiniri() { setrlimit(RLIMIT_FSIZE, &once_); }
+    BoyutSiniri(const BoyutSiniri &) = delete;
+    BoyutSiniri &operator=(const BoyutSiniri &) = delete;
+
+private:
+    rlimit once_{};
+};
+
+Nesneler buyukDiyagram(int sekiller) {
+    Nesneler d;
+    DiyagramiBosalt(d);
+    for (int i = 0; i < sekiller; ++i)
+        SekilEkle(d, kayit(10, int16_t(10 + i), Islem, QStringLiteral("X=%1").arg(i), -1, -1));
+    return d;
+}
+
+// A folder that takes no new file, holding a file anyone may write: the old diagram.
+QString saltOkunurKlasordeDosya(const QString &ust, const QByteArray &eski) {
+    const QString klasor = ust + QStringLiteral("/salt");
+    QDir().mkpath(klasor);
+    const QString hedef = klasor + QStringLiteral("/hedef.zev");
+    yaz(hedef, eski);
+    QFile::setPermissions(
+        hedef, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    QFile::setPermissions(ust, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                   QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(
+        klasor, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    return hedef;
 }
 
 class DosyaTesti : public ::testing::Test {
@@ -264,6 +337,120 @@ TEST_F(DosyaTesti, YarimKalanYazmaEskiDosyayiBozmaz) {
     EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
     EXPECT_EQ(oku(yol("hedef.zev")), eski);
     EXPECT_EQ(QDir(gecici.path()).entryList(QDir::Files), QStringList{QStringLiteral("hedef.zev")});
+}
+
+TEST_F(DosyaTesti, SaltOkunurKlasordeDosyaYerindeYazilmaz) {
+    const QByteArray eski = oku(kVeri + "ornek.zev");
+    const QString hedef = saltOkunurKlasordeDosya(gecici.path(), eski);
+    const Nesneler d = buyukDiyagram(2000);
+    // With room to spare, and with the writes stopped at 4 KiB as on a full disk: the
+    // temporary file cannot be made, so nothing may be written at all.
+    for (const rlim_t sinir : {RLIM_INFINITY, rlim_t(4096)}) {
+        Gunluk g;
+        bool sonuc = true;
+        {
+            const SiradanKullaniciOlarak siradan;
+            const BoyutSiniri boyut(sinir);
+            sonuc = DosyaKaydet(d, QStringLiteral("v.9.3.1"), hedef, g.yazici());
+        }
+        EXPECT_FALSE(sonuc) << sinir;
+        EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
+        EXPECT_EQ(oku(hedef), eski) << sinir;
+    }
+    QFile::setPermissions(QFileInfo(hedef).path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A real full disk: a small tmpfs, which only root may mount.
+TEST_F(DosyaTesti, DoluKucukDiskteEskiDosyaKalir) {
+    const QString disk = yol(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QFile::setPermissions(gecici.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+    if (mount("tmpfs", disk.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "küçük bir tmpfs bağlanamadı (root gerekir): " << std::strerror(errno);
+    struct Ayir {
+        QString yol;
+        ~Ayir() { umount2(yol.toLocal8Bit().constData(), MNT_DETACH); }
+    } ayir{disk};
+
+    const QByteArray eski = DiyagramBaytlari(buyukDiyagram(600), QStringLiteral("v.9.3.1"));
+    const QString salt = saltOkunurKlasordeDosya(disk, eski);
+    yaz(disk + QStringLiteral("/hedef.zev"), eski);
+    {
+        // Fill the disk to its last block.
+        QFile dolgu(disk + QStringLiteral("/dolgu"));
+        ASSERT_TRUE(dolgu.open(QIODevice::WriteOnly));
+        const QByteArray blok(4096, 'x');
+        while (dolgu.write(blok) == blok.size() && dolgu.flush()) {
+        }
+    }
+    // Into the folder that takes no new file, and beside it where the temporary file can be
+    // made but not filled.
+    const Nesneler yeni = buyukDiyagram(3000);
+    for (const auto &[hedef, siradan] :
+         {std::pair{salt, true}, std::pair{disk + QStringLiteral("/hedef.zev"), false}}) {
+        Gunluk g;
+        bool sonuc = true;
+        if (siradan) {
+            const SiradanKullaniciOlarak siradanKullanici;
+            sonuc = DosyaKaydet(yeni, QStringLiteral("v.9.3.1"), hedef, g.yazici());
+        } else {
+            sonuc = DosyaKaydet(yeni, QStringLiteral("v.9.3.1"), hedef, g.yazici());
+        }
+        EXPECT_FALSE(sonuc) << hedef.toStdString();
+        EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
+        EXPECT_EQ(oku(hedef), eski) << hedef.toStdString();
+    }
+}
+
+TEST_F(DosyaTesti, DuzenliDosyaOlmayanHedefReddedilir) {
+    const QString fifo = yol("fifo.zev");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString bag = yol("bag.zev");
+    ASSERT_TRUE(QFile::link(fifo, bag));
+    QStringList hedefler{fifo, bag, gecici.path()};
+    const QString aygit = yol("null.zev");
+    if (mknod(aygit.toLocal8Bit().constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        hedefler << aygit;
+
+    Nesneler d;
+    DiyagramiBosalt(d);
+    for (const QString &hedef : hedefler) {
+        struct stat once {};
+        ASSERT_EQ(lstat(hedef.toLocal8Bit().constData(), &once), 0);
+        Gunluk g;
+        EXPECT_FALSE(DosyaKaydet(d, QStringLiteral("v.9.3.1"), hedef, g.yazici())) << hedef.toStdString();
+        EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
+        struct stat sonra {};
+        ASSERT_EQ(lstat(hedef.toLocal8Bit().constData(), &sonra), 0);
+        EXPECT_EQ(sonra.st_mode, once.st_mode) << hedef.toStdString();
+        EXPECT_EQ(sonra.st_ino, once.st_ino) << hedef.toStdString();
+    }
+    // No temporary file left behind either.
+    const auto girdiler = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(gecici.path()).entryList(girdiler).size(), hedefler.size() - 1);
+}
+
+TEST_F(DosyaTesti, DuzenliOlmayanVeCokBuyukDosyaOkunmaz) {
+    const QString fifo = yol("fifo.zev");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // A valid diagram, one byte past the bound (sparse, so it takes no room).
+    const QString buyuk = yol("buyuk.zev");
+    {
+        QFile f(buyuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("v.9.3.1\r\n0\r\n");
+        ASSERT_TRUE(f.resize(kEnBuyukDiyagramBaytlari + 1));
+    }
+    for (const QString &p : {QStringLiteral("/dev/zero"), fifo, buyuk}) {
+        Nesneler d = yukle(QStringLiteral("ornek.zev"));
+        const Nesneler once = d;
+        Gunluk g;
+        EXPECT_FALSE(DosyaYukle(d, p, g.yazici())) << p.toStdString();
+        EXPECT_EQ(d, once) << p.toStdString();
+        EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılamadı!")});
+    }
 }
 
 TEST_F(DosyaTesti, OtuzIkiBinSekilGidipGelir) {

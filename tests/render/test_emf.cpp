@@ -11,12 +11,16 @@
 #include "shell/frmMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace orvanta;
 
@@ -145,6 +149,8 @@ private slots:
     void kayitSirasi();
     void baslikVeKalemler();
     void metinKaydi();
+    void uzunMetin_data();
+    void uzunMetin();
     void yuzeyinKalanCagrilari();
     void disaAktarmaDurumuGeriGetirir();
     void disaAktarmaHatalari_data();
@@ -303,6 +309,42 @@ void EmfTesti::metinKaydi() {
     QVERIFY(std::abs(toplam - QFontMetrics(dogal).horizontalAdvance(satir)) <= 1);
 }
 
+void EmfTesti::uzunMetin_data() {
+    QTest::addColumn<QString>("parca");
+    QTest::newRow("an assignment with blanks") << QStringLiteral("T = T + A(i) * 2 ");
+    QTest::newRow("one run without a blank") << QStringLiteral("-");
+    QTest::newRow("letters with combining marks") << QStringLiteral("s\u0327i\u0307AV");
+}
+
+void EmfTesti::uzunMetin() {
+    // 200,000 characters in one line, as a picture of a failing assignment holds: recorded in
+    // a time that grows with the length (the bound is ten times the benchmark's goal of one
+    // second), with one advance per character adding up to the line's width.
+    QFETCH(QString, parca);
+    const QString satir = parca.repeated(200000 / parca.size() + 1).left(200000);
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("u.emf"));
+    QElapsedTimer sure;
+    sure.start();
+    QVERIFY(DiyagramResmiYaz(diyagram({sekil(Islem, 30, 100, satir)}), yol, YazitipleriOlustur(), {}));
+    QVERIFY2(sure.elapsed() < 10000, qPrintable(QString::number(sure.elapsed())));
+
+    const QList<QByteArray> k = kayitlar(oku(yol));
+    const auto yazi = std::find_if(k.begin(), k.end(), [](const QByteArray &r) { return u32(r, 0) == 84; });
+    QVERIFY(yazi != k.end());
+    QCOMPARE(metin(*yazi), satir);
+    const uint32_t araliklar = u32(*yazi, 72);
+    QCOMPARE(uint32_t(yazi->size()), araliklar + 4 * uint32_t(satir.size()));
+    qint64 toplam = 0;
+    for (int i = 0; i < satir.size(); ++i)
+        toplam += i32(*yazi, araliklar + 4 * i);
+    QFont dogal = TuvalYazitipi(0);
+    dogal.setStretch(QFont::Unstretched);
+    const qreal genislik = QFontMetricsF(dogal).horizontalAdvance(satir);
+    QVERIFY2(std::abs(qreal(toplam) - genislik) <= genislik / 10000,
+             qPrintable(QStringLiteral("%1 ~ %2").arg(toplam).arg(genislik)));
+}
+
 void EmfTesti::yuzeyinKalanCagrilari() {
     // What the redraw never asks of a picture still works as on any surface: a fill is a
     // brush released at the end, a text without a font gets the canvas font, and a wiped
@@ -385,6 +427,7 @@ void EmfTesti::disaAktarmaHatalari_data() {
     QTest::addColumn<QString>("ad");
     QTest::newRow("folder that does not exist") << QStringLiteral("yok/a.emf");
     QTest::newRow("a folder in the way") << QStringLiteral("klasor");
+    QTest::newRow("a FIFO in the way") << QStringLiteral("boru");
 }
 
 void EmfTesti::disaAktarmaHatalari() {
@@ -393,6 +436,7 @@ void EmfTesti::disaAktarmaHatalari() {
     QFETCH(QString, ad);
     QTemporaryDir gecici;
     QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("klasor")));
+    QCOMPARE(mkfifo(gecici.filePath(QStringLiteral("boru")).toLocal8Bit().constData(), 0600), 0);
     const QString yol = gecici.filePath(ad);
     Durum durum;
     durum.Nesneler = diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"))});
@@ -408,6 +452,8 @@ void EmfTesti::disaAktarmaHatalari() {
     QVERIFY(!durum.EmfKayit);
     QCOMPARE(QDir(gecici.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"klasor"});
     QVERIFY(QDir(gecici.filePath(QStringLiteral("klasor"))).isEmpty());
+    const QFileInfo boru(gecici.filePath(QStringLiteral("boru")));
+    QVERIFY(boru.exists() && !boru.isFile());
 }
 
 void EmfTesti::komutSatiri_data() {

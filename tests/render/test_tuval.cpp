@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace orvanta;
 
@@ -343,17 +346,28 @@ void TuvalTesti::disaAktarimHatalari_data() {
                                         << QStringLiteral(">> Dosya açılamadı!\n");
     QTest::newRow("unwritable picture") << QStringList{renkler, "yok/OUT.png"}
                                         << QStringLiteral(">> Dosya açılmadı!\n");
+    QTest::newRow("a FIFO in the way") << QStringList{renkler, "OUT.boru.png"}
+                                       << QStringLiteral(">> Dosya açılmadı!\n");
 }
 
 void TuvalTesti::disaAktarimHatalari() {
     QFETCH(QStringList, argumanlar);
     QFETCH(QString, hata);
     QTemporaryDir gecici;
+    QString boru;
     for (QString &a : argumanlar)
         if (a.contains(QStringLiteral("OUT")))
             a = gecici.filePath(a);
+    for (const QString &a : argumanlar)
+        if (a.contains(QStringLiteral(".boru.")))
+            boru = a;
+    if (!boru.isEmpty())
+        QCOMPARE(mkfifo(boru.toLocal8Bit().constData(), 0600), 0);
     const CliSonucu s = cli(QStringList{QStringLiteral("export")} + argumanlar);
     QCOMPARE(s.durum, 2);
+    // A FIFO stays a FIFO; QDir does not list it.
+    if (!boru.isEmpty())
+        QVERIFY(QFileInfo(boru).exists() && !QFileInfo(boru).isFile());
     if (hata.startsWith(QStringLiteral(">>")))
         QCOMPARE(s.hata, hata);
     else

@@ -7,11 +7,15 @@
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cxxabi.h>
@@ -33,6 +37,15 @@ QString dinamikSinif(const QObject &nesne) {
     std::free(ad);
     return sonuc;
 }
+
+// The rows the log's view shows, top first.
+QStringList gorunenSatirlar(const frmEnvironment *gunluk) {
+    const QAbstractItemModel *model = gunluk->MetinKutusu()->model();
+    QStringList satirlar;
+    for (int r = 0; r < model->rowCount(); ++r)
+        satirlar << model->index(r, 0).data().toString();
+    return satirlar;
+}
 }  // namespace
 
 class BaslangicTesti : public QObject {
@@ -45,6 +58,7 @@ private slots:
     void okunamayanDosyaAcildiDenmez();
     void zevIleBitmeyenArgumanYokSayilir();
     void gunlukEnYeniSatirUstte();
+    void gunlukSatirlariGosterir();
     void gunlukTuslariBirKezIletir();
     void ifadeDugmesiIkiKezEskiHalineDoner();
     void hakkindaKutusu();
@@ -62,7 +76,7 @@ void BaslangicTesti::argumansizBaslangic() {
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Orvanta v.9.3.1"));
     QCOMPARE(durum.SurumMetni, QStringLiteral("v.9.3.1"));
     QCOMPARE(pencere.Gunluk()->Metin(), QStringLiteral(">> Orvanta v.9.3.1\r\n"));
-    QCOMPARE(pencere.Gunluk()->MetinKutusu()->toPlainText(), QStringLiteral(">> Orvanta v.9.3.1\n"));
+    QCOMPARE(gorunenSatirlar(pencere.Gunluk()), QStringList{QStringLiteral(">> Orvanta v.9.3.1")});
     QCOMPARE(pencere.Gunluk()->windowTitle(), QStringLiteral(" Bilgi ekranı"));
     QCOMPARE(pencere.Izleme()->windowTitle(), QStringLiteral(" Bellek değişkenleri"));
     QVERIFY(pencere.Gunluk()->isVisible());
@@ -97,22 +111,26 @@ void BaslangicTesti::argumansizBaslangic() {
 }
 
 void BaslangicTesti::komutSatirindakiDosyaAcilir_data() {
-    QTest::addColumn<bool>("tirnakli");
-    QTest::newRow("one argument in double quotes") << true;
-    QTest::newRow("split at the blank, as a shell would") << false;
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("bicim");
+    const QString ad = QStringLiteral("bir klasör/ÖRNEK.ZEV");
+    QTest::newRow("one argument in double quotes") << ad << QStringLiteral("tırnaklı");
+    QTest::newRow("split at the blank, as a shell would") << ad << QStringLiteral("bölünmüş");
+    QTest::newRow("a quote in the name, given as it is") << QStringLiteral("a\"b.zev") << QStringLiteral("yalın");
 }
 
 void BaslangicTesti::komutSatirindakiDosyaAcilir() {
-    QFETCH(bool, tirnakli);
+    QFETCH(QString, ad);
+    QFETCH(QString, bicim);
     QTemporaryDir gecici;
     QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("bir klasör")));
-    const QString yol = gecici.filePath(QStringLiteral("bir klasör/ÖRNEK.ZEV"));
+    const QString yol = gecici.filePath(ad);
     QVERIFY(QFile::copy(kVeri + "ornek.zev", yol));
 
-    QStringList argumanlar;
-    if (tirnakli)
-        argumanlar << u'"' + yol + u'"';
-    else
+    QStringList argumanlar{yol};
+    if (bicim == QStringLiteral("tırnaklı"))
+        argumanlar = {u'"' + yol + u'"'};
+    else if (bicim == QStringLiteral("bölünmüş"))
         argumanlar = yol.split(u' ');
 
     Durum durum;
@@ -159,7 +177,33 @@ void BaslangicTesti::gunlukEnYeniSatirUstte() {
     QVERIFY(pencere.Gunluk() && !pencere.Gunluk()->isVisible());
     pencere.MesajYaz(QStringLiteral(" B "));
     QCOMPARE(pencere.Gunluk()->Metin(), QStringLiteral(">>  B \r\n>> A\r\n"));
-    QCOMPARE(pencere.Gunluk()->MetinKutusu()->toPlainText(), QStringLiteral(">>  B \n>> A\n"));
+    QCOMPARE(gorunenSatirlar(pencere.Gunluk()), (QStringList{QStringLiteral(">>  B "), QStringLiteral(">> A")}));
+}
+
+void BaslangicTesti::gunlukSatirlariGosterir() {
+    // A message of several lines takes a row for each, as a text box shows it; the content
+    // keeps the message as it was.
+    frmEnvironment gunluk(nullptr);
+    QAbstractItemModelTester denetci(gunluk.MetinKutusu()->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    gunluk.resize(400, 100);
+    gunluk.show();
+    gunluk.MesajYaz(QStringLiteral("ilk"));
+    gunluk.MesajYaz(QStringLiteral("a\r\nb\rc\nd"));
+    gunluk.MesajYaz(QString(5000, u'-'));
+    gunluk.MesajYaz(QString());
+    QCOMPARE(gorunenSatirlar(&gunluk),
+             (QStringList{QStringLiteral(">> "), QStringLiteral(">> ") + QString(5000, u'-'), QStringLiteral(">> a"),
+                          QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral(">> ilk")}));
+    QCOMPARE(gunluk.Metin(),
+             QStringLiteral(">> \r\n>> ") + QString(5000, u'-') + QStringLiteral("\r\n>> a\r\nb\rc\nd\r\n>> ilk\r\n"));
+
+    // The newest line is in sight from its start, and the longest one can be scrolled to its end.
+    GunlukGorunumu *gorunum = gunluk.MetinKutusu();
+    QTRY_VERIFY(gorunum->horizontalScrollBar()->maximum() > 5000 * 5);
+    QCOMPARE(gorunum->horizontalScrollBar()->value(), 0);
+    QCOMPARE(gorunum->verticalScrollBar()->value(), 0);
+    QCOMPARE(gorunum->indexAt(QPoint(5, 2)).row(), 0);
 }
 
 void BaslangicTesti::gunlukTuslariBirKezIletir() {
@@ -175,6 +219,19 @@ void BaslangicTesti::gunlukTuslariBirKezIletir() {
     QTest::keyClick(gunluk.MetinKutusu(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(&gunluk, Qt::Key_F9);
     QCOMPARE(tuslar, (QList<int>{Qt::Key_F5, Qt::Key_Down, Qt::Key_O, Qt::Key_F9}));
+
+    // Ctrl+C is handed on too and copies the selected rows, top first.
+    gunluk.MesajYaz(QStringLiteral("A"));
+    gunluk.MesajYaz(QStringLiteral("B\r\nC"));
+    gunluk.MesajYaz(QStringLiteral("D"));
+    QAbstractItemView *gorunum = gunluk.MetinKutusu();
+    gorunum->selectionModel()->select(gorunum->model()->index(3, 0), QItemSelectionModel::Select);
+    gorunum->selectionModel()->select(gorunum->model()->index(1, 0), QItemSelectionModel::Select);
+    QApplication::clipboard()->clear();
+    tuslar.clear();
+    QTest::keyClick(gorunum, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(tuslar, QList<int>{Qt::Key_C});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(">> B\n>> A"));
 }
 
 void BaslangicTesti::ifadeDugmesiIkiKezEskiHalineDoner() {

@@ -3,11 +3,11 @@
 #include "model/Birimler.h"
 #include "render/Yazitipleri.h"
 #include "watch/Izleme.h"
+#include "watch/TusIletici.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTableWidget>
 
@@ -21,7 +21,9 @@ bool kopyalaTusuMu(const QKeyEvent &olay) {
 }  // namespace
 
 frmWatch::frmWatch(QWidget *sahip)
-    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), izgara_(new QTableWidget(this)) {
+    : QWidget(sahip, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      izgara_(new QTableWidget(this)),
+      tusIletici_(new TusIletici(izgara_, TusIlet, this)) {
     setObjectName(QStringLiteral("frmWatch"));
     setWindowTitle(QStringLiteral(" Bellek değişkenleri"));
     izgara_->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -34,7 +36,15 @@ frmWatch::frmWatch(QWidget *sahip)
     izgara_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     izgara_->setWordWrap(false);
     YazitipiBoyutu(12);
-    izgara_->installEventFilter(this);
+    // Ctrl+C copies the selected cells and does nothing else here.
+    tusIletici_->KendiTusu = [this](QKeyEvent *tus) {
+        if (!kopyalaTusuMu(*tus))
+            return false;
+        QClipboard *pano = QApplication::clipboard();
+        pano->clear();
+        pano->setText(SeciliHucreler());
+        return true;
+    };
 }
 
 void frmWatch::YazitipiBoyutu(int punto) {
@@ -115,38 +125,7 @@ QString frmWatch::SeciliHucreler() const {
     return metin;
 }
 
-void frmWatch::keyPressEvent(QKeyEvent *olay) {
-    // A key the child did not take arrives here too; the filter has handed it on already.
-    if (TusIlet && !cocuktaIsleniyor_)
-        TusIlet(olay);
-}
-
-// The child still gets the key after it was handed on; whatever it leaves propagates
-// back here, where the flag keeps it from being handed on a second time.
-void frmWatch::cocugaGonder(QEvent *olay) {
-    cocuktaIsleniyor_ = true;
-    QCoreApplication::sendEvent(izgara_, olay);
-    cocuktaIsleniyor_ = false;
-}
-
-bool frmWatch::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == izgara_ && olay->type() == QEvent::KeyPress) {
-        auto *tus = static_cast<QKeyEvent *>(olay);
-        if (kopyalaTusuMu(*tus)) {
-            QClipboard *pano = QApplication::clipboard();
-            pano->clear();
-            pano->setText(SeciliHucreler());
-            return true;  // copying is all Ctrl+C does here
-        }
-        if (cocuktaIsleniyor_)
-            return false;
-        if (TusIlet)
-            TusIlet(tus);
-        cocugaGonder(olay);
-        return true;
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
+void frmWatch::keyPressEvent(QKeyEvent *olay) { tusIletici_->PencereTusu(olay); }
 
 void frmWatch::resizeEvent(QResizeEvent *) {
     const int genislik = std::max(0, width() - TwiptenPiksele(10));

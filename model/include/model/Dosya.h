@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QSaveFile;
 
 namespace orvanta {
 
@@ -15,6 +18,19 @@ using MesajYazici = std::function<void(const QString &)>;
 inline const QString kDosyaAcilamadi = QStringLiteral("Dosya açılamadı!");
 inline const QString kDosyaAcilmadi = QStringLiteral("Dosya açılmadı!");
 
+// The largest file DosyaYukle reads: far beyond any diagram of 32,767 shapes a person makes.
+inline constexpr qint64 kEnBuyukDiyagramBaytlari = qint64(256) << 20;
+
+// Starts replacing the file at yol: the bytes go to a temporary file beside it, which takes
+// the file's place on commit. Never writes in place. Null when the target exists but is not
+// a regular file (a FIFO, a device, a folder) or the temporary file cannot be made; the
+// target is then untouched.
+std::unique_ptr<QSaveFile> KayitAc(const QString &yol);
+
+// Writes the bytes and commits. On any failure the temporary file is removed, the target
+// stays byte for byte as it was and the result is false.
+bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar);
+
 // Writes the diagram in the current layout. On any failure the log gets "Dosya açılmadı!",
 // an existing file stays whole and the result is false.
 bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol, const MesajYazici &mesajYaz);
@@ -22,8 +38,9 @@ bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QStr
 // The bytes DosyaKaydet writes.
 QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni);
 
-// Replaces the diagram by the one read from the path, in either layout. When the file
-// cannot be read or has no usable count line, the log gets "Dosya açılamadı!", the diagram
+// Replaces the diagram by the one read from the path, in either layout. When the path is
+// not a regular file, is larger than kEnBuyukDiyagramBaytlari, cannot be read or has no
+// usable count line, the log gets "Dosya açılamadı!", the diagram
 // stays as it was and the result is false.
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel = QLocale());
 

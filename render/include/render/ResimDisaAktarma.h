@@ -31,7 +31,8 @@ using TamYenidenCizim = std::function<void(Yuzey *resim)>;
 // set and records into the file; the log gets "Çalışmanın görüntüsü <yol> dosyasına
 // kaydedildi"; then the text setting and the zoom come back and the canvas is redrawn.
 //
-// When the file cannot be made or written the redraw still runs on the canvas, the log
+// When the file cannot be made or written, or the target is not a regular file (see
+// KayitAc), the redraw still runs on the canvas, the log
 // gets "Dosya açılmadı!" in place of the success line, an existing file stays as it was,
 // and the result is false.
 bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, const TamYenidenCizim &yenidenCiz,

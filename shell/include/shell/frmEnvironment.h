@@ -1,14 +1,17 @@
 #pragma once
 
+#include "shell/GunlukModeli.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 class QKeyEvent;
-class QPlainTextEdit;
 
 namespace orvanta {
+
+class TusIletici;
 
 // The message log " Bilgi ekranı": every subsystem reports here through MesajYaz, newest
 // line on top.
@@ -21,9 +24,10 @@ public:
     // Adds ">> " + metin at the top; the text is not altered and the log never shortens.
     void MesajYaz(const QString &metin);
 
-    // The log's content as the text box holds it: each line ">> " + text + CR LF, newest first.
+    // The log's content: each line ">> " + text + CR LF, newest first.
     QString Metin() const;
-    QPlainTextEdit *MetinKutusu() const { return txtMESAJ_; }
+    // The view txtMESAJ, which shows the content row by row.
+    GunlukGorunumu *MetinKutusu() const { return txtMESAJ_; }
 
     // Sits directly under the main window and reaches as far right as the watch window.
     void AnaPencereninAltinaYerles(const QRect &anaCerceve);
@@ -36,12 +40,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void cocugaGonder(QEvent *olay);
-    bool cocuktaIsleniyor_ = false;
-    QPlainTextEdit *txtMESAJ_;
+    GunlukGorunumu *txtMESAJ_;
+    TusIletici *tusIletici_;
     std::vector<QString> satirlar_;  // oldest first
 };
 

@@ -11,6 +11,10 @@ class QKeyEvent;
 class QTableWidget;
 
 namespace orvanta {
+class TusIletici;
+}
+
+namespace orvanta {
 
 // The variable watch window " Bellek değişkenleri": a tool window docked to the right of
 // the main window, holding the two-column grid MSFlexGrid1 (name, displayed value).
@@ -48,15 +52,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void cocugaGonder(QEvent *olay);
-    bool cocuktaIsleniyor_ = false;
     void hucreYaz(int satir, int sutun, const QString &metin);
     void izgarayaAktar();
 
     QTableWidget *izgara_;
+    TusIletici *tusIletici_;
     const std::vector<DegiskenSatiri> *degiskenler_ = nullptr;
     IzlemeIzgarasi icerik_;
 };
