@@ -29,14 +29,14 @@
 namespace orvanta {
 namespace {
 
-struct KomutDugmesi {
+struct KomutTanimi {
     const char16_t *ipucu;  // nullptr for a separator
     bool ikiDurumlu;
     bool basili;
 };
 
-// Buttons 5, 10 and 15 are separators; 9, 16 and 17 keep a pressed look.
-constexpr std::array<KomutDugmesi, 18> kKomutlar = {{
+// In button order. Buttons 5, 10 and 15 are separators; 9, 16 and 17 keep a pressed look.
+constexpr std::array<KomutTanimi, kKomutDugmesiSayisi> kKomutlar = {{
     {u"Dosya aç", false, false},
     {u"Dosya kaydet", false, false},
     {u"Çalışma alanını resim olarak kaydet", false, false},
@@ -57,7 +57,7 @@ constexpr std::array<KomutDugmesi, 18> kKomutlar = {{
     {u"Hakkında", false, false},
 }};
 
-constexpr std::array<const char16_t *, 7> kPaletIpuclari = {
+constexpr std::array<const char16_t *, kAracDugmesiSayisi> kPaletIpuclari = {
     u"Seç", u"Başla / Dur", u"Veri girişi", u"İşlem", u"Döngü", u"Karar", u"Çıktı",
 };
 
@@ -126,9 +126,9 @@ void frmMain::yerlesimiKur() {
     };
 
     debugToolCubugu_ = cubukKur(QStringLiteral("DebugTool"), QStringLiteral("Komutlar"));
-    for (int i = 0; i < 18; ++i) {
-        const KomutDugmesi &k = kKomutlar[size_t(i)];
-        const int dugme = i + 1;
+    for (int i = 0; i < kKomutDugmesiSayisi; ++i) {
+        const KomutTanimi &k = kKomutlar[size_t(i)];
+        const Komut dugme = Komut(i + 1);
         QAction *eylem = nullptr;
         if (!k.ipucu) {
             eylem = debugToolCubugu_->addSeparator();
@@ -140,20 +140,20 @@ void frmMain::yerlesimiKur() {
             eylem->setChecked(k.basili);
             connect(eylem, &QAction::triggered, this, [this, dugme] { DebugTool_ButtonClick(dugme); });
         }
-        eylem->setObjectName(QStringLiteral("DebugTool_%1").arg(dugme));
+        eylem->setObjectName(QStringLiteral("DebugTool_%1").arg(int(dugme)));
         debugTool_[size_t(i)] = eylem;
     }
     // Step and stop have nothing to act on until a run starts.
-    debugTool_[6]->setEnabled(false);
-    debugTool_[7]->setEnabled(false);
+    DebugToolDugmesi(Komut::AdimAt)->setEnabled(false);
+    DebugToolDugmesi(Komut::Durdur)->setEnabled(false);
 
     toolbar1Cubugu_ = cubukKur(QStringLiteral("Toolbar1"), QStringLiteral("Şekiller"));
-    for (int i = 0; i < 7; ++i) {
-        const int dugme = i + 1;
+    for (int i = 0; i < kAracDugmesiSayisi; ++i) {
+        const Arac dugme = Arac(i + 1);
         const QString ipucu = QString::fromUtf16(kPaletIpuclari[size_t(i)]);
         QAction *eylem = toolbar1Cubugu_->addAction(PaletSimgesi(dugme), ipucu);
         eylem->setToolTip(ipucu);
-        eylem->setObjectName(QStringLiteral("Toolbar1_%1").arg(dugme));
+        eylem->setObjectName(QStringLiteral("Toolbar1_%1").arg(int(dugme)));
         eylem->setCheckable(true);
         connect(eylem, &QAction::triggered, this, [this, dugme] { Toolbar1_ButtonClick(dugme); });
         toolbar1_[size_t(i)] = eylem;
@@ -231,7 +231,7 @@ void frmMain::Form_Load() {
     DegiskenleriSifirla(durum_);
     yazitipleri_ = YazitipleriOlustur();
 
-    Toolbar1_ButtonClick(1);
+    Toolbar1_ButtonClick(Arac::Sec);
 
     QString arguman = komutSatiri_.join(u' ');
     arguman.remove(u'"');
@@ -245,7 +245,7 @@ void frmMain::Form_Load() {
     }
 
     setWindowTitle(QStringLiteral("Orvanta ") + durum_.SurumMetni);
-    DebugTool_ButtonClick(16);
+    DebugTool_ButtonClick(Komut::IfadeGoster);
     MesajYaz(QStringLiteral("Orvanta ") + durum_.SurumMetni);
 }
 
@@ -295,44 +295,44 @@ void frmMain::Shift_Object(int16_t istikamet, int16_t yon) {
     HepsiniTekrarCiz();
 }
 
-void frmMain::DebugTool_ButtonClick(int dugme) {
+void frmMain::DebugTool_ButtonClick(Komut komut) {
     durum_.AdimIstegi = false;
     durum_.SeciliNesne = -1;
-    switch (dugme - 1) {
-    case 0: dosyaAc(); break;
-    case 1: dosyaKaydet(); break;
-    case 2: resimKaydet(); break;
-    case 3: temizle(); break;
-    case 5: calistir(); break;
-    case 6: durum_.AdimIstegi = true; break;
-    case 7:
+    switch (komut) {
+    case Komut::DosyaAc: dosyaAc(); break;
+    case Komut::DosyaKaydet: dosyaKaydet(); break;
+    case Komut::ResimKaydet: resimKaydet(); break;
+    case Komut::Temizle: temizle(); break;
+    case Komut::Calistir: calistir(); break;
+    case Komut::AdimAt: durum_.AdimIstegi = true; break;
+    case Komut::Durdur:
         durum_.Calisiyor = false;
         DugmeleriAyarla(true);
         HepsiniTekrarCiz();
         break;
-    case 8: surekliModuDegistir(); break;
-    case 10: Shift_Object(0, -1); break;
-    case 11: Shift_Object(0, 1); break;
-    case 12: Shift_Object(1, -1); break;
-    case 13: Shift_Object(1, 1); break;
-    case 15:
+    case Komut::SurekliMod: surekliModuDegistir(); break;
+    case Komut::SolaKaydir: Shift_Object(0, -1); break;
+    case Komut::SagaKaydir: Shift_Object(0, 1); break;
+    case Komut::YukariKaydir: Shift_Object(1, -1); break;
+    case Komut::AsagiKaydir: Shift_Object(1, 1); break;
+    case Komut::IfadeGoster:
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
         break;
-    case 17: {
+    case Komut::Hakkinda: {
         frmHelp hakkinda(this, durum_.SurumMetni);
         diyaloglar_.Modal(hakkinda);
         break;
     }
-    default: break;
+    case Komut::KaynakKodu: break;
     }
 }
 
-void frmMain::Toolbar1_ButtonClick(int dugme) {
-    durum_.SeciliArac = dugme - 1;
+void frmMain::Toolbar1_ButtonClick(Arac arac) {
+    durum_.SeciliArac = int(arac) - 1;
     for (QAction *eylem : toolbar1_)
         eylem->setChecked(false);
-    toolbar1_.at(size_t(dugme - 1))->setChecked(true);
+    Toolbar1Dugmesi(arac)->setChecked(true);
 }
 
 void frmMain::tusOlayi(QKeyEvent *olay) {

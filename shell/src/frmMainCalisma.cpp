@@ -33,18 +33,18 @@ void frmMain::DugmeleriAyarla(bool etkin) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);
     }
-    DebugToolDugmesi(9)->setChecked(durum_.SurekliMod);
-    DebugToolDugmesi(16)->setChecked(durum_.IfadeGoster);
-    DebugToolDugmesi(17)->setChecked(txtSourceCode_->isVisible());
+    DebugToolDugmesi(Komut::SurekliMod)->setChecked(durum_.SurekliMod);
+    DebugToolDugmesi(Komut::IfadeGoster)->setChecked(durum_.IfadeGoster);
+    DebugToolDugmesi(Komut::KaynakKodu)->setChecked(txtSourceCode_->isVisible());
     for (QAction *dugme : toolbar1_) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);
     }
     if (etkin)
-        Toolbar1Dugmesi(1)->setChecked(true);
-    DebugToolDugmesi(7)->setEnabled(!etkin);
-    DebugToolDugmesi(8)->setEnabled(!etkin);
-    DebugToolDugmesi(9)->setEnabled(true);
+        Toolbar1Dugmesi(Arac::Sec)->setChecked(true);
+    DebugToolDugmesi(Komut::AdimAt)->setEnabled(!etkin);
+    DebugToolDugmesi(Komut::Durdur)->setEnabled(!etkin);
+    DebugToolDugmesi(Komut::SurekliMod)->setEnabled(true);
 }
 
 void frmMain::SekilTipiCiz(int16_t indeks) {
