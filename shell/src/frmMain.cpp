@@ -9,6 +9,7 @@
 #include "render/QPainterYuzeyi.h"
 #include "shell/Klavye.h"
 #include "shell/Simgeler.h"
+#include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmHelp.h"
 #include "watch/frmWatch.h"
@@ -25,6 +26,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <functional>
+#include <map>
 
 namespace orvanta {
 namespace {
@@ -82,6 +85,49 @@ void disBoyutla(QWidget *pencere, int disGenislik, int disYukseklik) {
     pencere->resize(std::max(1, disGenislik - kenar.width()), std::max(1, disYukseklik - kenar.height()));
 }
 
+// A top-level window's move() places its frame, as far as the frame is known yet.
+void cerceveyeYerlestir(QWidget *pencere, const QRect &cerceve) {
+    disBoyutla(pencere, cerceve.width(), cerceve.height());
+    pencere->move(cerceve.topLeft());
+}
+
+QMargins cerceveKenarlari(const QWidget *pencere) {
+    const QRect ic = pencere->geometry();
+    const QRect dis = pencere->frameGeometry();
+    return {ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom()};
+}
+
+// A window manager frames a window some time after it is shown, and again each time it is
+// shown after being hidden; the frame's size is known only then. This reports each window
+// whose frame changed, so the companion windows can be placed against the real frames.
+class CerceveIzleyici final : public QObject {
+public:
+    CerceveIzleyici(std::function<void()> degisti, QObject *ust) : QObject(ust), degisti_(std::move(degisti)) {}
+
+    void Izle(QWidget *pencere) {
+        kenarlar_[pencere] = cerceveKenarlari(pencere);
+        pencere->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        const auto t = olay->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
+            auto *pencere = static_cast<QWidget *>(nesne);
+            const QMargins simdi = cerceveKenarlari(pencere);
+            QMargins &once = kenarlar_[pencere];
+            if (simdi != once) {
+                once = simdi;
+                degisti_();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> degisti_;
+    std::map<QObject *, QMargins> kenarlar_;
+};
+
 // A new range, then the position 0 and the remembered one cut down to the range. Only the
 // two positions count as changes, so each runs the bar's change handling when it differs.
 void cubuguAyarla(QScrollBar *cubuk, int enFazla, int eskiKonum) {
@@ -95,7 +141,6 @@ void cubuguAyarla(QScrollBar *cubuk, int enFazla, int eskiKonum) {
 
 constexpr int kAnaGenislikTwip = 11250;
 constexpr int kAnaYukseklikTwip = 8685;
-constexpr int kUstCubukTwip = 450;
 
 }  // namespace
 
@@ -224,6 +269,15 @@ void frmMain::Form_Load() {
     frmWatch_->TabloyuBagla(&durum_.Degiskenler);
     frmWatch_->AnaPencereyeYanas(frameGeometry());
     frmWatch_->show();
+    auto *izleyici = new CerceveIzleyici(
+        [this] {
+            if (!isMinimized())
+                yanPencereleriYerlestir();
+        },
+        this);
+    for (QWidget *pencere :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(frmEnvironment_), static_cast<QWidget *>(frmWatch_)})
+        izleyici->Izle(pencere);
 
     durum_.Olcek = 1;
     durum_.IfadeGoster = false;
@@ -381,50 +435,30 @@ void frmMain::Form_Resize() {
     if (frameGeometry().height() < enAzYukseklik)
         disBoyutla(this, frameGeometry().width(), enAzYukseklik);
 
-    const QWidget *orta = centralWidget();
-    const int icGenislik = PikseldenTwipe(orta->width());
-    const int icYukseklik = PikseldenTwipe(orta->height());
-    const int ust = TwiptenPiksele(kUstCubukTwip);
+    const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
+                                              toolbar1Cubugu_->sizeHint().width());
+    debugToolCubugu_->setGeometry(y.DebugTool);
+    toolbar1Cubugu_->setGeometry(y.Toolbar1);
+    pEkran_->setGeometry(y.pEkran);
+    vScroll1_->setGeometry(y.VScroll1);
+    hScroll1_->setGeometry(y.HScroll1);
+    command1_->setGeometry(y.Command1);
+    txtSourceCode_->setGeometry(y.txtSourceCode);
+    frame1_->setGeometry(y.Frame1);
 
-    debugToolCubugu_->setGeometry(0, 0, std::max(TwiptenPiksele(6495), debugToolCubugu_->sizeHint().width()), ust);
-    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0,
-                                 std::max(TwiptenPiksele(2880), toolbar1Cubugu_->sizeHint().width()), ust);
-
-    pEkran_->setGeometry(0, ust, std::max(1, TwiptenPiksele(icGenislik - 5)),
-                         std::max(1, TwiptenPiksele(icYukseklik - 450)));
-    const int tuvalG = pEkran_->width();
-    const int tuvalY = pEkran_->height();
-    const int cubukKalinligi = TwiptenPiksele(255);
-    vScroll1_->setGeometry(tuvalG - 16, 0, cubukKalinligi, std::max(0, tuvalY - 15));
-    hScroll1_->setGeometry(0, tuvalY - 16, std::max(0, tuvalG - 15), cubukKalinligi);
-    command1_->setGeometry(hScroll1_->width(), vScroll1_->height(), cubukKalinligi, cubukKalinligi);
-
-    txtSourceCode_->setGeometry(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icGenislik - 75)),
-                                std::max(0, TwiptenPiksele(icYukseklik - 810)));
-    frame1_->setGeometry(TwiptenPiksele(icGenislik - 600), TwiptenPiksele(-90), TwiptenPiksele(585),
-                         TwiptenPiksele(525));
-
-    if (frmWatch_ && frmEnvironment_) {
-        const QRect ana = frameGeometry();
-        const QRect izleme = frmWatch_->frameGeometry();
-        const QRect gunluk = frmEnvironment_->frameGeometry();
-        if (isMaximized()) {
-            disBoyutla(frmWatch_, izleme.width(), ana.height() / 2);
-            frmWatch_->move(ana.width() - izleme.width() - TwiptenPiksele(600),
-                            ana.height() - orta->height() + TwiptenPiksele(300));
-            disBoyutla(frmEnvironment_, ana.width() - TwiptenPiksele(1000), gunluk.height());
-            frmEnvironment_->move(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600));
-        } else {
-            // The watch window stands against the right edge, the log below both.
-            disBoyutla(frmWatch_, izleme.width(), ana.height());
-            frmWatch_->move(ana.x() + ana.width(), ana.y());
-            disBoyutla(frmEnvironment_, izleme.width() + ana.width(), gunluk.height());
-            frmEnvironment_->move(ana.x(), ana.y() + ana.height());
-        }
-    }
-
+    yanPencereleriYerlestir();
     Resetle();
     HepsiniTekrarCiz();
+}
+
+void frmMain::yanPencereleriYerlestir() {
+    if (!frmWatch_ || !frmEnvironment_)
+        return;
+    const YanPencereler y =
+        YanPencereYerlesimi(frameGeometry(), centralWidget()->height(), isMaximized(),
+                            frmWatch_->frameGeometry().size(), frmEnvironment_->frameGeometry().size());
+    cerceveyeYerlestir(frmWatch_, y.Izleme);
+    cerceveyeYerlestir(frmEnvironment_, y.Gunluk);
 }
 
 }  // namespace orvanta

@@ -108,6 +108,9 @@ void frmMain::pencereleriGizleGoster() {
     durum_.PencerelerGizli = !durum_.PencerelerGizli;
     frmWatch_->setVisible(!durum_.PencerelerGizli);
     frmEnvironment_->setVisible(!durum_.PencerelerGizli);
+    // Shown again, they go back against the main window, wherever it has been moved since.
+    if (!durum_.PencerelerGizli)
+        yanPencereleriYerlestir();
     pEkran_->setFocus(Qt::OtherFocusReason);
 }
 

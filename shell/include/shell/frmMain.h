@@ -101,6 +101,8 @@ private:
     void pencereleriGizleGoster();
     void buyutKucult();
     void Form_Resize();
+    // The watch and log windows against the main window's frame as the window manager has it.
+    void yanPencereleriYerlestir();
     void VScroll1_Change();
     void HScroll1_Change();
     void yerlesimiKur();
