@@ -380,6 +380,13 @@ void frmMain::DebugTool_ButtonClick(Komut komut) {
     }
     case Komut::KaynakKodu: break;
     }
+    basiliGorunumleriEsitle();
+}
+
+void frmMain::basiliGorunumleriEsitle() {
+    // A click toggles its button's look itself, a key does not; the flags decide either way.
+    DebugToolDugmesi(Komut::SurekliMod)->setChecked(durum_.SurekliMod);
+    DebugToolDugmesi(Komut::IfadeGoster)->setChecked(durum_.IfadeGoster);
 }
 
 void frmMain::Toolbar1_ButtonClick(Arac arac) {

@@ -2,7 +2,7 @@
 #include "PencereSunucusu.h"
 #include "editor/Tuval.h"
 #include "render/QPainterYuzeyi.h"
-#include "render/Sekiller.h"
+#include "render/Cizim.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -33,8 +33,7 @@ void frmMain::DugmeleriAyarla(bool etkin) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);
     }
-    DebugToolDugmesi(Komut::SurekliMod)->setChecked(durum_.SurekliMod);
-    DebugToolDugmesi(Komut::IfadeGoster)->setChecked(durum_.IfadeGoster);
+    basiliGorunumleriEsitle();
     DebugToolDugmesi(Komut::KaynakKodu)->setChecked(txtSourceCode_->isVisible());
     for (QAction *dugme : toolbar1_) {
         dugme->setChecked(false);
@@ -50,9 +49,11 @@ void frmMain::DugmeleriAyarla(bool etkin) {
 void frmMain::SekilTipiCiz(int16_t indeks) {
     if (indeks < 0 || indeks >= int(durum_.Nesneler.size()))
         return;
-    QPainterYuzeyi tuval(pEkran_->Resim());
+    QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
+    tuval.YazitipiSec(OlcekYazitipi(yazitipleri_, durum_.Olcek));
     CizimOrtami ortam{durum_, kalemler_, tuval};
-    orvanta::SekilTipiCiz(ortam, tuval, indeks, true);
+    // The fill covers the text drawn before; it is written again at once, white on red.
+    SekliCiz(ortam, indeks);
     pEkran_->update();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <utility>
 
 namespace orvanta {
 
@@ -42,7 +43,8 @@ bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(Komut::Calistir
 
 void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     // Control + press zooms, also during a run.
-    if (dugme > 0 && shift == 2) {
+    yakinlastirmaBasisi_ = dugme > 0 && shift == 2;
+    if (yakinlastirmaBasisi_) {
         if (OlcekDegistir(durum_, dugme)) {
             const int punto = GunlukPuntosu(durum_.Olcek);
             if (frmWatch_)
@@ -100,6 +102,9 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
 
 void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
     (void)shift;
+    // A zoom click with a shape tool chosen would otherwise place that shape on release.
+    if (std::exchange(yakinlastirmaBasisi_, false))
+        return;
     if (duzenlemeKapali())
         return;
     HepsiniTekrarCiz();

@@ -59,7 +59,7 @@ public:
     // Enables or disables the buttons around a run: during a run only step, stop and
     // continuous mode can be pressed and the palette is off.
     void DugmeleriAyarla(bool etkin);
-    // Draws one shape alone on the canvas (the failing shape of a run).
+    // Draws one shape alone on the canvas, with its text (the failing shape of a run).
     void SekilTipiCiz(int16_t indeks);
     // A run holds shape indices into the diagram while this is true.
     bool CalismaSuruyor() const { return calismaSuruyor_; }
@@ -91,6 +91,8 @@ private:
     void tusOlayi(QKeyEvent *olay);
     void calistir();
     void surekliModuDegistir();
+    // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
+    void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
     void dosyaAc();
     void dosyaKaydet();
@@ -159,6 +161,7 @@ private:
 
     SuruklemeResmi *picture1_ = nullptr;
     SekilMenusu *myPopUP_ = nullptr;
+    bool yakinlastirmaBasisi_ = false;  // the last press zoomed: its release places nothing
 };
 
 }  // namespace orvanta
