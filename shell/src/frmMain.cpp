@@ -152,7 +152,10 @@ frmMain::frmMain(Durum &durum, Diyaloglar &diyaloglar, QStringList komutSatiri)
     resize(TwiptenPiksele(kAnaGenislikTwip), TwiptenPiksele(kAnaYukseklikTwip));
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // No frame change may reach a half-destroyed window while its children go.
+    delete cerceveIzleyici_;
+}
 
 void frmMain::yerlesimiKur() {
     auto *orta = new QWidget(this);
@@ -278,6 +281,7 @@ void frmMain::Form_Load() {
     for (QWidget *pencere :
          {static_cast<QWidget *>(this), static_cast<QWidget *>(frmEnvironment_), static_cast<QWidget *>(frmWatch_)})
         izleyici->Izle(pencere);
+    cerceveIzleyici_ = izleyici;
 
     durum_.Olcek = 1;
     durum_.IfadeGoster = false;

@@ -134,6 +134,7 @@ private:
     QPlainTextEdit *txtSourceCode_ = nullptr;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
+    QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
 
 public:
     // Canvas editing. Buttons and shift are the sets the canvas reports (buttons 1 left,
