@@ -19,10 +19,21 @@ QPen kalem(const QColor &renk) {
 
 Kalemler KalemleriOlustur() { return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))}; }
 
+const QFont &OlcekYazitipi(const YazitipiDizisi &yazitipleri, int olcek) {
+    // Before start-up has set a zoom level the first font stands in.
+    return yazitipleri[size_t(std::clamp(olcek, kEnKucukOlcek, kEnBuyukOlcek) - kEnKucukOlcek)];
+}
+
+void SekliCiz(CizimOrtami &ortam, int j) {
+    SekilTipiCiz(ortam, ortam.tuval, j, true);
+    if (Yuzey *resim = ortam.Kayit())
+        SekilTipiCiz(ortam, *resim, j, true);
+    IcerikYaz(ortam, j);
+}
+
 void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
     ortam.tuval.Temizle();
-    // Before start-up has set a zoom level the first font stands in.
-    const QFont &yazitipi = yazitipleri[size_t(std::clamp(ortam.O(), kEnKucukOlcek, kEnBuyukOlcek) - kEnKucukOlcek)];
+    const QFont &yazitipi = OlcekYazitipi(yazitipleri, ortam.O());
     ortam.tuval.YazitipiSec(yazitipi);
     if (Yuzey *resim = ortam.Kayit())
         resim->YazitipiSec(yazitipi);
@@ -30,12 +41,8 @@ void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
     BaglantilariCiz(ortam);
 
     const int sayi = SekilSayisi(ortam.durum.Nesneler);
-    for (int j = 0; j < sayi; ++j) {
-        SekilTipiCiz(ortam, ortam.tuval, j, true);
-        if (Yuzey *resim = ortam.Kayit())
-            SekilTipiCiz(ortam, *resim, j, true);
-        IcerikYaz(ortam, j);
-    }
+    for (int j = 0; j < sayi; ++j)
+        SekliCiz(ortam, j);
 }
 
 }  // namespace orvanta

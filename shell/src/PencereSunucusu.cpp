@@ -59,7 +59,7 @@ void PencereSunucusu::CiktiGoster(const QString &metin, const QString &baslik) {
     diyaloglar_.Tamam(&pencere_, baslik, metin);
 }
 
-void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(7)->setEnabled(etkin); }
+void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(Komut::AdimAt)->setEnabled(etkin); }
 
 void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocusReason); }
 

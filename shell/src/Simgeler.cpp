@@ -56,72 +56,72 @@ void sekil(QPainter &p, int tip) {
 
 }  // namespace
 
-QIcon PaletSimgesi(int dugme) {
+QIcon PaletSimgesi(Arac dugme) {
     return simge([dugme](QPainter &p) {
-        if (dugme == 1) {
+        if (dugme == Arac::Sec) {
             p.setBrush(Qt::white);
             p.drawPolygon(QPolygonF({{9, 4}, {9, 26}, {14, 21}, {18, 29}, {22, 27}, {18, 19}, {25, 19}}));
         } else {
-            sekil(p, dugme - 1);
+            sekil(p, int(dugme) - 1);
         }
     });
 }
 
-QIcon KomutSimgesi(int dugme) {
+QIcon KomutSimgesi(Komut dugme) {
     return simge([dugme](QPainter &p) {
         switch (dugme) {
-        case 1:  // open
+        case Komut::DosyaAc:
             p.setBrush(QColor(240, 200, 90));
             p.drawPolygon(QPolygonF({{3, 9}, {12, 9}, {15, 12}, {29, 12}, {29, 26}, {3, 26}}));
             break;
-        case 2:  // save
+        case Komut::DosyaKaydet:
             p.setBrush(QColor(70, 110, 200));
             p.drawRect(5, 5, 22, 22);
             p.setBrush(Qt::white);
             p.drawRect(10, 5, 12, 8);
             break;
-        case 3:  // picture
+        case Komut::ResimKaydet:
             p.setBrush(Qt::white);
             p.drawRect(4, 6, 24, 20);
             p.setBrush(QColor(80, 160, 80));
             p.drawPolygon(QPolygonF({{6, 24}, {14, 14}, {19, 20}, {22, 16}, {26, 24}}));
             break;
-        case 4:  // clear
+        case Komut::Temizle:
             p.setBrush(QColor(230, 120, 120));
             p.drawPolygon(QPolygonF({{6, 20}, {18, 8}, {27, 17}, {17, 27}, {10, 27}}));
             break;
-        case 6:  // run
+        case Komut::Calistir:
             p.setBrush(QColor(60, 170, 60));
             p.drawPolygon(QPolygonF({{9, 5}, {27, 16}, {9, 27}}));
             break;
-        case 7:  // step
+        case Komut::AdimAt:
             p.setBrush(QColor(60, 170, 60));
             p.drawPolygon(QPolygonF({{6, 6}, {19, 16}, {6, 26}}));
             p.drawRect(21, 6, 5, 20);
             break;
-        case 8:  // stop
+        case Komut::Durdur:
             p.setBrush(QColor(200, 50, 50));
             p.drawRect(7, 7, 18, 18);
             break;
-        case 9:  // continuous
+        case Komut::SurekliMod:
             p.setBrush(QColor(60, 170, 60));
             p.drawPolygon(QPolygonF({{3, 6}, {15, 16}, {3, 26}}));
             p.drawPolygon(QPolygonF({{16, 6}, {28, 16}, {16, 26}}));
             break;
-        case 11: ok(p, {27, 16}, {5, 16}); break;
-        case 12: ok(p, {5, 16}, {27, 16}); break;
-        case 13: ok(p, {16, 27}, {16, 5}); break;
-        case 14: ok(p, {16, 5}, {16, 27}); break;
-        case 16:  // show texts
+        case Komut::SolaKaydir: ok(p, {27, 16}, {5, 16}); break;
+        case Komut::SagaKaydir: ok(p, {5, 16}, {27, 16}); break;
+        case Komut::YukariKaydir: ok(p, {16, 27}, {16, 5}); break;
+        case Komut::AsagiKaydir: ok(p, {16, 5}, {16, 27}); break;
+        case Komut::IfadeGoster:
             p.setFont(QFont(QStringLiteral("Sans Serif"), 14, QFont::Bold));
             p.drawRect(3, 7, 26, 18);
             p.drawText(QRectF(3, 7, 26, 18), Qt::AlignCenter, QStringLiteral("X="));
             break;
-        case 17:  // source code
+        case Komut::KaynakKodu:
             p.setFont(QFont(QStringLiteral("Monospace"), 11, QFont::Bold));
             p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("</>"));
             break;
-        case 18:  // about
+        case Komut::Hakkinda:
             p.setBrush(QColor(70, 110, 200));
             p.drawEllipse(4, 4, 24, 24);
             p.setPen(QPen(Qt::white, 3));

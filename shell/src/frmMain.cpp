@@ -10,6 +10,7 @@
 #include "render/Yazitipleri.h"
 #include "shell/Klavye.h"
 #include "shell/Simgeler.h"
+#include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmHelp.h"
 #include "watch/frmWatch.h"
@@ -27,18 +28,20 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <functional>
+#include <map>
 
 namespace orvanta {
 namespace {
 
-struct KomutDugmesi {
+struct KomutTanimi {
     const char16_t *ipucu;  // nullptr for a separator
     bool ikiDurumlu;
     bool basili;
 };
 
-// Buttons 5, 10 and 15 are separators; 9, 16 and 17 keep a pressed look.
-constexpr std::array<KomutDugmesi, 18> kKomutlar = {{
+// In button order. Buttons 5, 10 and 15 are separators; 9, 16 and 17 keep a pressed look.
+constexpr std::array<KomutTanimi, kKomutDugmesiSayisi> kKomutlar = {{
     {u"Dosya aç", false, false},
     {u"Dosya kaydet", false, false},
     {u"Çalışma alanını resim olarak kaydet", false, false},
@@ -59,7 +62,7 @@ constexpr std::array<KomutDugmesi, 18> kKomutlar = {{
     {u"Hakkında", false, false},
 }};
 
-constexpr std::array<const char16_t *, 7> kPaletIpuclari = {
+constexpr std::array<const char16_t *, kAracDugmesiSayisi> kPaletIpuclari = {
     u"Seç", u"Başla / Dur", u"Veri girişi", u"İşlem", u"Döngü", u"Karar", u"Çıktı",
 };
 
@@ -86,6 +89,51 @@ void disBoyutla(QWidget *pencere, int disGenislik, int disYukseklik) {
     pencere->resize(std::max(1, disGenislik - kenar.width()), std::max(1, disYukseklik - kenar.height()));
 }
 
+// A top-level window's move() places its frame, as far as the frame is known yet.
+void cerceveyeYerlestir(QWidget *pencere, const QRect &cerceve) {
+    disBoyutla(pencere, cerceve.width(), cerceve.height());
+    pencere->move(cerceve.topLeft());
+}
+
+QMargins cerceveKenarlari(const QWidget *pencere) {
+    const QRect ic = pencere->geometry();
+    const QRect dis = pencere->frameGeometry();
+    return {ic.left() - dis.left(), ic.top() - dis.top(), dis.right() - ic.right(), dis.bottom() - ic.bottom()};
+}
+
+// A window manager frames a window some time after it is shown, and again each time it is
+// shown after being hidden; the frame's size is known only then. This reports each window
+// whose frame changed, so the companion windows can be placed against the real frames.
+class CerceveIzleyici final : public QObject {
+    Q_OBJECT
+
+public:
+    CerceveIzleyici(std::function<void()> degisti, QObject *ust) : QObject(ust), degisti_(std::move(degisti)) {}
+
+    void Izle(QWidget *pencere) {
+        kenarlar_[pencere] = cerceveKenarlari(pencere);
+        pencere->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        const auto t = olay->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) {
+            auto *pencere = static_cast<QWidget *>(nesne);
+            const QMargins simdi = cerceveKenarlari(pencere);
+            QMargins &once = kenarlar_[pencere];
+            if (simdi != once) {
+                once = simdi;
+                degisti_();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> degisti_;
+    std::map<QObject *, QMargins> kenarlar_;
+};
+
 // A new range, then the position 0 and the remembered one cut down to the range. Only the
 // two positions count as changes, so each runs the bar's change handling when it differs.
 void cubuguAyarla(QScrollBar *cubuk, int enFazla, int eskiKonum) {
@@ -108,7 +156,6 @@ QString komutSatiriYolu(const QStringList &komutSatiri) {
 
 constexpr int kAnaGenislikTwip = 11250;
 constexpr int kAnaYukseklikTwip = 8685;
-constexpr int kUstCubukTwip = 450;
 
 }  // namespace
 
@@ -120,7 +167,10 @@ frmMain::frmMain(Durum &durum, Diyaloglar &diyaloglar, QStringList komutSatiri)
     resize(TwiptenPiksele(kAnaGenislikTwip), TwiptenPiksele(kAnaYukseklikTwip));
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // No frame change may reach a half-destroyed window while its children go.
+    delete cerceveIzleyici_;
+}
 
 void frmMain::yerlesimiKur() {
     auto *orta = new QWidget(this);
@@ -139,9 +189,9 @@ void frmMain::yerlesimiKur() {
     };
 
     debugToolCubugu_ = cubukKur(QStringLiteral("DebugTool"), QStringLiteral("Komutlar"));
-    for (int i = 0; i < 18; ++i) {
-        const KomutDugmesi &k = kKomutlar[size_t(i)];
-        const int dugme = i + 1;
+    for (int i = 0; i < kKomutDugmesiSayisi; ++i) {
+        const KomutTanimi &k = kKomutlar[size_t(i)];
+        const Komut dugme = Komut(i + 1);
         QAction *eylem = nullptr;
         if (!k.ipucu) {
             eylem = debugToolCubugu_->addSeparator();
@@ -153,20 +203,20 @@ void frmMain::yerlesimiKur() {
             eylem->setChecked(k.basili);
             connect(eylem, &QAction::triggered, this, [this, dugme] { DebugTool_ButtonClick(dugme); });
         }
-        eylem->setObjectName(QStringLiteral("DebugTool_%1").arg(dugme));
+        eylem->setObjectName(QStringLiteral("DebugTool_%1").arg(int(dugme)));
         debugTool_[size_t(i)] = eylem;
     }
     // Step and stop have nothing to act on until a run starts.
-    debugTool_[6]->setEnabled(false);
-    debugTool_[7]->setEnabled(false);
+    DebugToolDugmesi(Komut::AdimAt)->setEnabled(false);
+    DebugToolDugmesi(Komut::Durdur)->setEnabled(false);
 
     toolbar1Cubugu_ = cubukKur(QStringLiteral("Toolbar1"), QStringLiteral("Şekiller"));
-    for (int i = 0; i < 7; ++i) {
-        const int dugme = i + 1;
+    for (int i = 0; i < kAracDugmesiSayisi; ++i) {
+        const Arac dugme = Arac(i + 1);
         const QString ipucu = QString::fromUtf16(kPaletIpuclari[size_t(i)]);
         QAction *eylem = toolbar1Cubugu_->addAction(PaletSimgesi(dugme), ipucu);
         eylem->setToolTip(ipucu);
-        eylem->setObjectName(QStringLiteral("Toolbar1_%1").arg(dugme));
+        eylem->setObjectName(QStringLiteral("Toolbar1_%1").arg(int(dugme)));
         eylem->setCheckable(true);
         connect(eylem, &QAction::triggered, this, [this, dugme] { Toolbar1_ButtonClick(dugme); });
         toolbar1_[size_t(i)] = eylem;
@@ -236,6 +286,16 @@ void frmMain::Form_Load() {
     frmWatch_->TabloyuBagla(&durum_.Degiskenler);
     frmWatch_->AnaPencereyeYanas(frameGeometry());
     frmWatch_->show();
+    auto *izleyici = new CerceveIzleyici(
+        [this] {
+            if (!isMinimized())
+                yanPencereleriYerlestir();
+        },
+        this);
+    for (QWidget *pencere :
+         {static_cast<QWidget *>(this), static_cast<QWidget *>(frmEnvironment_), static_cast<QWidget *>(frmWatch_)})
+        izleyici->Izle(pencere);
+    cerceveIzleyici_ = izleyici;
 
     durum_.Olcek = 1;
     durum_.IfadeGoster = false;
@@ -243,7 +303,7 @@ void frmMain::Form_Load() {
     DegiskenleriSifirla(durum_);
     yazitipleri_ = YazitipleriOlustur();
 
-    Toolbar1_ButtonClick(1);
+    Toolbar1_ButtonClick(Arac::Sec);
 
     const QString arguman = komutSatiriYolu(komutSatiri_);
     if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0) {
@@ -256,7 +316,7 @@ void frmMain::Form_Load() {
     }
 
     setWindowTitle(QStringLiteral("Orvanta ") + durum_.SurumMetni);
-    DebugTool_ButtonClick(16);
+    DebugTool_ButtonClick(Komut::IfadeGoster);
     MesajYaz(QStringLiteral("Orvanta ") + durum_.SurumMetni);
 }
 
@@ -306,44 +366,51 @@ void frmMain::Shift_Object(int16_t istikamet, int16_t yon) {
     HepsiniTekrarCiz();
 }
 
-void frmMain::DebugTool_ButtonClick(int dugme) {
+void frmMain::DebugTool_ButtonClick(Komut komut) {
     durum_.AdimIstegi = false;
     durum_.SeciliNesne = -1;
-    switch (dugme - 1) {
-    case 0: dosyaAc(); break;
-    case 1: dosyaKaydet(); break;
-    case 2: resimKaydet(); break;
-    case 3: temizle(); break;
-    case 5: calistir(); break;
-    case 6: durum_.AdimIstegi = true; break;
-    case 7:
+    switch (komut) {
+    case Komut::DosyaAc: dosyaAc(); break;
+    case Komut::DosyaKaydet: dosyaKaydet(); break;
+    case Komut::ResimKaydet: resimKaydet(); break;
+    case Komut::Temizle: temizle(); break;
+    case Komut::Calistir: calistir(); break;
+    case Komut::AdimAt: durum_.AdimIstegi = true; break;
+    case Komut::Durdur:
         durum_.Calisiyor = false;
         DugmeleriAyarla(true);
         HepsiniTekrarCiz();
         break;
-    case 8: surekliModuDegistir(); break;
-    case 10: Shift_Object(0, -1); break;
-    case 11: Shift_Object(0, 1); break;
-    case 12: Shift_Object(1, -1); break;
-    case 13: Shift_Object(1, 1); break;
-    case 15:
+    case Komut::SurekliMod: surekliModuDegistir(); break;
+    case Komut::SolaKaydir: Shift_Object(0, -1); break;
+    case Komut::SagaKaydir: Shift_Object(0, 1); break;
+    case Komut::YukariKaydir: Shift_Object(1, -1); break;
+    case Komut::AsagiKaydir: Shift_Object(1, 1); break;
+    case Komut::IfadeGoster:
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
         break;
-    case 17: {
+    case Komut::Hakkinda: {
         frmHelp hakkinda(this, durum_.SurumMetni);
         diyaloglar_.Modal(hakkinda);
         break;
     }
-    default: break;
+    case Komut::KaynakKodu: break;
     }
+    basiliGorunumleriEsitle();
 }
 
-void frmMain::Toolbar1_ButtonClick(int dugme) {
-    durum_.SeciliArac = dugme - 1;
+void frmMain::basiliGorunumleriEsitle() {
+    // A click toggles its button's look itself, a key does not; the flags decide either way.
+    DebugToolDugmesi(Komut::SurekliMod)->setChecked(durum_.SurekliMod);
+    DebugToolDugmesi(Komut::IfadeGoster)->setChecked(durum_.IfadeGoster);
+}
+
+void frmMain::Toolbar1_ButtonClick(Arac arac) {
+    durum_.SeciliArac = int(arac) - 1;
     for (QAction *eylem : toolbar1_)
         eylem->setChecked(false);
-    toolbar1_.at(size_t(dugme - 1))->setChecked(true);
+    Toolbar1Dugmesi(arac)->setChecked(true);
 }
 
 void frmMain::tusOlayi(QKeyEvent *olay) {
@@ -392,50 +459,30 @@ void frmMain::Form_Resize() {
     if (frameGeometry().height() < enAzYukseklik)
         disBoyutla(this, frameGeometry().width(), enAzYukseklik);
 
-    const QWidget *orta = centralWidget();
-    const int icGenislik = PikseldenTwipe(orta->width());
-    const int icYukseklik = PikseldenTwipe(orta->height());
-    const int ust = TwiptenPiksele(kUstCubukTwip);
+    const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
+                                              toolbar1Cubugu_->sizeHint().width());
+    debugToolCubugu_->setGeometry(y.DebugTool);
+    toolbar1Cubugu_->setGeometry(y.Toolbar1);
+    pEkran_->setGeometry(y.pEkran);
+    vScroll1_->setGeometry(y.VScroll1);
+    hScroll1_->setGeometry(y.HScroll1);
+    command1_->setGeometry(y.Command1);
+    txtSourceCode_->setGeometry(y.txtSourceCode);
+    frame1_->setGeometry(y.Frame1);
 
-    debugToolCubugu_->setGeometry(0, 0, std::max(TwiptenPiksele(6495), debugToolCubugu_->sizeHint().width()), ust);
-    toolbar1Cubugu_->setGeometry(debugToolCubugu_->width(), 0,
-                                 std::max(TwiptenPiksele(2880), toolbar1Cubugu_->sizeHint().width()), ust);
-
-    pEkran_->setGeometry(0, ust, std::max(1, TwiptenPiksele(icGenislik - 5)),
-                         std::max(1, TwiptenPiksele(icYukseklik - 450)));
-    const int tuvalG = pEkran_->width();
-    const int tuvalY = pEkran_->height();
-    const int cubukKalinligi = TwiptenPiksele(255);
-    vScroll1_->setGeometry(tuvalG - 16, 0, cubukKalinligi, std::max(0, tuvalY - 15));
-    hScroll1_->setGeometry(0, tuvalY - 16, std::max(0, tuvalG - 15), cubukKalinligi);
-    command1_->setGeometry(hScroll1_->width(), vScroll1_->height(), cubukKalinligi, cubukKalinligi);
-
-    txtSourceCode_->setGeometry(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icGenislik - 75)),
-                                std::max(0, TwiptenPiksele(icYukseklik - 810)));
-    frame1_->setGeometry(TwiptenPiksele(icGenislik - 600), TwiptenPiksele(-90), TwiptenPiksele(585),
-                         TwiptenPiksele(525));
-
-    if (frmWatch_ && frmEnvironment_) {
-        const QRect ana = frameGeometry();
-        const QRect izleme = frmWatch_->frameGeometry();
-        const QRect gunluk = frmEnvironment_->frameGeometry();
-        if (isMaximized()) {
-            disBoyutla(frmWatch_, izleme.width(), ana.height() / 2);
-            frmWatch_->move(ana.width() - izleme.width() - TwiptenPiksele(600),
-                            ana.height() - orta->height() + TwiptenPiksele(300));
-            disBoyutla(frmEnvironment_, ana.width() - TwiptenPiksele(1000), gunluk.height());
-            frmEnvironment_->move(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600));
-        } else {
-            // The watch window stands against the right edge, the log below both.
-            disBoyutla(frmWatch_, izleme.width(), ana.height());
-            frmWatch_->move(ana.x() + ana.width(), ana.y());
-            disBoyutla(frmEnvironment_, izleme.width() + ana.width(), gunluk.height());
-            frmEnvironment_->move(ana.x(), ana.y() + ana.height());
-        }
-    }
-
+    yanPencereleriYerlestir();
     Resetle();
     HepsiniTekrarCiz();
+}
+
+void frmMain::yanPencereleriYerlestir() {
+    if (!frmWatch_ || !frmEnvironment_)
+        return;
+    const YanPencereler y =
+        YanPencereYerlesimi(frameGeometry(), centralWidget()->height(), isMaximized(),
+                            frmWatch_->frameGeometry().size(), frmEnvironment_->frameGeometry().size());
+    cerceveyeYerlestir(frmWatch_, y.Izleme);
+    cerceveyeYerlestir(frmEnvironment_, y.Gunluk);
 }
 
 }  // namespace orvanta

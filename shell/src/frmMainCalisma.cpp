@@ -2,7 +2,7 @@
 #include "PencereSunucusu.h"
 #include "editor/Tuval.h"
 #include "render/QPainterYuzeyi.h"
-#include "render/Sekiller.h"
+#include "render/Cizim.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -33,26 +33,27 @@ void frmMain::DugmeleriAyarla(bool etkin) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);
     }
-    DebugToolDugmesi(9)->setChecked(durum_.SurekliMod);
-    DebugToolDugmesi(16)->setChecked(durum_.IfadeGoster);
-    DebugToolDugmesi(17)->setChecked(txtSourceCode_->isVisible());
+    basiliGorunumleriEsitle();
+    DebugToolDugmesi(Komut::KaynakKodu)->setChecked(txtSourceCode_->isVisible());
     for (QAction *dugme : toolbar1_) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);
     }
     if (etkin)
-        Toolbar1Dugmesi(1)->setChecked(true);
-    DebugToolDugmesi(7)->setEnabled(!etkin);
-    DebugToolDugmesi(8)->setEnabled(!etkin);
-    DebugToolDugmesi(9)->setEnabled(true);
+        Toolbar1Dugmesi(Arac::Sec)->setChecked(true);
+    DebugToolDugmesi(Komut::AdimAt)->setEnabled(!etkin);
+    DebugToolDugmesi(Komut::Durdur)->setEnabled(!etkin);
+    DebugToolDugmesi(Komut::SurekliMod)->setEnabled(true);
 }
 
 void frmMain::SekilTipiCiz(int16_t indeks) {
     if (indeks < 0 || indeks >= int(durum_.Nesneler.size()))
         return;
-    QPainterYuzeyi tuval(pEkran_->Resim());
+    QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
+    tuval.YazitipiSec(OlcekYazitipi(yazitipleri_, durum_.Olcek));
     CizimOrtami ortam{durum_, kalemler_, tuval};
-    orvanta::SekilTipiCiz(ortam, tuval, indeks, true);
+    // The fill covers the text drawn before; it is written again at once, white on red.
+    SekliCiz(ortam, indeks);
     pEkran_->update();
 }
 

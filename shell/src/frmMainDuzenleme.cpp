@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <utility>
 
 namespace orvanta {
 
@@ -38,11 +39,12 @@ void frmMain::duzenleyiciyiKur() {
 }
 
 // The run button is off for the whole of a run; the mouse then leaves the diagram alone.
-bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(6)->isEnabled(); }
+bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(Komut::Calistir)->isEnabled(); }
 
 void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     // Control + press zooms, also during a run.
-    if (dugme > 0 && shift == 2) {
+    yakinlastirmaBasisi_ = dugme > 0 && shift == 2;
+    if (yakinlastirmaBasisi_) {
         if (OlcekDegistir(durum_, dugme)) {
             const int punto = GunlukPuntosu(durum_.Olcek);
             if (frmWatch_)
@@ -100,6 +102,9 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
 
 void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
     (void)shift;
+    // A zoom click with a shape tool chosen would otherwise place that shape on release.
+    if (std::exchange(yakinlastirmaBasisi_, false))
+        return;
     if (duzenlemeKapali())
         return;
     HepsiniTekrarCiz();
@@ -109,7 +114,7 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
     // A press and release on empty canvas with a shape tool places that shape.
     if (durum_.SeciliNesne == -1 && durum_.SeciliArac > 0) {
         SekilYerlestir(durum_);
-        Toolbar1_ButtonClick(1);
+        Toolbar1_ButtonClick(Arac::Sec);
         HepsiniTekrarCiz();
         return;
     }
@@ -196,7 +201,7 @@ void frmMain::BaglariTemizle() {
 
 void frmMain::pEkran_DblClick() {
     // The open button is off for the whole of a run.
-    if (!DebugToolDugmesi(1)->isEnabled() || !SecimGecerli(durum_))
+    if (!DebugToolDugmesi(Komut::DosyaAc)->isEnabled() || !SecimGecerli(durum_))
         return;
     const size_t s = size_t(durum_.SeciliNesne);
     // The terminals keep their BAŞLA and DUR.

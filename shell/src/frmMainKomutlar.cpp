@@ -108,58 +108,71 @@ void frmMain::pencereleriGizleGoster() {
     durum_.PencerelerGizli = !durum_.PencerelerGizli;
     frmWatch_->setVisible(!durum_.PencerelerGizli);
     frmEnvironment_->setVisible(!durum_.PencerelerGizli);
+    // Shown again, they go back against the main window, wherever it has been moved since.
+    if (!durum_.PencerelerGizli)
+        yanPencereleriYerlestir();
     pEkran_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
-    constexpr int16_t kYok = 0, kShift = 1, kCtrl = 2, kAlt = 4;
-    const auto tus = [&](int16_t kod, int16_t durum) { return tusKodu == kod && shift == durum; };
-    // Keys whose buttons are disabled during a run would replace or shorten the diagram
-    // under the running interpreter; they wait for the run to end.
-    const bool serbest = !calismaSuruyor_;
+    // Windows virtual-key codes and shift sets, as the rules speak of them.
+    constexpr int16_t kEnter = 13, kDelete = 46, kO = 79, kS = 83, kX = 88, kArti = 107, kEksi = 109, kF1 = 112,
+                      kF2 = 113, kF5 = 116, kF8 = 119, kF9 = 120, kF12 = 123, kNokta = 190;
+    constexpr int16_t k1 = 49, k2 = 50, k3 = 51, k4 = 52, k5 = 53, k6 = 54;  // the main keyboard's digits
+    constexpr int16_t kYok = 0, kShift = 1, kCtrl = 2, kAlt = 4, kHerhangi = -1;
 
-    if (tus(107, kCtrl))
-        pEkran_MouseDown(1, kCtrl, 0, 0);
-    if (tus(109, kCtrl))
-        pEkran_MouseDown(2, kCtrl, 0, 0);
-    if (tus(46, kShift | kCtrl) && serbest)
-        temizlemeyiGeriAl();
-    if (tus(112, kYok))
-        DebugTool_ButtonClick(18);
-    if (tus(116, kYok) && DebugToolDugmesi(6)->isEnabled())
-        DebugTool_ButtonClick(6);
-    if (tus(119, kYok) && DebugToolDugmesi(7)->isEnabled())
-        DebugTool_ButtonClick(7);
-    if (tus(120, kYok))
-        DebugTool_ButtonClick(9);
-    if (tus(123, kYok))
-        pencereleriGizleGoster();
-    if (tus(46, kYok) && serbest)
-        NesneyiSil();
-    if (tus(79, kCtrl) && serbest)
-        DebugTool_ButtonClick(1);
-    if (tus(83, kCtrl) && serbest)
-        DebugTool_ButtonClick(2);
-    if (tus(46, kCtrl) && serbest)
-        DebugTool_ButtonClick(4);
-    if (tus(113, kCtrl) && !DebugToolDugmesi(6)->isEnabled())
-        DebugTool_ButtonClick(8);
-    if (tus(88, kCtrl) && serbest)
-        DebugTool_ButtonClick(3);
-    if (tus(190, kCtrl))
-        DebugTool_ButtonClick(16);
-    for (int16_t rakam = 49; rakam <= 54; ++rakam)
-        if (tus(rakam, kCtrl))
-            Toolbar1_ButtonClick(rakam - 49 + 2);
-    if (tus(13, kAlt)) {
-        // Normal and maximised swap; a minimised window stays as it is.
-        if (isMaximized())
-            showNormal();
-        else if (!isMinimized())
-            showMaximized();
-    }
-    if (tusKodu == 13)
-        pEkran_DblClick();
+    struct Kural {
+        int16_t tus;
+        int16_t shift;  // the whole shift set must match, unless kHerhangi
+        bool (*kosul)(const frmMain &);
+        void (*eylem)(frmMain &);
+    };
+    const auto her = [](const frmMain &) { return true; };
+    const auto calistirEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
+    const auto adimEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::AdimAt)->isEnabled(); };
+    const auto calismaVar = [](const frmMain &p) { return !p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
+    // Keys whose buttons are disabled during a run would replace or shorten the diagram
+    // under the running interpreter; they are dropped until the run has ended.
+    const auto serbest = [](const frmMain &p) { return !p.calismaSuruyor_; };
+
+    // Every matching rule runs, in this order: Alt+Enter runs rules 22 and 23. The enabled
+    // states are read afresh at each rule.
+    static const Kural kKurallar[] = {
+        /* 1 */ {kArti, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(1, kCtrl, 0, 0); }},
+        /* 2 */ {kEksi, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(2, kCtrl, 0, 0); }},
+        /* 3 */ {kDelete, kShift | kCtrl, serbest, [](frmMain &p) { p.temizlemeyiGeriAl(); }},
+        /* 4 */ {kF1, kYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Hakkinda); }},
+        /* 5 */ {kF5, kYok, calistirEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Calistir); }},
+        /* 6 */ {kF8, kYok, adimEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::AdimAt); }},
+        /* 7 */ {kF9, kYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::SurekliMod); }},
+        /* 8 */ {kF12, kYok, her, [](frmMain &p) { p.pencereleriGizleGoster(); }},
+        /* 9 */ {kDelete, kYok, serbest, [](frmMain &p) { p.NesneyiSil(); }},
+        /* 10 */ {kO, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaAc); }},
+        /* 11 */ {kS, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaKaydet); }},
+        /* 12 */ {kDelete, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Temizle); }},
+        /* 13 */ {kF2, kCtrl, calismaVar, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Durdur); }},
+        /* 14 */ {kX, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::ResimKaydet); }},
+        /* 15 */ {kNokta, kCtrl, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::IfadeGoster); }},
+        /* 16 */ {k1, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::BaslaDur); }},
+        /* 17 */ {k2, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::VeriGirisi); }},
+        /* 18 */ {k3, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Islem); }},
+        /* 19 */ {k4, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Dongu); }},
+        /* 20 */ {k5, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Karar); }},
+        /* 21 */ {k6, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Cikti); }},
+        /* 22 */ {kEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
+        /* 23 */ {kEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
+    };
+    for (const Kural &k : kKurallar)
+        if (k.tus == tusKodu && (k.shift == kHerhangi || k.shift == shift) && k.kosul(*this))
+            k.eylem(*this);
+}
+
+void frmMain::buyutKucult() {
+    // Normal and maximised swap; a minimised window stays as it is.
+    if (isMaximized())
+        showNormal();
+    else if (!isMinimized())
+        showMaximized();
 }
 
 }  // namespace orvanta

@@ -134,6 +134,7 @@ private slots:
     void hayaletSekliCizerVeCubuklarinArkasindaKalir();
     void dugmesizHareketSuruklemeyiBitirir();
     void olcekSinirlariVeYazitipleri();
+    void sekilAraciylaYakinlastirmaYerlestirmez();
     void calismaSirasindaYalnizEtiketlerVeOlcek();
     void durdurulanCalismaBitmedenSilinmez();
     void menuOgeleriTipeGore_data();
@@ -408,6 +409,28 @@ void DuzenleyiciTesti::olcekSinirlariVeYazitipleri() {
     QCOMPARE(int(o.durum.Olcek), 1);
     QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
     QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);
+}
+
+void DuzenleyiciTesti::sekilAraciylaYakinlastirmaYerlestirmez() {
+    Ortam o;
+    o.pencere.Toolbar1Dugmesi(7)->trigger();
+    o.yakinlastir(1);
+    QCOMPARE(int(o.durum.Olcek), 2);
+    o.yakinlastir(1, Qt::RightButton);
+    QCOMPARE(int(o.durum.Olcek), 1);
+    QCOMPARE(SekilSayisi(o.durum.Nesneler), 0);
+    QCOMPARE(o.durum.SeciliArac, 6);  // the tool waits for a click of its own
+    QVERIFY(o.pencere.Toolbar1Dugmesi(7)->isChecked());
+
+    // Control let go before the button: the press zoomed, so the release still places nothing.
+    o.bas({5, 5}, Qt::LeftButton, Qt::ControlModifier);
+    o.birak({5, 5});
+    QCOMPARE(SekilSayisi(o.durum.Nesneler), 0);
+
+    o.tikla({5, 5});
+    QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);
+    QCOMPARE(o.n(0).Tip, int32_t(Cikti));
+    QCOMPARE(o.durum.SeciliArac, 0);
 }
 
 void DuzenleyiciTesti::calismaSirasindaYalnizEtiketlerVeOlcek() {

@@ -64,6 +64,7 @@ private slots:
     void adimAdimCalisir();
     void surekliModdaDurdurulur();
     void kapatmaCalismayiBitirir();
+    void hataliSekilBeyazYaziylaIsaretlenir();
 
 private:
     void dogrusalDiyagram() {
@@ -181,6 +182,31 @@ void CalismaPenceresiTesti::kapatmaCalismayiBitirir() {
     QVERIFY(!pencere->CalismaSuruyor());
     QVERIFY(diyaloglar->Sorulanlar().empty());  // it stopped at the first wait
     QVERIFY(!pencere->Gunluk()->Metin().contains(QStringLiteral("Program akışı bitti...")));
+}
+
+void CalismaPenceresiTesti::hataliSekilBeyazYaziylaIsaretlenir() {
+    DiyagramiBosalt(durum->Nesneler);
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("yy=qq"), 2, 40));  // no variable qq
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 70));
+    pencere->DebugTool_ButtonClick(9);
+    pencere->HepsiniTekrarCiz();
+    pencere->DebugToolDugmesi(6)->trigger();
+    QVERIFY(pencere->Gunluk()->Metin().startsWith(QStringLiteral(">> İşaretli nesnede problem oluştu!\r\n")));
+
+    // Straight after the error, with no redraw since: a red box with white text in it.
+    const QImage &resim = pencere->Ekran()->Resim();
+    int kirmizi = 0, beyaz = 0, koyu = 0;
+    for (int y = 42; y < 58; ++y)
+        for (int x = 12; x < 108; ++x) {
+            const QColor c = resim.pixelColor(x, y);
+            kirmizi += c == QColor(255, 0, 0);
+            beyaz += c.red() > 220 && c.green() > 220 && c.blue() > 220;
+            koyu += c.red() < 100;
+        }
+    QVERIFY2(kirmizi > 800, qPrintable(QString::number(kirmizi)));
+    QVERIFY2(beyaz >= 10, qPrintable(QString::number(beyaz)));
+    QCOMPARE(koyu, 0);  // no black text left under the fill
 }
 
 QTEST_MAIN(CalismaPenceresiTesti)

@@ -77,6 +77,7 @@ private slots:
     void tuslarCalismaDurumunaBagli();
     void paletTuslari();
     void gunlukVeIzlemeTuslari();
+    void basiliGorunumBayraklariIzler();
 
 private:
     void ikiSekil() {
@@ -371,6 +372,49 @@ void KomutTesti::gunlukVeIzlemeTuslari() {
     QVERIFY(!durum->SurekliMod);
     QTest::keyClick(pencere->Izleme()->Izgara(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(gunluk().count(QStringLiteral("\r\n")), 3);  // Ctrl+C copied and ran nothing
+}
+
+void KomutTesti::basiliGorunumBayraklariIzler() {
+    QAction *surekli = pencere->DebugToolDugmesi(9);
+    QAction *ifadeler = pencere->DebugToolDugmesi(16);
+    const auto ayni = [&] {
+        return surekli->isChecked() == durum->SurekliMod && ifadeler->isChecked() == durum->IfadeGoster;
+    };
+    // Typed and clicked in turn, so each way starts from the state the other left.
+    const std::function<void()> yollar[] = {
+        [&] { tus(pencere->Ekran(), Qt::Key_F9); },
+        [&] { surekli->trigger(); },
+        [&] { tus(pencere->Ekran(), Qt::Key_Period, Qt::ControlModifier); },
+        [&] { ifadeler->trigger(); },
+        [&] { tus(pencere->Gunluk()->MetinKutusu(), Qt::Key_F9); },
+        [&] { tus(pencere->Gunluk()->MetinKutusu(), Qt::Key_Period, Qt::ControlModifier); },
+        [&] { QTest::keyClick(pencere->Izleme()->Izgara(), Qt::Key_F9); },
+    };
+    for (const auto &yol : yollar) {
+        const bool surekliOnce = durum->SurekliMod, ifadeOnce = durum->IfadeGoster;
+        yol();
+        QVERIFY(durum->SurekliMod != surekliOnce || durum->IfadeGoster != ifadeOnce);
+        QVERIFY(ayni());
+    }
+
+    // During a step-mode run F9 shows at once, not only when the run ends.
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA")));
+    SekilEkle(durum->Nesneler, sekil(Islem, 10, 40));
+    durum->Nesneler[0].Sonraki = 1;
+    QVERIFY(!durum->SurekliMod);
+    bool calisirkenBasili = false;
+    std::function<void()> bekle = [&] {
+        if (!pencere->AdimBekleniyor()) {
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        tus(pencere->Ekran(), Qt::Key_F9);
+        calisirkenBasili = pencere->CalismaSuruyor() && surekli->isChecked();
+    };
+    QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+    tus(pencere->Ekran(), Qt::Key_F5);
+    QVERIFY(calisirkenBasili);
+    QVERIFY(ayni());
 }
 
 QTEST_MAIN(KomutTesti)

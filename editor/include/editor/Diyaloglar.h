@@ -3,9 +3,12 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QFont;
+class QInputDialog;
 class QMenu;
 class QAction;
 class QWidget;
@@ -44,6 +47,21 @@ public:
 
 // "Ad|*.zev|Tüm Dosyalar|*.*" as Qt writes it: "Ad (*.zev);;Tüm Dosyalar (*.*)".
 QString QtSuzgeci(const QString &suzgec);
+
+// A window manager writes a window's title beside an icon and three buttons, usually in a
+// bold face; narrower than this, the title is cut short.
+inline constexpr int kBaslikCubuguPayi = 110;
+// Room left for a window manager's frame when a box is as wide as the screen.
+inline constexpr int kEkranKenarPayi = 16;
+int BaslikIcinGenislik(const QWidget &pencere, const QString &baslik);
+// The widest of the text's lines in this font.
+int EnGenisSatir(const QFont &yazitipi, const QString &metin);
+
+// The output box and the input box as the program shows them: wide enough for their whole
+// title and text, up to the screen's width.
+std::unique_ptr<QDialog> TamamKutusu(QWidget *sahip, const QString &baslik, const QString &metin);
+std::unique_ptr<QInputDialog> GirdiKutusu(QWidget *sahip, const QString &baslik, const QString &istem,
+                                          const QString &varsayilan);
 
 class QtDiyaloglar final : public Diyaloglar {
 public:

@@ -32,6 +32,12 @@ struct CizimOrtami {
     int O() const { return durum.Olcek; }
 };
 
+// The canvas font of a zoom level.
+const QFont &OlcekYazitipi(const YazitipiDizisi &yazitipleri, int olcek);
+
+// Shape j complete, outline, fill and text, on the canvas and, while recording, the picture.
+void SekliCiz(CizimOrtami &ortam, int j);
+
 // The full redraw after the pens are made and the picture is opened: clear the canvas,
 // select the font of the zoom level, draw every connector, then every shape with its text
 // in index order, so that shapes cover the connector ends and later shapes earlier ones.

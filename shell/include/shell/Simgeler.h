@@ -1,12 +1,14 @@
 #pragma once
 
+#include "shell/Dugmeler.h"
+
 #include <QIcon>
 
 namespace orvanta {
 
 // Our own icons, drawn rather than shipped as pictures so they stay sharp at any scale.
-QIcon KomutSimgesi(int dugme);  // command toolbar button 1..18
-QIcon PaletSimgesi(int dugme);  // palette button 1..7
+QIcon KomutSimgesi(Komut dugme);
+QIcon PaletSimgesi(Arac dugme);
 QIcon ProgramSimgesi();
 
 }  // namespace orvanta

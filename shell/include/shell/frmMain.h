@@ -5,6 +5,7 @@
 #include "render/Cizim.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
+#include "shell/Dugmeler.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -50,15 +51,17 @@ public:
     // it and redraws the canvas as it was. Asking about an existing file is the caller's.
     void ResmiKaydet(const QString &yol);
 
-    // Command toolbar and palette, by 1-based button number. Keys and start-up call these
-    // also for disabled buttons, exactly as a click would.
-    void DebugTool_ButtonClick(int dugme);
-    void Toolbar1_ButtonClick(int dugme);
+    // Command toolbar and palette, by button. Keys and start-up call these also for disabled
+    // buttons, exactly as a click would.
+    void DebugTool_ButtonClick(Komut komut);
+    void Toolbar1_ButtonClick(Arac arac);
+    void DebugTool_ButtonClick(int dugme) { DebugTool_ButtonClick(Komut(dugme)); }
+    void Toolbar1_ButtonClick(int dugme) { Toolbar1_ButtonClick(Arac(dugme)); }
 
     // Enables or disables the buttons around a run: during a run only step, stop and
     // continuous mode can be pressed and the palette is off.
     void DugmeleriAyarla(bool etkin);
-    // Draws one shape alone on the canvas (the failing shape of a run).
+    // Draws one shape alone on the canvas, with its text (the failing shape of a run).
     void SekilTipiCiz(int16_t indeks);
     // A run holds shape indices into the diagram while this is true.
     bool CalismaSuruyor() const { return calismaSuruyor_; }
@@ -69,8 +72,10 @@ public:
     // The one place every key press is handed to (canvas, main window, log, watch).
     void Form_KeyDown(int16_t tusKodu, int16_t shift);
 
-    QAction *DebugToolDugmesi(int dugme) const { return debugTool_.at(size_t(dugme - 1)); }
-    QAction *Toolbar1Dugmesi(int dugme) const { return toolbar1_.at(size_t(dugme - 1)); }
+    QAction *DebugToolDugmesi(Komut komut) const { return debugTool_.at(size_t(int(komut) - 1)); }
+    QAction *Toolbar1Dugmesi(Arac arac) const { return toolbar1_.at(size_t(int(arac) - 1)); }
+    QAction *DebugToolDugmesi(int dugme) const { return DebugToolDugmesi(Komut(dugme)); }
+    QAction *Toolbar1Dugmesi(int dugme) const { return Toolbar1Dugmesi(Arac(dugme)); }
     frmEnvironment *Gunluk() const { return frmEnvironment_; }
     frmWatch *Izleme() const { return frmWatch_; }
     Tuval *Ekran() const { return pEkran_; }
@@ -88,6 +93,8 @@ private:
     void tusOlayi(QKeyEvent *olay);
     void calistir();
     void surekliModuDegistir();
+    // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
+    void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
     void dosyaAc();
     void dosyaKaydet();
@@ -96,7 +103,10 @@ private:
     void temizle();
     void temizlemeyiGeriAl();
     void pencereleriGizleGoster();
+    void buyutKucult();
     void Form_Resize();
+    // The watch and log windows against the main window's frame as the window manager has it.
+    void yanPencereleriYerlestir();
     void VScroll1_Change();
     void HScroll1_Change();
     void yerlesimiKur();
@@ -114,8 +124,8 @@ private:
 
     QToolBar *debugToolCubugu_ = nullptr;
     QToolBar *toolbar1Cubugu_ = nullptr;
-    std::array<QAction *, 18> debugTool_{};
-    std::array<QAction *, 7> toolbar1_{};
+    std::array<QAction *, kKomutDugmesiSayisi> debugTool_{};
+    std::array<QAction *, kAracDugmesiSayisi> toolbar1_{};
     QFrame *frame1_ = nullptr;
     QLabel *label1_ = nullptr;
     QLabel *label2_ = nullptr;
@@ -126,6 +136,7 @@ private:
     QPlainTextEdit *txtSourceCode_ = nullptr;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
+    QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
 
 public:
     // Canvas editing. Buttons and shift are the sets the canvas reports (buttons 1 left,
@@ -153,6 +164,7 @@ private:
 
     SuruklemeResmi *picture1_ = nullptr;
     SekilMenusu *myPopUP_ = nullptr;
+    bool yakinlastirmaBasisi_ = false;  // the last press zoomed: its release places nothing
 };
 
 }  // namespace orvanta

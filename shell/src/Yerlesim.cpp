@@ -1,0 +1,56 @@
+#include "shell/Yerlesim.h"
+
+#include "model/Birimler.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+constexpr int kUstCubukTwip = 450;  // the toolbars' strip along the top
+constexpr int kDebugToolGenislikTwip = 6495;
+constexpr int kToolbar1GenislikTwip = 2880;
+constexpr int kCubukKalinligiTwip = 255;  // scroll bars and the corner button
+
+}  // namespace
+
+AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Genisligi) {
+    const int icG = PikseldenTwipe(ic.width());
+    const int icY = PikseldenTwipe(ic.height());
+    const int ust = TwiptenPiksele(kUstCubukTwip);
+    AnaYerlesim y;
+
+    y.DebugTool = QRect(0, 0, std::max(TwiptenPiksele(kDebugToolGenislikTwip), debugToolGenisligi), ust);
+    y.Toolbar1 = QRect(y.DebugTool.width(), 0, std::max(TwiptenPiksele(kToolbar1GenislikTwip), toolbar1Genisligi), ust);
+    y.Frame1 = QRect(TwiptenPiksele(icG - 600), TwiptenPiksele(-90), TwiptenPiksele(585), TwiptenPiksele(525));
+
+    // The canvas keeps its top edge below the toolbars.
+    y.pEkran = QRect(0, ust, std::max(1, TwiptenPiksele(icG - 5)), std::max(1, TwiptenPiksele(icY - kUstCubukTwip)));
+    y.txtSourceCode = QRect(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icG - 75)),
+                            std::max(0, TwiptenPiksele(icY - 810)));
+
+    const int tuvalG = y.pEkran.width();
+    const int tuvalY = y.pEkran.height();
+    const int kalinlik = TwiptenPiksele(kCubukKalinligiTwip);
+    y.VScroll1 = QRect(tuvalG - 16, 0, kalinlik, std::max(0, tuvalY - 15));
+    y.HScroll1 = QRect(0, tuvalY - 16, std::max(0, tuvalG - 15), kalinlik);
+    y.Command1 = QRect(y.HScroll1.width(), y.VScroll1.height(), kalinlik, kalinlik);
+    return y;
+}
+
+YanPencereler YanPencereYerlesimi(const QRect &ana, int anaIcYukseklik, bool buyutulmus, QSize izleme, QSize gunluk) {
+    if (buyutulmus) {
+        const QSize izlemeBoyu(izleme.width(), ana.height() / 2);
+        const QSize gunlukBoyu(ana.width() - TwiptenPiksele(1000), gunluk.height());
+        return {QRect(QPoint(ana.width() - izleme.width() - TwiptenPiksele(600),
+                             ana.height() - anaIcYukseklik + TwiptenPiksele(300)),
+                      izlemeBoyu),
+                QRect(QPoint(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600)),
+                      gunlukBoyu)};
+    }
+    const QRect izlemeYeri(ana.x() + ana.width(), ana.y(), izleme.width(), ana.height());
+    const QRect gunlukYeri(ana.x(), ana.y() + ana.height(), izleme.width() + ana.width(), gunluk.height());
+    return {izlemeYeri, gunlukYeri};
+}
+
+}  // namespace orvanta
