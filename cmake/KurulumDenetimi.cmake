@@ -10,7 +10,8 @@ endif()
 foreach(dosya bin/orvanta bin/orvanta-cli share/applications/org.orvanta.Orvanta.desktop
               share/mime/packages/orvanta.xml share/icons/hicolor/scalable/apps/orvanta.svg
               share/metainfo/org.orvanta.Orvanta.metainfo.xml share/man/man1/orvanta.1.gz
-              share/man/man1/orvanta-cli.1.gz)
+              share/man/man1/orvanta-cli.1.gz share/doc/orvanta/copyright share/doc/orvanta/changelog.gz
+              share/doc/orvanta/examples/01_toplam.zev)
   if(NOT EXISTS "${hedef}/${dosya}")
     message(FATAL_ERROR "not installed: ${dosya}")
   endif()
