@@ -24,9 +24,10 @@ constexpr int kHata = 2;
 
 const QString kKullanim = QStringLiteral(
     "kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | check --cases KLASÖR DOSYA.zev... | convert "
-    "GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png|ÇIKTI.emf [--zoom N]");
+    "GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png|.svg|.pdf|.emf [--zoom N]");
 
-// Larger pictures are refused rather than half made.
+// Larger pictures are refused rather than half made (and a PDF page may be at most 200
+// inches, some 19,200 pixels).
 constexpr int kEnBuyukKenar = 16384;
 
 int kullanimHatasi(QTextStream &hata, const QString &neden) {
@@ -62,8 +63,9 @@ QByteArray resimBicimi(const QString &yol) {
     const QString uzanti = QFileInfo(yol).suffix();
     if (uzanti.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         return "PNG";
-    if (uzanti.compare(QStringLiteral("emf"), Qt::CaseInsensitive) == 0)
-        return "EMF";
+    for (const char *bicim : {"EMF", "SVG", "PDF"})
+        if (uzanti.compare(QLatin1String(bicim), Qt::CaseInsensitive) == 0)
+            return bicim;
     return {};
 }
 
@@ -91,7 +93,7 @@ int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
         return kullanimHatasi(hata, QStringLiteral("desteklenmeyen resim biçimi: ") + dosyalar[1]);
     // An EMF picture is always at zoom level 1; asking for another is a mistake worth saying.
     if (bicim == "EMF" && olcekVerildi)
-        return kullanimHatasi(hata, QStringLiteral("--zoom yalnız PNG için geçerli"));
+        return kullanimHatasi(hata, QStringLiteral("--zoom EMF için geçerli değil"));
 
     Nesneler nesneler;
     DiyagramiBosalt(nesneler);
@@ -106,6 +108,11 @@ int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
                                         .arg(boyut.width())
                                         .arg(boyut.height())
                                         .arg(kEnBuyukKenar));
+    if (bicim == "SVG" || bicim == "PDF")
+        return DiyagramVektorResmiYaz(nesneler, dosyalar[1], bicim == "SVG" ? VektorBicimi::Svg : VektorBicimi::Pdf,
+                                      olcek, YazitipleriOlustur(), mesajYaz)
+                   ? kBasarili
+                   : kHata;
 
     const QImage resim = DiyagramResmi(nesneler, olcek, YazitipleriOlustur());
     const std::unique_ptr<QSaveFile> dosya = resim.isNull() ? nullptr : KayitAc(dosyalar[1]);

@@ -1,5 +1,7 @@
 #include "render/QPainterYuzeyi.h"
 
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
@@ -41,17 +43,23 @@ const QStaticText &MetinOnbellegi::Hazirla(const QString &metin, const QFont &ya
     return *yeni;
 }
 
-QPainterYuzeyi::QPainterYuzeyi(QImage &resim, QPoint koken, MetinOnbellegi *onbellek)
-    : resim_(resim),
-      alan_(resim.rect().translated(koken)),
-      ressam_(&resim),
+QPainterYuzeyi::QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken, MetinOnbellegi *onbellek)
+    : cihaz_(0, 0, cihaz.width(), cihaz.height()),
+      alan_(cihaz_.translated(koken)),
+      ressam_(&cihaz),
       kalem_(Qt::black, 1),
       dolgu_(Qt::white),
       yaziRengi_(Qt::black),
-      onbellek_(onbellek ? onbellek : &yerelOnbellek_) {
+      onbellek_(onbellek ? onbellek : &yerelOnbellek_),
+      vektor_(ressam_.paintEngine() && ressam_.paintEngine()->type() != QPaintEngine::Raster),
+      yaziAnahat_(ressam_.paintEngine() && ressam_.paintEngine()->type() == QPaintEngine::SVG) {
     ressam_.setRenderHint(QPainter::Antialiasing, false);
     ressam_.setRenderHint(QPainter::TextAntialiasing, true);
     ressam_.translate(-koken);
+    // A one-pixel line through pixel centres covers exactly the pixels the canvas paints,
+    // when a reader shows the picture at its own resolution.
+    if (vektor_)
+        ressam_.translate(0.5, 0.5);
     kalem_.setCosmetic(true);
     ressam_.setBrush(dolgu_);
     ressam_.setBackgroundMode(Qt::TransparentMode);
@@ -72,7 +80,7 @@ void QPainterYuzeyi::ressamKalemi(const QPen &kalem) {
 void QPainterYuzeyi::Temizle() {
     ressam_.save();
     ressam_.resetTransform();
-    ressam_.fillRect(resim_.rect(), Qt::white);
+    ressam_.fillRect(cihaz_, Qt::white);
     ressam_.restore();
 }
 
@@ -94,7 +102,7 @@ void QPainterYuzeyi::YazitipiSec(const QFont &yazitipi) {
 }
 
 void QPainterYuzeyi::cizgi(QPoint a, QPoint b) {
-    if (inceKalem(kalem_) && (a.x() == b.x() || a.y() == b.y())) {
+    if (inceKalem(kalem_) && !vektor_ && (a.x() == b.x() || a.y() == b.y())) {
         ressam_.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
                          kalem_.color());
@@ -119,7 +127,7 @@ void QPainterYuzeyi::YuvarlakDikdortgen(const Kutu &kutu, int elipsGenislik, int
 void QPainterYuzeyi::Cokgen(std::span<const QPoint> noktalar) {
     if (!gorunur(sinirlar(noktalar)))
         return;
-    if (!inceKalem(kalem_)) {
+    if (!inceKalem(kalem_) || vektor_) {
         ressamKalemi(kalem_);
         ressam_.drawPolygon(noktalar.data(), int(noktalar.size()));
         return;
@@ -176,6 +184,17 @@ void QPainterYuzeyi::MetinYaz(const QString &metin, const Kutu &kutu) {
     const QSizeF boyut = hazir.size();
     const int genislik = kutu.Sag - kutu.Sol;
     const QPointF baslangic(kutu.Sol + (genislik - boyut.width()) / 2.0, kutu.Ust);
+    if (yaziAnahat_) {
+        QPainterPath yol;
+        yol.addText(baslangic + QPointF(0, QFontMetricsF(ressam_.font()).ascent()), ressam_.font(), metin);
+        if (boyut.width() > genislik || boyut.height() > kutu.Alt - kutu.Ust) {
+            QPainterPath kesit;
+            kesit.addRect(dikdortgen(kutu));
+            yol = yol.intersected(kesit);
+        }
+        ressam_.fillPath(yol, yaziRengi_);
+        return;
+    }
     ressamKalemi(QPen(yaziRengi_));
     // The font's cell is lower than the box at every zoom level, so only a line wider than
     // its box needs cutting off.

@@ -2,10 +2,14 @@
 
 #include "model/Sayilar.h"
 #include "render/Cizim.h"
+#include "render/QPainterYuzeyi.h"
 #include "render/Resim.h"
 
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -38,6 +42,39 @@ public:
     void Cizgi(int, int, int, int) override {}
     void MetinYaz(const QString &, const Kutu &) override {}
 };
+
+// One full redraw of a diagram without a window: everything reaches the picture, nothing a
+// canvas.
+void yalnizResmeCiz(const Durum &durum, Yuzey *resim, const YazitipiDizisi &yazitipleri) {
+    BosTuval tuval;
+    const Kalemler kalemler = KalemleriOlustur();
+    CizimOrtami ortam{durum, kalemler, tuval, resim};
+    HepsiniTekrarCiz(ortam, yazitipleri);
+}
+
+// The canvas's pixels are the screen's device-independent ones, 96 to the inch.
+constexpr int kPikselInc = 96;
+
+std::unique_ptr<QPaintDevice> vektorCihazi(VektorBicimi bicim, QIODevice &dosya, QSize boyut, const QString &baslik) {
+    const QString yapan = QStringLiteral("Orvanta ") + SurumMetniOlustur().mid(2);
+    if (bicim == VektorBicimi::Svg) {
+        auto svg = std::make_unique<QSvgGenerator>();
+        svg->setOutputDevice(&dosya);
+        svg->setResolution(kPikselInc);
+        svg->setSize(boyut);
+        svg->setViewBox(QRect(QPoint(0, 0), boyut));
+        svg->setTitle(baslik);
+        svg->setDescription(yapan);
+        return svg;
+    }
+    auto pdf = std::make_unique<QPdfWriter>(&dosya);
+    pdf->setResolution(kPikselInc);
+    pdf->setPageLayout(
+        QPageLayout(QPageSize(QSizeF(boyut) / kPikselInc, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
+    pdf->setTitle(baslik);
+    pdf->setCreator(yapan);
+    return pdf;
+}
 
 }  // namespace
 
@@ -101,14 +138,36 @@ bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const Yaziti
     Durum durum;
     durum.Nesneler = nesneler;
     durum.Olcek = 1;
-    BosTuval tuval;
-    Kalemler kalemler;
-    const auto yenidenCiz = [&](Yuzey *resim) {
-        kalemler = KalemleriOlustur();
-        CizimOrtami ortam{durum, kalemler, tuval, resim};
-        HepsiniTekrarCiz(ortam, yazitipleri);
-    };
+    const auto yenidenCiz = [&](Yuzey *resim) { yalnizResmeCiz(durum, resim, yazitipleri); };
     return ResmiDisaAktar(durum, yol, kBasvuruEkrani, yenidenCiz, mesajYaz);
+}
+
+bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
+                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz) {
+    Durum durum;
+    durum.Nesneler = nesneler;
+    durum.Olcek = uint8_t(olcek);
+    durum.IfadeGoster = true;
+    durum.SeciliNesne = -1;
+    // Drawn as the EMF recording is, so the shapes keep the picture's white fill.
+    durum.EmfKayit = true;
+
+    const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
+    QSaveFile dosya(yol);
+    bool yazildi = dosya.open(QIODevice::WriteOnly);
+    if (yazildi) {
+        const std::unique_ptr<QPaintDevice> cihaz =
+            vektorCihazi(bicim, dosya, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
+        {
+            // The picture is complete once its painter ends.
+            QPainterYuzeyi resim(*cihaz, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
+            yalnizResmeCiz(durum, &resim, yazitipleri);
+        }
+        yazildi = dosya.error() == QFileDevice::NoError && dosya.commit();
+    }
+    if (!yazildi && mesajYaz)
+        mesajYaz(kDosyaAcilmadi);
+    return yazildi;
 }
 
 }  // namespace orvanta

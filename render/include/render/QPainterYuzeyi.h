@@ -20,13 +20,13 @@ private:
     QCache<QString, QStaticText> hazir_{20000};
 };
 
-// A surface that paints into an image, as the canvas and the PNG export do. Figures and
-// lines are drawn without anti-aliasing, with their outlines through the defining points;
-// text is anti-aliased.
+// A surface that paints into an image, as the canvas and the PNG export do, or onto any
+// other paint device (the SVG and PDF pictures). Figures and lines are drawn without
+// anti-aliasing, with their outlines through the defining points; text is anti-aliased.
 class QPainterYuzeyi final : public Yuzey {
 public:
-    // Surface point koken is drawn at pixel (0, 0) of the image.
-    explicit QPainterYuzeyi(QImage &resim, QPoint koken = {}, MetinOnbellegi *onbellek = nullptr);
+    // Surface point koken is drawn at pixel (0, 0) of the device.
+    explicit QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken = {}, MetinOnbellegi *onbellek = nullptr);
 
     void Temizle() override;
     void KalemSec(const QPen &kalem) override;
@@ -49,8 +49,8 @@ private:
     void cizgi(QPoint a, QPoint b);
     void kenarlar(std::span<const QPoint> noktalar);
 
-    QImage &resim_;
-    QRect alan_;  // the image in surface coordinates
+    QRect cihaz_;  // the device in its own pixels
+    QRect alan_;   // the device in surface coordinates
     QPainter ressam_;
     QPen kalem_;
     QColor dolgu_;
@@ -58,6 +58,12 @@ private:
     QString yazitipiAnahtari_;
     MetinOnbellegi yerelOnbellek_;
     MetinOnbellegi *onbellek_;
+    // A vector picture strokes every line: filled as pixel rectangles they would sit half a
+    // pixel off the outlines.
+    bool vektor_;
+    // Qt's SVG writer drops a font's stretch and every clip, so text goes to an SVG as glyph
+    // outlines cut to their box: the same look in every reader, and no font needed there.
+    bool yaziAnahat_;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 #include "render/Yuzey.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QScreen;
@@ -42,5 +43,15 @@ bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, 
 // keeps nothing.
 bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const YazitipiDizisi &yazitipleri,
                       const MesajYazici &mesajYaz);
+
+enum class VektorBicimi : uint8_t { Svg, Pdf };
+
+// The diagram as an SVG or PDF picture at a zoom level, drawn as the EMF export records it:
+// the frame of ResimCercevesi, white shapes with black outlines on no background, the three
+// connector colours and every text, one surface pixel to a pixel at 96 dots per inch. The
+// file replaces an existing one only once it is complete; when it cannot be made or
+// written the log gets "Dosya açılmadı!" and the result is false.
+bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
+                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz);
 
 }  // namespace orvanta
