@@ -7,7 +7,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT sonuc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${sonuc}")
 endif()
-foreach(dosya bin/orvanta bin/orvanta-cli share/applications/orvanta.desktop share/mime/packages/orvanta.xml
+foreach(dosya bin/orvanta bin/orvanta-cli libexec/orvanta/orvanta-resim share/applications/orvanta.desktop share/mime/packages/orvanta.xml
               share/icons/hicolor/scalable/apps/orvanta.svg)
   if(NOT EXISTS "${hedef}/${dosya}")
     message(FATAL_ERROR "not installed: ${dosya}")
