@@ -30,8 +30,20 @@ KomutSatiri::Sonuc KomutSatiri::Oku(const QStringList &argumanlar) {
 
 QString KomutSatiri::hataMetni(const QStringList &argumanlar) const {
     const QStringList bilinmeyen = ayristirici_.unknownOptionNames();
-    if (!bilinmeyen.isEmpty())
-        return QStringLiteral("bilinmeyen seçenek: ") + yazilis(bilinmeyen.first());
+    if (!bilinmeyen.isEmpty()) {
+        // Named as it was typed where it stands alone: "--x" and "-x" are both "x" to the parser.
+        QString yazilan = yazilis(bilinmeyen.first());
+        for (const QString &a : argumanlar) {
+            if (a == QStringLiteral("--"))
+                break;
+            const QString ad = a.section(u'=', 0, 0);
+            if (ad.startsWith(u'-') && ad.mid(ad.startsWith(QStringLiteral("--")) ? 2 : 1) == bilinmeyen.first()) {
+                yazilan = ad;
+                break;
+            }
+        }
+        return QStringLiteral("bilinmeyen seçenek: ") + yazilan;
+    }
     for (qsizetype i = 0; i < argumanlar.size() && argumanlar[i] != QStringLiteral("--"); ++i) {
         for (const QCommandLineOption &s : secenekler_) {
             for (const QString &ad : s.names()) {
