@@ -255,7 +255,11 @@ bool CiktiKarsilastirici::Ekle(const QByteArray &parca) {
 void CiktiKarsilastirici::Bitir() {
     if (simdikiUzunluk_ > 0)
         satirBitti(true);
-    ilkSatirBos_ = false;  // an output of one empty line counts as none
+    if (ilkSatirBos_) {
+        // An output of one empty line counts as none.
+        ilkSatirBos_ = false;
+        satir_ = 0;
+    }
     if (satir_ < (long long)(beklenen_.size()))
         farkli(satir_ + 1, QStringLiteral("çıktı eksik: %1. satır %2 bekleniyordu")
                                .arg(satir_ + 1)

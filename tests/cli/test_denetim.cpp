@@ -1,5 +1,7 @@
 // The class-wide grader, through the real orvanta-cli: one row per diagram in the order
 // given, a total line, and the exit status.
+#include "CliSureci.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -32,17 +34,12 @@ struct Sonuc {
 };
 
 Sonuc denetle(const QStringList &argumanlar) {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("check")} + argumanlar);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+    const orvanta::SurecSonucu p =
+        orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("check")} + argumanlar);
+    QString cikti = QString::fromUtf8(p.cikti);
     if (cikti.endsWith(u'\n'))
         cikti.chop(1);
-    return {p.exitCode(), cikti.split(u'\n'), QString::fromUtf8(p.readAllStandardError())};
+    return {p.kod, cikti.split(u'\n'), QString::fromUtf8(p.hata)};
 }
 
 TEST(Denetim, HerDiyagramBirSatir) {

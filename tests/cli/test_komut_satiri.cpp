@@ -2,6 +2,8 @@
 // standard output with status 0, the "--name=value" form, "--" before a file whose name
 // looks like an option, and usage errors that name the option on standard error with
 // status 2. The window program answers without a display.
+#include "CliSureci.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -22,24 +24,8 @@ struct Cikti {
 };
 
 Cikti calistir(const QString &program, const QStringList &argumanlar, const QString &klasor = {}) {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
-    // No display at all: help and version must not need one.
-    ortam.remove(QStringLiteral("DISPLAY"));
-    ortam.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    ortam.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // Qt Gui warns on standard error without a runtime folder of the user's own.
-    static const QTemporaryDir calismaKlasoru;
-    ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calismaKlasoru.path());
-    p.setProcessEnvironment(ortam);
-    if (!klasor.isEmpty())
-        p.setWorkingDirectory(klasor);
-    p.start(program, argumanlar);
-    p.write("3\n");
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    const orvanta::SurecSonucu s = orvanta::SureciCalistir(program, argumanlar, "3\n", klasor);
+    return {s.kod, QString::fromUtf8(s.cikti), QString::fromUtf8(s.hata)};
 }
 
 enum Akis { Cikis, Hata };
