@@ -348,6 +348,8 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     baslat();
     if (suren > 0)
         dongu.exec();
+    // The last children's deletions are still queued on the loop.
+    QCoreApplication::sendPostedEvents(&dongu);
     return sonuclar;
 }
 

@@ -1,6 +1,7 @@
 // The class-wide grader, through the real orvanta-cli: one row per diagram in the order
 // given, a total line, and the exit status.
 #include "CliSureci.h"
+#include "SurecOlcumu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -224,49 +221,22 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
         << yazilamayan.hata.toStdString();
 }
 
-// The check's own process and the children it waited for: their peak memory.
-struct Olcum {
-    int kod;
-    long enBuyukKb;
-    QByteArray cikti;
-};
-
-Olcum olcerekDenetle(const QStringList &argumanlar, const QString &ciktiDosyasi) {
-    std::vector<QByteArray> baytlar{QByteArrayLiteral(ORVANTA_CLI), QByteArrayLiteral("check")};
-    for (const QString &a : argumanlar)
-        baytlar.push_back(a.toUtf8());
-    std::vector<char *> argv;
-    for (QByteArray &b : baytlar)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t dosyalar;
-    posix_spawn_file_actions_init(&dosyalar);
-    const QByteArray yol = ciktiDosyasi.toUtf8();
-    posix_spawn_file_actions_addopen(&dosyalar, 1, yol.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &dosyalar, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&dosyalar);
-    int durum = 0;
-    rusage kullanim{};
-    EXPECT_EQ(wait4(pid, &durum, 0, &kullanim), pid);
-    QFile f(ciktiDosyasi);
-    f.open(QIODevice::ReadOnly);
-    return {WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, kullanim.ru_maxrss, f.readAll()};
-}
-
 // A diagram printing a 10,000-character line a step for 100,000 steps: the case is stopped
 // once its output is far past the expected, and the check's memory stays small.
 TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
     QTemporaryDir gecici;
-    const Olcum o = olcerekDenetle(
-        {QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"), kVeri + QStringLiteral("uzun_satirlar.zev")},
-        gecici.filePath(QStringLiteral("cikti")));
+    const QString ciktiYolu = gecici.filePath(QStringLiteral("cikti"));
+    const orvanta::SurecOlcumu o =
+        orvanta::SureciOlc({QStringLiteral(ORVANTA_CLI), QStringLiteral("check"), QStringLiteral("--cases"),
+                            kVeri + QStringLiteral("durumlar"), kVeri + QStringLiteral("uzun_satirlar.zev")},
+                           QStringLiteral("/dev/null"), ciktiYolu);
     EXPECT_EQ(o.kod, 1);
-    EXPECT_TRUE(
-        o.cikti.contains("uzun_satirlar.zev: 0/2 durum ge\xC3\xA7ti; ilk ba\xC5\x9f"
-                         "ar\xC4\xB1s\xC4\xB1z: a_on "
-                         "(\xC3\xA7\xC4\xB1kt\xC4\xB1 beklenenden \xC3\xA7ok uzun)"))
-        << o.cikti.toStdString();
+    QFile ciktiDosyasi(ciktiYolu);
+    ASSERT_TRUE(ciktiDosyasi.open(QIODevice::ReadOnly));
+    const QString cikti = QString::fromUtf8(ciktiDosyasi.readAll());
+    EXPECT_TRUE(cikti.contains(
+        QStringLiteral("uzun_satirlar.zev: 0/2 durum geçti; ilk başarısız: a_on (çıktı beklenenden çok uzun)")))
+        << cikti.toStdString();
     EXPECT_LT(o.enBuyukKb, 100 * 1024);
 }
 
