@@ -126,4 +126,21 @@ TEST(IzTablosu, AcilamayanDosya) {
     EXPECT_TRUE(c.cikti.isEmpty());
 }
 
+// Output and log lines wait in a buffer, but never past the moment an answer is read: what
+// the run printed before its question is out before the program waits.
+TEST(BasliksizCikti, CevapOkunmadanOnceYazilmis) {
+    QProcess p;
+    p.start(QStringLiteral(ORVANTA_CLI), {QStringLiteral("run"), kKlasor + QStringLiteral("soru_sonra_girdi.zev")});
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray cikti;
+    while (!cikti.contains('\n') && p.waitForReadyRead(30000))
+        cikti += p.readAllStandardOutput();
+    EXPECT_EQ(cikti, QByteArray("say\xC4\xB1?\n"));
+    p.write("21\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(cikti + p.readAllStandardOutput(), QByteArray("say\xC4\xB1?\n42\n"));
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 }  // namespace

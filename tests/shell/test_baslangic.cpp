@@ -1,4 +1,5 @@
 #include "BetikliDiyaloglar.h"
+#include "app/Uygulama.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/frmEnvironment.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@ class BaslangicTesti : public QObject {
     Q_OBJECT
 
 private slots:
+    void uygulamaKimligi();
     void argumansizBaslangic();
     void komutSatirindakiDosyaAcilir_data();
     void komutSatirindakiDosyaAcilir();
@@ -35,6 +38,16 @@ private slots:
     void hakkindaKutusu();
     void kapanistaGeriAlmaDosyasiSilinir();
 };
+
+// The identity both programs' mains set: names that per-user paths hang on, and the
+// desktop id the window system matches the desktop entry by.
+void BaslangicTesti::uygulamaKimligi() {
+    UygulamayiTanit(*qApp);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Orvanta"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Orvanta"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("9.3.1"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.orvanta.Orvanta"));
+}
 
 void BaslangicTesti::argumansizBaslangic() {
     Durum durum;
