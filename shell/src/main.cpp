@@ -18,6 +18,28 @@ std::optional<int> komutSatiriniOku(int argc, char *argv[], QStringList &dosyala
     orvanta::KomutSatiri satir(QStringLiteral("orvanta [seçenekler] [--] [DOSYA.zev]"),
                                QStringLiteral("Akış diyagramı çizip adım adım çalıştırır; DOSYA.zev açılarak başlar."));
     satir.Ekle(QCommandLineOption(QStringLiteral("version"), QStringLiteral("sürümü gösterir")));
+    // Qt's own options (a session manager restores with -session) stay QApplication's.
+    satir.TekTireliUzunAdlar();
+    const struct {
+        const char *ad;
+        bool degerli;
+    } qtSecenekleri[] = {
+        {"platform", true},        {"platformpluginpath", true},
+        {"platformtheme", true},   {"plugin", true},
+        {"qwindowgeometry", true}, {"qwindowicon", true},
+        {"qwindowtitle", true},    {"session", true},
+        {"display", true},         {"name", true},
+        {"geometry", true},        {"style", true},
+        {"stylesheet", true},      {"reverse", false},
+        {"widgetcount", false},    {"nograb", false},
+        {"dograb", false},         {"sync", false},
+    };
+    for (const auto &q : qtSecenekleri) {
+        QCommandLineOption secenek(QString::fromLatin1(q.ad), QString(),
+                                   q.degerli ? QStringLiteral("DEĞER") : QString());
+        secenek.setFlags(QCommandLineOption::HiddenFromHelp);
+        satir.Ekle(secenek);
+    }
     QStringList argumanlar;
     for (int i = 1; i < argc; ++i)
         argumanlar << QString::fromLocal8Bit(argv[i]);

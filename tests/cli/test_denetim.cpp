@@ -240,9 +240,10 @@ TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
     EXPECT_LT(o.enBuyukKb, 100 * 1024);
 }
 
-// Ended by a signal while its children run, the check ends them first.
+// Ended by a signal while its children run, the check ends them first; killed outright, it
+// takes them with it (they die with their parent).
 TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
-    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
         QProcess p;
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),

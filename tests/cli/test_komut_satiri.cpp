@@ -62,6 +62,7 @@ TEST(KomutSatiri, YardimSurumVeKullanimHatalari) {
         {kPencere, {"--help"}, 0, Cikis, "kullanım: orvanta [seçenekler] [--] [DOSYA.zev]", "--version"},
         {kPencere, {"-h"}, 0, Cikis, "kullanım: orvanta ", ""},
         {kPencere, {"--version"}, 0, Cikis, "orvanta 9.3.1\n", ""},
+        {kPencere, {"-platform", "offscreen", "--version"}, 0, Cikis, "orvanta 9.3.1\n", ""},
         {kPencere, {"--hizli"}, 2, Hata, "orvanta: bilinmeyen seçenek: --hizli\nkullanım: orvanta ", ""},
     };
     for (const auto &d : durumlar) {

@@ -18,6 +18,8 @@ public:
 
     // -h and --help are always there.
     void Ekle(const QCommandLineOption &secenek);
+    // "-name" is one option, as Qt's own options of a window program are written.
+    void TekTireliUzunAdlar() { ayristirici_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); }
 
     enum class Sonuc { Devam, Yardim, Hata };
     // The arguments without the program's name.
