@@ -193,6 +193,8 @@ int CalistirKomutu(const KomutBaglami &b) {
         return secenekler.KullanimHatasi(QStringLiteral("beklenmeyen argüman: ") + dosyalar[1]);
     std::unique_ptr<IzTablosu> iz;
     if (secenekler.Var(izSecenegi)) {
+        if (DosyalardanBiri(secenekler.Deger(izSecenegi), dosyalar))
+            return secenekler.KullanimHatasi(QStringLiteral("iz dosyası diyagramın kendisi olamaz"));
         iz = std::make_unique<IzTablosu>(secenekler.Deger(izSecenegi));
         if (!iz->Acik()) {
             HataSatiri(b.hata, QStringLiteral("iz dosyası açılmadı: ") + secenekler.Deger(izSecenegi));

@@ -121,6 +121,13 @@ int DenetimKomutu(const KomutBaglami &b) {
     if (const QString *neden = std::get_if<QString>(&bulunan))
         return secenekler.KullanimHatasi(*neden);
     const auto &durumlar = std::get<std::vector<DenetimDurumu>>(bulunan);
+    QStringList girdiler = diyagramlar;
+    for (const DenetimDurumu &d : durumlar)
+        for (const char *uzanti : {".in", ".out"})
+            girdiler << QDir(klasor).filePath(d.ad + QLatin1String(uzanti));
+    if (secenekler.Var(raporSecenegi) && DosyalardanBiri(rapor, girdiler))
+        return secenekler.KullanimHatasi(QStringLiteral("rapor bir diyagramın ya da durumun yerine yazılamaz: ") +
+                                         rapor);
 
     const DenetimSonuclari sonuclar = DurumlariCalistir(diyagramlar, durumlar, ayarlar);
     const bool hepsiGecti = ozetiYaz(b.cikti, diyagramlar, durumlar, sonuclar);

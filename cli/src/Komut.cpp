@@ -1,5 +1,7 @@
 #include "Komut.h"
 
+#include <QFileInfo>
+
 namespace orvanta {
 
 KomutSecenekleri::KomutSecenekleri(const KomutBaglami &b)
@@ -39,6 +41,16 @@ std::optional<long long> AdimSiniriOku(const QString &metin) {
     if (!sayi || n < 0)
         return std::nullopt;
     return n;
+}
+
+bool DosyalardanBiri(const QString &yol, const QStringList &dosyalar) {
+    const QString hedef = QFileInfo(yol).canonicalFilePath();
+    if (hedef.isEmpty())
+        return false;
+    for (const QString &d : dosyalar)
+        if (QFileInfo(d).canonicalFilePath() == hedef)
+            return true;
+    return false;
 }
 
 QString NesneTanimi(const Nesneler &nesneler, int indeks) {

@@ -76,6 +76,9 @@ MesajYazici HataAkisinaYaz(QTextStream &hata);
 // A step budget from the command line: a whole number from 0 up.
 std::optional<long long> AdimSiniriOku(const QString &metin);
 
+// True when the path names one of the files, so that an output never replaces an input.
+bool DosyalardanBiri(const QString &yol, const QStringList &dosyalar);
+
 // "nesne N (Tür) «metin»", the text's line breaks shown as " ;- ".
 QString NesneTanimi(const Nesneler &nesneler, int indeks);
 

@@ -124,6 +124,13 @@ TEST(IzTablosu, AcilamayanDosya) {
     EXPECT_TRUE(c.hata.startsWith("orvanta-cli: iz dosyas\xC4\xB1 a\xC3\xA7\xC4\xB1lmad\xC4\xB1: "))
         << c.hata.toStdString();
     EXPECT_TRUE(c.cikti.isEmpty());
+
+    // Never in place of the diagram it traces.
+    const QString diyagram = gecici.filePath(QStringLiteral("iz.zev"));
+    ASSERT_TRUE(QFile::copy(kKlasor + QStringLiteral("iz_dongu.zev"), diyagram));
+    const orvanta::SurecSonucu ayni = calistir({QStringLiteral("--trace"), diyagram, diyagram});
+    EXPECT_EQ(ayni.kod, 2);
+    EXPECT_EQ(oku(diyagram), oku(kKlasor + QStringLiteral("iz_dongu.zev")));
 }
 
 // Output and log lines wait in a buffer, but never past the moment an answer is read: what

@@ -219,6 +219,16 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
     EXPECT_EQ(yazilamayan.satirlar.size(), 4);
     EXPECT_TRUE(yazilamayan.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: ")))
         << yazilamayan.hata.toStdString();
+
+    // Never in place of a diagram it grades.
+    const QString ogrenci = gecici.filePath(QStringLiteral("ogrenci.json"));
+    ASSERT_TRUE(QFile::copy(kOrnekler + "01_toplam.zev", ogrenci));
+    const Sonuc ustune = denetle(
+        {QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"), QStringLiteral("--report"), ogrenci, ogrenci});
+    EXPECT_EQ(ustune.kod, 2);
+    QFile kopya(ogrenci), asil(kOrnekler + "01_toplam.zev");
+    ASSERT_TRUE(kopya.open(QIODevice::ReadOnly) && asil.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopya.readAll(), asil.readAll());
 }
 
 // A diagram printing a 10,000-character line a step for 100,000 steps: the case is stopped
