@@ -109,6 +109,7 @@ public:
     void AdimDugmesiEtkin(bool) override {}
     void DugmeleriAyarla(bool) override {}
     void SekilIsaretle(int16_t indeks) override { isaretli_ = indeks; }
+    // Asked right before a shape's refresh: the next refresh is that shape's step.
     bool AdimaIzinVar() override {
         if (kalanAdim_ == 0) {
             adimlarBitti_ = true;

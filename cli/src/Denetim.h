@@ -1,8 +1,9 @@
 #pragma once
 
-// The parts of `orvanta-cli check`: the command reads its options and finds the cases, the
-// pool runs every diagram against every case in processes of its own, the report writes
-// the results for a gradebook.
+// The parts of `orvanta-cli check`: the command reads its options and finds the cases
+// (DenetimKomutu.cpp), the pool runs every diagram against every case in processes of its
+// own (DenetimHavuzu.cpp) and compares their output as it comes (DenetimKarsilastirici.cpp),
+// the report writes the results for a gradebook (DenetimRaporu.cpp).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
