@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace orvanta {
 namespace {
 
@@ -87,7 +89,8 @@ QByteArray json(const std::vector<RaporSatiri> &satirlar) {
         o[QStringLiteral("neden")] = r.neden;
         o[QStringLiteral("ilk_farkli_satir")] = r.farkliSatir > 0 ? QJsonValue(double(r.farkliSatir)) : QJsonValue();
         o[QStringLiteral("adim")] = r.adimlar >= 0 ? QJsonValue(double(r.adimlar)) : QJsonValue();
-        o[QStringLiteral("saniye")] = r.saniye;
+        // Milliseconds, as the CSV shows them.
+        o[QStringLiteral("saniye")] = std::round(r.saniye * 1000) / 1000;
         dizi.append(o);
     }
     return QJsonDocument(dizi).toJson();
