@@ -31,13 +31,15 @@ constexpr qsizetype kHataSatiriSiniri = 256 * 1024;
 class HataIzleyici {
 public:
     void Ekle(const QByteArray &parca) {
-        for (const char c : parca) {
-            if (c != '\n') {
-                if (simdiki_.size() < kHataSatiriSiniri)
-                    simdiki_ += c;
-                continue;
-            }
+        qsizetype bas = 0;
+        while (bas < parca.size()) {
+            const qsizetype son = parca.indexOf('\n', bas);
+            const qsizetype bitis = son < 0 ? parca.size() : son;
+            simdiki_.append(parca.constData() + bas, std::min(bitis - bas, kHataSatiriSiniri - simdiki_.size()));
+            if (son < 0)
+                break;
             satirBitti();
+            bas = son + 1;
         }
     }
     void Bitir() {
