@@ -16,6 +16,7 @@ set(ENV{SOURCE_DATE_EPOCH} "${orvanta_onceki_zaman}")
 set(orvanta_belgeler ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvanta)
 
 install(TARGETS orvanta orvanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS orvanta-resim RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/orvanta)
 install(FILES data/org.orvanta.Orvanta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/orvanta-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME orvanta.xml)
 install(FILES data/orvanta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

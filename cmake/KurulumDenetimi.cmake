@@ -7,7 +7,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT sonuc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${sonuc}")
 endif()
-foreach(dosya bin/orvanta bin/orvanta-cli share/applications/org.orvanta.Orvanta.desktop
+foreach(dosya bin/orvanta bin/orvanta-cli libexec/orvanta/orvanta-resim share/applications/org.orvanta.Orvanta.desktop
               share/mime/packages/orvanta.xml share/icons/hicolor/scalable/apps/orvanta.svg
               share/metainfo/org.orvanta.Orvanta.metainfo.xml share/man/man1/orvanta.1.gz
               share/man/man1/orvanta-cli.1.gz share/doc/orvanta/copyright share/doc/orvanta/changelog.gz

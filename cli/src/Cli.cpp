@@ -1,143 +1,100 @@
 #include "cli/Cli.h"
 
-#include "CalistirKomutu.h"
-#include "DenetimKomutu.h"
+#include "Komut.h"
 
-#include "model/Diyagram.h"
-#include "model/Dosya.h"
+#include "app/Uygulama.h"
 #include "model/Durum.h"
-#include "render/Resim.h"
-#include "render/ResimDisaAktarma.h"
-#include "render/Yazitipleri.h"
-
-#include <QFileInfo>
-#include <QImage>
-#include <QSaveFile>
 
 #include <memory>
 
 namespace orvanta {
+
+// Adding a command is one row here and a function of its own file.
+const std::vector<Komut> &Komutlar() {
+    static const std::vector<Komut> komutlar = {
+        {QStringLiteral("run"), QStringLiteral("run [seçenekler] [--] DOSYA.zev"),
+         QStringLiteral("Diyagramı pencere açmadan, sürekli çalışma modunda çalıştırır."), CalistirKomutu},
+        {QStringLiteral("check"), QStringLiteral("check --cases KLASÖR [seçenekler] [--] DOSYA.zev..."),
+         QStringLiteral("Her diyagramı klasördeki her durumla (AD.in, AD.out) denetler."), DenetimKomutu},
+        {QStringLiteral("convert"), QStringLiteral("convert [--] GİRDİ.zev ÇIKTI.zev"),
+         QStringLiteral("Diyagramı güncel düzende yeniden yazar."), DonusturKomutu},
+        {QStringLiteral("export"), QStringLiteral("export [seçenekler] [--] GİRDİ.zev ÇIKTI.png|.svg|.pdf|.emf"),
+         QStringLiteral("Diyagramın resmini yazar."), DisaAktarKomutu},
+    };
+    return komutlar;
+}
+
 namespace {
 
-constexpr int kBasarili = 0;
-constexpr int kHata = 2;
+QString genelKullanim() {
+    KomutSatiri satir(QStringLiteral("orvanta-cli KOMUT [seçenekler] [--] DOSYA..."));
+    satir.Ekle(QCommandLineOption(QStringLiteral("version"), QStringLiteral("sürümü gösterir")));
+    QString metin = satir.Kullanim() + QStringLiteral("\nKomutlar:\n");
+    for (const Komut &k : Komutlar())
+        metin += QStringLiteral("  orvanta-cli ") + k.kullanim + QStringLiteral("\n      ") + k.aciklama + u'\n';
+    return metin + QStringLiteral("\nBir komutun seçenekleri: orvanta-cli KOMUT --help\n");
+}
 
-const QString kKullanim = QStringLiteral(
-    "kullanım: orvanta-cli run DOSYA.zev [--watch] [--max-steps N] | check --cases KLASÖR DOSYA.zev... | convert "
-    "GİRDİ.zev ÇIKTI.zev | export GİRDİ.zev ÇIKTI.png|.svg|.pdf|.emf [--zoom N]");
-
-// Larger pictures are refused rather than half made (and a PDF page may be at most 200
-// inches, some 19,200 pixels).
-constexpr int kEnBuyukKenar = 16384;
-
-int kullanimHatasi(QTextStream &hata, const QString &neden) {
-    hata << "orvanta-cli: " << neden << '\n' << "orvanta-cli: " << kKullanim << '\n';
+int genelKullanimHatasi(QTextStream &hata, const QString &neden) {
+    HataSatiri(hata, neden);
+    hata << genelKullanim();
     hata.flush();
-    return kHata;
-}
-
-// Log lines reach standard error as the message log shows them.
-MesajYazici hataAkisinaYaz(QTextStream &hata) {
-    return [&hata](const QString &m) {
-        hata << ">> " << m << '\n';
-        hata.flush();
-    };
-}
-
-int donustur(const QStringList &argumanlar, QTextStream &hata) {
-    if (argumanlar.size() != 3)
-        return kullanimHatasi(hata, QStringLiteral("convert iki dosya adı bekler"));
-    Nesneler nesneler;
-    DiyagramiBosalt(nesneler);
-    const MesajYazici mesajYaz = hataAkisinaYaz(hata);
-    if (!DosyaYukle(nesneler, argumanlar[1], mesajYaz))
-        return kHata;
-    if (!DosyaKaydet(nesneler, SurumMetniOlustur(), argumanlar[2], mesajYaz))
-        return kHata;
-    return kBasarili;
-}
-
-// The image format of an output name, by its extension in any letter case; empty when
-// there is none for it.
-QByteArray resimBicimi(const QString &yol) {
-    const QString uzanti = QFileInfo(yol).suffix();
-    if (uzanti.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
-        return "PNG";
-    for (const char *bicim : {"EMF", "SVG", "PDF"})
-        if (uzanti.compare(QLatin1String(bicim), Qt::CaseInsensitive) == 0)
-            return bicim;
-    return {};
-}
-
-int disaAktar(const QStringList &argumanlar, QTextStream &hata) {
-    QStringList dosyalar;
-    int olcek = 1;
-    bool olcekVerildi = false;
-    for (int i = 1; i < argumanlar.size(); ++i) {
-        if (argumanlar[i] != QStringLiteral("--zoom")) {
-            dosyalar << argumanlar[i];
-            continue;
-        }
-        if (++i == argumanlar.size())
-            return kullanimHatasi(hata, QStringLiteral("--zoom bir sayı bekler"));
-        bool sayi = false;
-        olcek = argumanlar[i].toInt(&sayi);
-        if (!sayi || olcek < 1 || olcek > 3)
-            return kullanimHatasi(hata, QStringLiteral("--zoom 1, 2 ya da 3 olmalı: ") + argumanlar[i]);
-        olcekVerildi = true;
-    }
-    if (dosyalar.size() != 2)
-        return kullanimHatasi(hata, QStringLiteral("export iki dosya adı bekler"));
-    const QByteArray bicim = resimBicimi(dosyalar[1]);
-    if (bicim.isEmpty())
-        return kullanimHatasi(hata, QStringLiteral("desteklenmeyen resim biçimi: ") + dosyalar[1]);
-    // An EMF picture is always at zoom level 1; asking for another is a mistake worth saying.
-    if (bicim == "EMF" && olcekVerildi)
-        return kullanimHatasi(hata, QStringLiteral("--zoom EMF için geçerli değil"));
-
-    Nesneler nesneler;
-    DiyagramiBosalt(nesneler);
-    const MesajYazici mesajYaz = hataAkisinaYaz(hata);
-    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
-        return kHata;
-    if (bicim == "EMF")
-        return DiyagramResmiYaz(nesneler, dosyalar[1], YazitipleriOlustur(), mesajYaz) ? kBasarili : kHata;
-    const QSize boyut = ResimBoyutu(ResimCercevesi(nesneler), olcek);
-    if (boyut.width() > kEnBuyukKenar || boyut.height() > kEnBuyukKenar)
-        return kullanimHatasi(hata, QStringLiteral("resim %1 × %2 piksel olurdu; bir kenar en çok %3 olabilir")
-                                        .arg(boyut.width())
-                                        .arg(boyut.height())
-                                        .arg(kEnBuyukKenar));
-    if (bicim == "SVG" || bicim == "PDF")
-        return DiyagramVektorResmiYaz(nesneler, dosyalar[1], bicim == "SVG" ? VektorBicimi::Svg : VektorBicimi::Pdf,
-                                      olcek, YazitipleriOlustur(), mesajYaz)
-                   ? kBasarili
-                   : kHata;
-
-    const QImage resim = DiyagramResmi(nesneler, olcek, YazitipleriOlustur());
-    const std::unique_ptr<QSaveFile> dosya = resim.isNull() ? nullptr : KayitAc(dosyalar[1]);
-    if (!dosya || !resim.save(dosya.get(), bicim.constData()) || !dosya->commit()) {
-        mesajYaz(kDosyaAcilmadi);
-        return kHata;
-    }
-    return kBasarili;
+    return kCikisKullanim;
 }
 
 }  // namespace
 
+int DonusturKomutu(const KomutBaglami &b) {
+    KomutSecenekleri secenekler(b);
+    if (const auto bitti = secenekler.Oku())
+        return *bitti;
+    const QStringList dosyalar = secenekler.Dosyalar();
+    if (dosyalar.size() != 2)
+        return secenekler.KullanimHatasi(QStringLiteral("convert iki dosya adı bekler"));
+    Nesneler nesneler;
+    DiyagramiBosalt(nesneler);
+    const MesajYazici mesajYaz = HataAkisinaYaz(b.hata);
+    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz) ||
+        !DosyaKaydet(nesneler, SurumMetniOlustur(), dosyalar[1], mesajYaz))
+        return kCikisKullanim;
+    return kCikisTamam;
+}
+
 int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &cikti, QTextStream &hata) {
     if (argumanlar.isEmpty())
-        return kullanimHatasi(hata, QStringLiteral("komut eksik"));
-    const QString komut = argumanlar.first();
-    if (komut == QStringLiteral("run"))
-        return CalistirKomutu(argumanlar, girdi, cikti, hata);
-    if (komut == QStringLiteral("check"))
-        return DenetimKomutu(argumanlar, cikti, hata);
-    if (komut == QStringLiteral("convert"))
-        return donustur(argumanlar, hata);
-    if (komut == QStringLiteral("export"))
-        return disaAktar(argumanlar, hata);
-    return kullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + komut);
+        return genelKullanimHatasi(hata, QStringLiteral("komut eksik"));
+    const QString &ilk = argumanlar.first();
+    for (const Komut &k : Komutlar())
+        if (k.ad == ilk)
+            return k.islev({k, argumanlar.mid(1), girdi, cikti, hata});
+    if (ilk == QStringLiteral("-h") || ilk == QStringLiteral("--help")) {
+        cikti << genelKullanim();
+        cikti.flush();
+        return kCikisTamam;
+    }
+    if (ilk == QStringLiteral("--version")) {
+        cikti << "orvanta-cli " << ProgramSurumu() << '\n';
+        cikti.flush();
+        return kCikisTamam;
+    }
+    if (ilk.startsWith(u'-'))
+        return genelKullanimHatasi(hata, QStringLiteral("bilinmeyen seçenek: ") + ilk);
+    return genelKullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + ilk);
+}
+
+int CliProgrami(QCoreApplication &uygulama) {
+    UygulamayiTanit(uygulama);
+    QStringList argumanlar = QCoreApplication::arguments();
+    argumanlar.removeFirst();
+    QTextStream girdi(stdin);
+    QTextStream cikti(stdout);
+    QTextStream hata(stderr);
+    for (QTextStream *akis : {&girdi, &cikti, &hata})
+        akis->setEncoding(QStringConverter::Utf8);
+    const int durum = CliCalistir(argumanlar, girdi, cikti, hata);
+    cikti.flush();
+    hata.flush();
+    return durum;
 }
 
 }  // namespace orvanta

@@ -62,4 +62,16 @@ int TuvaldenModele(int piksel, int olcek) {
     return (bolum % 2 == 0) ? bolum : bolum + yon;
 }
 
+QString SekilTipiAdi(int32_t tip) {
+    switch (tip) {
+    case BaslaDur: return QStringLiteral("Başla / Dur");
+    case VeriGirisi: return QStringLiteral("Veri girişi");
+    case Islem: return QStringLiteral("İşlem");
+    case Dongu: return QStringLiteral("Döngü");
+    case Karar: return QStringLiteral("Karar");
+    case Cikti: return QStringLiteral("Çıktı");
+    default: return QString::number(tip);
+    }
+}
+
 }  // namespace orvanta

@@ -2,12 +2,15 @@
 // examples, runs through the real orvanta-cli in a Turkish locale with NAME.in as its input
 // (and NAME.args before the file); its standard output must equal NAME.out, and its
 // standard error and exit status NAME.err and NAME.code where those exist (exit 0 otherwise).
+#include "CliSureci.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,26 +35,17 @@ void klasoruCalistir(const QString &klasor, int enAz) {
                 argumanlar << QString::fromUtf8(a);
         argumanlar << klasor + diyagram;
 
-        QProcess p;
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
-        ortam.remove(QStringLiteral("LC_ALL"));
-        ortam.remove(QStringLiteral("LC_NUMERIC"));
-        p.setProcessEnvironment(ortam);
-        p.start(QStringLiteral(ORVANTA_CLI), argumanlar);
-        ASSERT_TRUE(p.waitForStarted());
-        p.write(oku(ad + ".in"));
-        p.closeWriteChannel();
-        ASSERT_TRUE(p.waitForFinished(60000)) << diyagram.toStdString();
+        const orvanta::SurecSonucu p =
+            orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), argumanlar, oku(ad + ".in"));
         const std::string ne = diyagram.toStdString();
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ne;
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(oku(ad + ".out"))) << ne;
-        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.bitis, QProcess::NormalExit) << ne;
+        EXPECT_EQ(QString::fromUtf8(p.cikti), QString::fromUtf8(oku(ad + ".out"))) << ne;
+        const QString hata = QString::fromUtf8(p.hata);
         if (QFile::exists(ad + ".err")) {
             EXPECT_EQ(hata, QString::fromUtf8(oku(ad + ".err"))) << ne;
         }
         const int kod = QFile::exists(ad + ".code") ? oku(ad + ".code").trimmed().toInt() : 0;
-        EXPECT_EQ(p.exitCode(), kod) << ne << "\n" << hata.toStdString();
+        EXPECT_EQ(p.kod, kod) << ne << "\n" << hata.toStdString();
     }
     EXPECT_GE(sayi, enAz) << klasor.toStdString();
 }
@@ -86,6 +80,74 @@ TEST(AltinCalismalar, OkunamayanDosyaVeKullanim) {
         const QByteArray cikti = p.readAllStandardOutput();
         EXPECT_EQ(cikti, d.argumanlar.contains(QStringLiteral("--watch")) ? QByteArray("--watch--\n") : QByteArray());
     }
+}
+
+orvanta::SurecSonucu calistir(const QStringList &argumanlar) {
+    return orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("run")} + argumanlar);
+}
+
+// The desk-check table of a small loop: a row per executed shape, a row per change as the
+// watch shows it (0,5 as 0,500), the run's own output untouched.
+TEST(IzTablosu, KucukDonguAltinDosyayaEsit) {
+    QTemporaryDir gecici;
+    const QString iz = gecici.filePath(QStringLiteral("iz.tsv"));
+    const orvanta::SurecSonucu duz = calistir({kKlasor + QStringLiteral("iz_dongu.zev")});
+    const orvanta::SurecSonucu izli =
+        calistir({QStringLiteral("--trace"), iz, kKlasor + QStringLiteral("iz_dongu.zev")});
+    EXPECT_EQ(izli.kod, 0);
+    EXPECT_EQ(izli.cikti, QByteArray("t:, 3\n"));
+    EXPECT_EQ(izli.cikti, duz.cikti);
+    EXPECT_EQ(izli.hata, duz.hata);
+    EXPECT_EQ(QString::fromUtf8(oku(iz)), QString::fromUtf8(oku(kKlasor + QStringLiteral("iz_dongu.tsv"))));
+}
+
+// A run cut by its step budget leaves every row up to the cut, the last changes included.
+TEST(IzTablosu, AdimSiniriSonrasiTam) {
+    QTemporaryDir gecici;
+    const QString iz = gecici.filePath(QStringLiteral("iz.tsv"));
+    const orvanta::SurecSonucu c =
+        calistir({QStringLiteral("--max-steps=4"), QStringLiteral("--trace=") + iz, kKlasor + "iz_dongu.zev"});
+    EXPECT_EQ(c.kod, 3);
+    EXPECT_TRUE(c.hata.endsWith(
+        "orvanta-cli: ad\xC4\xB1m s\xC4\xB1n\xC4\xB1r\xC4\xB1 a\xC5\x9f\xC4\xB1ld\xC4\xB1: 4 ad\xC4\xB1m\n"))
+        << c.hata.toStdString();
+    const QList<QByteArray> altin = oku(kKlasor + QStringLiteral("iz_dongu.tsv")).split('\n');
+    // Header, steps 1 to 4 and their changes: the loop's i=3 after step 4 too.
+    EXPECT_EQ(oku(iz), altin.mid(0, 11).join('\n') + '\n');
+}
+
+TEST(IzTablosu, AcilamayanDosya) {
+    QTemporaryDir gecici;
+    const orvanta::SurecSonucu c = calistir({QStringLiteral("--trace"), gecici.filePath(QStringLiteral("yok/iz.tsv")),
+                                             kKlasor + QStringLiteral("iz_dongu.zev")});
+    EXPECT_EQ(c.kod, 2);
+    EXPECT_TRUE(c.hata.startsWith("orvanta-cli: iz dosyas\xC4\xB1 a\xC3\xA7\xC4\xB1lmad\xC4\xB1: "))
+        << c.hata.toStdString();
+    EXPECT_TRUE(c.cikti.isEmpty());
+
+    // Never in place of the diagram it traces.
+    const QString diyagram = gecici.filePath(QStringLiteral("iz.zev"));
+    ASSERT_TRUE(QFile::copy(kKlasor + QStringLiteral("iz_dongu.zev"), diyagram));
+    const orvanta::SurecSonucu ayni = calistir({QStringLiteral("--trace"), diyagram, diyagram});
+    EXPECT_EQ(ayni.kod, 2);
+    EXPECT_EQ(oku(diyagram), oku(kKlasor + QStringLiteral("iz_dongu.zev")));
+}
+
+// Output and log lines wait in a buffer, but never past the moment an answer is read: what
+// the run printed before its question is out before the program waits.
+TEST(BasliksizCikti, CevapOkunmadanOnceYazilmis) {
+    QProcess p;
+    p.start(QStringLiteral(ORVANTA_CLI), {QStringLiteral("run"), kKlasor + QStringLiteral("soru_sonra_girdi.zev")});
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray cikti;
+    while (!cikti.contains('\n') && p.waitForReadyRead(30000))
+        cikti += p.readAllStandardOutput();
+    EXPECT_EQ(cikti, QByteArray("say\xC4\xB1?\n"));
+    p.write("21\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(cikti + p.readAllStandardOutput(), QByteArray("say\xC4\xB1?\n42\n"));
+    EXPECT_EQ(p.exitCode(), 0);
 }
 
 }  // namespace

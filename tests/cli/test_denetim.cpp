@@ -1,14 +1,28 @@
 // The class-wide grader, through the real orvanta-cli: one row per diagram in the order
 // given, a total line, and the exit status.
+#include "CliSureci.h"
+#include "SurecOlcumu.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
 const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/check/");
 const QString kOrnekler = QStringLiteral(ORVANTA_ORNEKLER "/");
+const QString kCalisma = QStringLiteral(ORVANTA_TEST_DATA "/run/");
 
 struct Sonuc {
     int kod;
@@ -17,26 +31,21 @@ struct Sonuc {
 };
 
 Sonuc denetle(const QStringList &argumanlar) {
-    QProcess p;
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
-    p.setProcessEnvironment(ortam);
-    p.start(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("check")} + argumanlar);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+    const orvanta::SurecSonucu p =
+        orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("check")} + argumanlar);
+    QString cikti = QString::fromUtf8(p.cikti);
     if (cikti.endsWith(u'\n'))
         cikti.chop(1);
-    return {p.exitCode(), cikti.split(u'\n'), QString::fromUtf8(p.readAllStandardError())};
+    return {p.kod, cikti.split(u'\n'), QString::fromUtf8(p.hata)};
 }
 
 TEST(Denetim, HerDiyagramBirSatir) {
     const QString durumlar = kVeri + QStringLiteral("durumlar");
     const Sonuc s =
         denetle({QStringLiteral("--cases"), durumlar, kOrnekler + "01_toplam.zev", kOrnekler + "02_faktoriyel.zev",
-                 kVeri + "sonsuz.zev", kVeri + "cok_girdi.zev", kVeri + "yok.zev"});
+                 kVeri + "sonsuz.zev", kVeri + "cok_girdi.zev", kVeri + "yok.zev", kCalisma + "tanimsiz_degisken.zev"});
     EXPECT_EQ(s.kod, 1);
-    ASSERT_EQ(s.satirlar.size(), 6) << s.satirlar.join(u'\n').toStdString();
+    ASSERT_EQ(s.satirlar.size(), 7) << s.satirlar.join(u'\n').toStdString();
     EXPECT_EQ(s.satirlar[0], kOrnekler + QStringLiteral("01_toplam.zev: 2/2 durum geçti"));
     EXPECT_EQ(s.satirlar[1], kOrnekler + QStringLiteral("02_faktoriyel.zev: 0/2 durum geçti; ilk başarısız: a_on "
                                                         "(1. satır farklı: beklenen «Toplam:, 55», gelen "
@@ -47,7 +56,11 @@ TEST(Denetim, HerDiyagramBirSatir) {
     EXPECT_TRUE(s.satirlar[3].endsWith(QStringLiteral("(verilen girdiden fazlası istendi)")));
     EXPECT_TRUE(
         s.satirlar[4].endsWith(QStringLiteral("yok.zev: 0/2 durum geçti; ilk başarısız: a_on (dosya okunamadı)")));
-    EXPECT_EQ(s.satirlar[5], QStringLiteral("Toplam: 1/5 diyagram tüm durumları geçti, 2/10 durum geçti"));
+    // A failing shape is named as the run names it.
+    EXPECT_TRUE(s.satirlar[5].endsWith(
+        QStringLiteral("tanimsiz_degisken.zev: 0/2 durum geçti; ilk başarısız: a_on (hata: nesne 1 (İşlem) «y=q+1»)")))
+        << s.satirlar[5].toStdString();
+    EXPECT_EQ(s.satirlar[6], QStringLiteral("Toplam: 1/6 diyagram tüm durumları geçti, 2/12 durum geçti"));
 }
 
 TEST(Denetim, HepsiGecinceSifir) {
@@ -82,6 +95,200 @@ TEST(Denetim, KullanimHatalari) {
         const Sonuc s = denetle(a);
         EXPECT_EQ(s.kod, 2) << a.join(u' ').toStdString();
         EXPECT_TRUE(s.hata.startsWith(QStringLiteral("orvanta-cli: "))) << s.hata.toStdString();
+    }
+}
+
+// The rows a report must hold for a small class: a passing diagram whose name needs
+// quoting in CSV, one whose output differs, one whose shape fails.
+struct RaporSatiri {
+    QString dosya, durum, sonuc, neden, farkliSatir, adim;
+};
+
+class Rapor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ali = gecici.filePath(QStringLiteral("ali, \"veli\".zev"));
+        ASSERT_TRUE(QFile::copy(kOrnekler + "01_toplam.zev", ali));
+        const QString fark = kOrnekler + "02_faktoriyel.zev";
+        const QString hata = kCalisma + "tanimsiz_degisken.zev";
+        beklenen = {
+            {ali, "a_on", "geçti", "", "", "14"},
+            {ali, "b_uc", "geçti", "", "", "7"},
+            {ali, "", "geçti", "2/2 durum geçti", "", "21"},
+            {fark, "a_on", "kaldı", "1. satır farklı: beklenen «Toplam:, 55», gelen «Faktöriyel:, 3628800»", "1", "14"},
+            {fark, "b_uc", "kaldı", "1. satır farklı: beklenen «Toplam:, 6», gelen «Faktöriyel:, 6»", "1", "7"},
+            {fark, "", "kaldı", "0/2 durum geçti", "", "21"},
+            {hata, "a_on", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»", "", "1"},
+            {hata, "b_uc", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»", "", "1"},
+            {hata, "", "kaldı", "0/2 durum geçti", "", "2"},
+        };
+        diyagramlar = {ali, fark, hata};
+    }
+
+    Sonuc raporla(const QString &ad) {
+        return denetle(QStringList{QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
+                                   QStringLiteral("--report=") + gecici.filePath(ad)} +
+                       diyagramlar);
+    }
+
+    QTemporaryDir gecici;
+    QString ali;
+    QStringList diyagramlar;
+    std::vector<RaporSatiri> beklenen;
+};
+
+TEST_F(Rapor, CsvTabloProgramininAcacagiGibi) {
+    const Sonuc s = raporla(QStringLiteral("not.csv"));
+    EXPECT_EQ(s.kod, 1);
+    QFile f(gecici.filePath(QStringLiteral("not.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray baytlar = f.readAll();
+    EXPECT_TRUE(
+        baytlar.startsWith("\xEF\xBB\xBF"
+                           "dosya,durum,sonu\xC3\xA7,neden,ilk farkl\xC4\xB1 sat\xC4\xB1r,ad\xC4\xB1m,saniye\r\n"));
+
+    // Read back as a spreadsheet would, by Python's csv module.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f))))"),
+                  f.fileName()});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray satirlar = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(satirlar.size(), qsizetype(beklenen.size()) + 1);
+    EXPECT_EQ(satirlar[0].toArray().size(), 7);
+    for (size_t i = 0; i < beklenen.size(); ++i) {
+        const QJsonArray r = satirlar[qsizetype(i) + 1].toArray();
+        const RaporSatiri &b = beklenen[i];
+        ASSERT_EQ(r.size(), 7) << i;
+        EXPECT_EQ(r[0].toString(), b.dosya) << i;
+        EXPECT_EQ(r[1].toString(), b.durum) << i;
+        EXPECT_EQ(r[2].toString(), b.sonuc) << i;
+        EXPECT_EQ(r[3].toString(), b.neden) << i;
+        EXPECT_EQ(r[4].toString(), b.farkliSatir) << i;
+        EXPECT_EQ(r[5].toString(), b.adim) << i;
+        bool sayi = false;
+        EXPECT_GE(QLocale(QLocale::Turkish).toDouble(r[6].toString(), &sayi), 0.0) << i;
+        EXPECT_TRUE(sayi) << r[6].toString().toStdString();
+    }
+}
+
+TEST_F(Rapor, JsonNesneDizisi) {
+    EXPECT_EQ(raporla(QStringLiteral("not.JSON")).kod, 1);
+    QFile f(gecici.filePath(QStringLiteral("not.JSON")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonParseError hata;
+    const QJsonDocument belge = QJsonDocument::fromJson(f.readAll(), &hata);
+    ASSERT_EQ(hata.error, QJsonParseError::NoError);
+    const QJsonArray dizi = belge.array();
+    ASSERT_EQ(dizi.size(), qsizetype(beklenen.size()));
+    for (size_t i = 0; i < beklenen.size(); ++i) {
+        const QJsonObject o = dizi[qsizetype(i)].toObject();
+        const RaporSatiri &b = beklenen[i];
+        EXPECT_EQ(o.size(), 7) << i;
+        EXPECT_EQ(o[QStringLiteral("dosya")].toString(), b.dosya) << i;
+        if (b.durum.isEmpty())
+            EXPECT_TRUE(o[QStringLiteral("durum")].isNull()) << i;
+        else
+            EXPECT_EQ(o[QStringLiteral("durum")].toString(), b.durum) << i;
+        EXPECT_EQ(o[QStringLiteral("sonuc")].toString(), b.sonuc) << i;
+        EXPECT_EQ(o[QStringLiteral("neden")].toString(), b.neden) << i;
+        if (b.farkliSatir.isEmpty())
+            EXPECT_TRUE(o[QStringLiteral("ilk_farkli_satir")].isNull()) << i;
+        else
+            EXPECT_EQ(o[QStringLiteral("ilk_farkli_satir")].toInt(), b.farkliSatir.toInt()) << i;
+        EXPECT_EQ(o[QStringLiteral("adim")].toInt(), b.adim.toInt()) << i;
+        EXPECT_TRUE(o[QStringLiteral("saniye")].isDouble()) << i;
+        EXPECT_GE(o[QStringLiteral("saniye")].toDouble(), 0.0) << i;
+    }
+}
+
+TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
+    const Sonuc bicim = raporla(QStringLiteral("not.txt"));
+    EXPECT_EQ(bicim.kod, 2);
+    EXPECT_TRUE(bicim.hata.startsWith(QStringLiteral("orvanta-cli: rapor .csv ya da .json olmalı: ")))
+        << bicim.hata.toStdString();
+    EXPECT_FALSE(QFile::exists(gecici.filePath(QStringLiteral("not.txt"))));
+
+    // The grading still shows; the report that cannot be written is said and fails the check.
+    const Sonuc yazilamayan = raporla(QStringLiteral("yok/not.csv"));
+    EXPECT_EQ(yazilamayan.kod, 2);
+    EXPECT_EQ(yazilamayan.satirlar.size(), 4);
+    EXPECT_TRUE(yazilamayan.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: ")))
+        << yazilamayan.hata.toStdString();
+
+    // Never in place of a diagram it grades.
+    const QString ogrenci = gecici.filePath(QStringLiteral("ogrenci.json"));
+    ASSERT_TRUE(QFile::copy(kOrnekler + "01_toplam.zev", ogrenci));
+    const Sonuc ustune = denetle(
+        {QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"), QStringLiteral("--report"), ogrenci, ogrenci});
+    EXPECT_EQ(ustune.kod, 2);
+    QFile kopya(ogrenci), asil(kOrnekler + "01_toplam.zev");
+    ASSERT_TRUE(kopya.open(QIODevice::ReadOnly) && asil.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopya.readAll(), asil.readAll());
+}
+
+// A diagram printing a 10,000-character line a step for 100,000 steps: the case is stopped
+// once its output is far past the expected, and the check's memory stays small.
+TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
+    QTemporaryDir gecici;
+    const QString ciktiYolu = gecici.filePath(QStringLiteral("cikti"));
+    const orvanta::SurecOlcumu o =
+        orvanta::SureciOlc({QStringLiteral(ORVANTA_CLI), QStringLiteral("check"), QStringLiteral("--cases"),
+                            kVeri + QStringLiteral("durumlar"), kVeri + QStringLiteral("uzun_satirlar.zev")},
+                           QStringLiteral("/dev/null"), ciktiYolu);
+    EXPECT_EQ(o.kod, 1);
+    QFile ciktiDosyasi(ciktiYolu);
+    ASSERT_TRUE(ciktiDosyasi.open(QIODevice::ReadOnly));
+    const QString cikti = QString::fromUtf8(ciktiDosyasi.readAll());
+    EXPECT_TRUE(cikti.contains(
+        QStringLiteral("uzun_satirlar.zev: 0/2 durum geçti; ilk başarısız: a_on (çıktı beklenenden çok uzun)")))
+        << cikti.toStdString();
+    EXPECT_LT(o.enBuyukKb, 100 * 1024);
+}
+
+// Ended by a signal while its children run, the check ends them first; killed outright, it
+// takes them with it (they die with their parent).
+TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
+    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+        QProcess p;
+        p.start(QStringLiteral(ORVANTA_CLI),
+                {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
+                 QStringLiteral("--max-steps"), QStringLiteral("2000000000"), kVeri + QStringLiteral("sonsuz.zev")});
+        ASSERT_TRUE(p.waitForStarted());
+        const pid_t denetim = pid_t(p.processId());
+        // The children's pids, once both cases run.
+        QList<pid_t> cocuklar;
+        for (int i = 0; i < 500 && cocuklar.size() < 2; ++i) {
+            QThread::msleep(10);
+            cocuklar.clear();
+            QProcess ps;
+            ps.start(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=")});
+            ps.waitForFinished(10000);
+            for (const QByteArray &satir : ps.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> alanlar = satir.simplified().split(' ');
+                if (alanlar.size() == 2 && alanlar[1].toInt() == denetim)
+                    cocuklar << alanlar[0].toInt();
+            }
+        }
+        ASSERT_EQ(cocuklar.size(), 2) << sinyal;
+        ::kill(denetim, sinyal);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << sinyal;
+        // Killed children may linger as zombies until init reaps them; none may still run.
+        for (const pid_t c : cocuklar) {
+            bool bitti = false;
+            for (int i = 0; i < 500 && !bitti; ++i) {
+                QFile durum(QStringLiteral("/proc/%1/stat").arg(c));
+                bitti = !durum.open(QIODevice::ReadOnly) || durum.readAll().contains(") Z ");
+                if (!bitti)
+                    QThread::msleep(10);
+            }
+            EXPECT_TRUE(bitti) << "child " << c << " still runs after signal " << sinyal;
+        }
     }
 }
 

@@ -36,6 +36,7 @@ while IFS= read -r dosya; do
 done <<'DOSYALAR'
 /usr/bin/orvanta
 /usr/bin/orvanta-cli
+/usr/libexec/orvanta/orvanta-resim
 /usr/share/applications/org.orvanta.Orvanta.desktop
 /usr/share/mime/packages/orvanta.xml
 /usr/share/icons/hicolor/scalable/apps/orvanta.svg
@@ -47,7 +48,7 @@ done <<'DOSYALAR'
 /usr/share/doc/orvanta/examples/01_toplam.zev
 /usr/share/doc/orvanta/examples/tum_sekiller.zev
 DOSYALAR
-disarida=$(grep -Ev '^/$|^/usr/$|^/usr/(bin|share)/' "$gecici/dosyalar" || true)
+disarida=$(grep -Ev '^/$|^/usr/$|^/usr/(bin|libexec|share)/' "$gecici/dosyalar" || true)
 [ -z "$disarida" ] || bozuk "beklenmeyen yer: $disarida"
 
 # lintian: warnings and notes are shown, errors fail.
@@ -59,9 +60,11 @@ grep -E '^[EW]:' "$gecici/lintian.log" || true
 # command-line program runs an installed example and draws a vector picture.
 kok="$gecici/kok"
 dpkg -x "$deb" "$kok"
-for program in "$kok/usr/bin/orvanta" "$kok/usr/bin/orvanta-cli"; do
+for program in "$kok/usr/bin/orvanta" "$kok/usr/bin/orvanta-cli" "$kok/usr/libexec/orvanta/orvanta-resim"; do
   ! ldd "$program" | grep -q 'not found' || bozuk "$(basename "$program"): eksik kitaplık: $(ldd "$program" | grep 'not found')"
 done
+surum=$("$kok/usr/bin/orvanta-cli" --version 2>/dev/null) || bozuk "kurulu orvanta-cli --version başarısız"
+[ "$surum" = "orvanta-cli 9.3.1" ] || bozuk "kurulu orvanta-cli --version: «$surum»"
 ornek="$kok/usr/share/doc/orvanta/examples/01_toplam"
 cikti=$("$kok/usr/bin/orvanta-cli" run "$ornek.zev" <"$ornek.in" 2>/dev/null) || bozuk "kurulu orvanta-cli run başarısız"
 [ "$cikti" = "$(tr -d '\r' <"$ornek.out")" ] || bozuk "kurulu orvanta-cli run: «$cikti»"

@@ -1,5 +1,6 @@
 #include "BetikliDiyaloglar.h"
 #include "editor/frmInputBox.h"
+#include "app/Uygulama.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/frmEnvironment.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -52,6 +54,7 @@ class BaslangicTesti : public QObject {
     Q_OBJECT
 
 private slots:
+    void uygulamaKimligi();
     void argumansizBaslangic();
     void komutSatirindakiDosyaAcilir_data();
     void komutSatirindakiDosyaAcilir();
@@ -65,6 +68,16 @@ private slots:
     void kapanistaGeriAlmaDosyasiSilinir();
     void kendiSiniflarimizMetaNesneli();
 };
+
+// The identity both programs' mains set: names that per-user paths hang on, and the
+// desktop id the window system matches the desktop entry by.
+void BaslangicTesti::uygulamaKimligi() {
+    UygulamayiTanit(*qApp);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Orvanta"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Orvanta"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("9.3.1"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.orvanta.Orvanta"));
+}
 
 void BaslangicTesti::argumansizBaslangic() {
     Durum durum;

@@ -142,10 +142,14 @@ std::optional<bool> onceMi(const AdDegerleri &a, qsizetype aUzunluk, const AdDeg
 }  // namespace
 
 int16_t KarakterSirasi(QChar c) {
+    // Only the code page's 256 characters have an order of their own; every other sorts as
+    // '?'. Built from the code page, so a process start pays for 256 lookups, not 65,536.
     static const std::vector<int16_t> tablo = [] {
-        std::vector<int16_t> t(0x10000);
-        for (int u = 0; u < 0x10000; ++u)
-            t[size_t(u)] = siraHesapla(char16_t(u));
+        std::vector<int16_t> t(0x10000, kSoruIsareti);
+        for (int b = 0; b < 0x100; ++b) {
+            const char16_t u = cp1254::Coz(QByteArray(1, char(b))).at(0).unicode();
+            t[size_t(u)] = siraHesapla(u);
+        }
         return t;
     }();
     return tablo[c.unicode()];

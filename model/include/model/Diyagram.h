@@ -2,6 +2,7 @@
 
 #include "model/Durum.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ bool SekilSil(Nesneler &nesneler, int k);
 // included) is used as it is; anything else names no slot and counts as -1. The stored value
 // itself is never changed by asking.
 int BagHedefi(const Nesneler &nesneler, int bag);
+
+// A kind's name as the palette shows it ("Başla / Dur", "İşlem", ...); a value no kind has
+// shows as its number.
+QString SekilTipiAdi(int32_t tip);
 
 // Model units to canvas pixels and back. Pixel arithmetic is done in int so it cannot wrap.
 inline int ModeldenTuvale(int model, int olcek) { return model * olcek; }

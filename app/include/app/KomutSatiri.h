@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orvanta {
+
+// One program's or one command's command line: QCommandLineParser does the parsing (the
+// "--name=value" form, "--" ending the options); the usage and the reasons are Turkish and
+// ours, since the parser's own texts are English.
+class KomutSatiri {
+public:
+    // kullanim: the line after "kullanım: ", such as "orvanta-cli run [seçenekler] DOSYA.zev".
+    explicit KomutSatiri(QString kullanim, QString aciklama = {});
+
+    // -h and --help are always there.
+    void Ekle(const QCommandLineOption &secenek);
+    // "-name" is one option, as Qt's own options of a window program are written.
+    void TekTireliUzunAdlar() { ayristirici_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); }
+
+    enum class Sonuc { Devam, Yardim, Hata };
+    // The arguments without the program's name.
+    Sonuc Oku(const QStringList &argumanlar);
+
+    // After Hata: what was wrong, naming the option.
+    const QString &HataNedeni() const { return hataNedeni_; }
+    // The usage line, the description and one line per option.
+    QString Kullanim() const;
+
+    const QCommandLineParser &Ayristirici() const { return ayristirici_; }
+
+private:
+    QString hataMetni(const QStringList &argumanlar) const;
+
+    QCommandLineParser ayristirici_;
+    QList<QCommandLineOption> secenekler_;
+    QString kullanim_;
+    QString aciklama_;
+    QString hataNedeni_;
+};
+
+}  // namespace orvanta

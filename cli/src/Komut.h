@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/KomutSatiri.h"
+#include "model/Diyagram.h"
+#include "model/Dosya.h"
+
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace orvanta {
+
+// The exit statuses of every command, one meaning each.
+enum CikisDurumu : int {
+    kCikisTamam = 0,       // done; check: every diagram passed every case
+    kCikisBasarisiz = 1,   // run: a shape failed; check: a case failed
+    kCikisKullanim = 2,    // a usage error or a file that cannot be read or written; run: no start terminal
+    kCikisAdimSiniri = 3,  // run: the step budget ran out
+    kCikisGirdiBitti = 4,  // run: the input ended while an answer was needed
+};
+
+struct Komut;
+
+// What a command is handed: its row of the table, the arguments after its name, the streams.
+struct KomutBaglami {
+    const Komut &komut;
+    QStringList argumanlar;
+    QTextStream &girdi;
+    QTextStream &cikti;
+    QTextStream &hata;
+};
+
+// One row of the command table.
+struct Komut {
+    QString ad;        // "run"
+    QString kullanim;  // what follows "orvanta-cli ": "run [seçenekler] DOSYA.zev"
+    QString aciklama;  // one line for the general usage
+    int (*islev)(const KomutBaglami &);
+};
+
+// Every command of orvanta-cli, in the order the usage lists them.
+const std::vector<Komut> &Komutlar();
+
+// The commands themselves, one file each.
+int CalistirKomutu(const KomutBaglami &b);
+int DenetimKomutu(const KomutBaglami &b);
+int DonusturKomutu(const KomutBaglami &b);
+int DisaAktarKomutu(const KomutBaglami &b);
+
+// A command's own options: --help prints the usage on standard output, a usage error names
+// what was wrong and prints the usage on standard error.
+class KomutSecenekleri {
+public:
+    explicit KomutSecenekleri(const KomutBaglami &b);
+
+    void Ekle(const QCommandLineOption &secenek) { satir_.Ekle(secenek); }
+    // nullopt when the command goes on; otherwise the status it ends with.
+    std::optional<int> Oku();
+    int KullanimHatasi(const QString &neden) const;
+
+    bool Var(const QCommandLineOption &s) const { return satir_.Ayristirici().isSet(s); }
+    QString Deger(const QCommandLineOption &s) const { return satir_.Ayristirici().value(s); }
+    QStringList Dosyalar() const { return satir_.Ayristirici().positionalArguments(); }
+
+private:
+    const KomutBaglami &b_;
+    KomutSatiri satir_;
+};
+
+// "orvanta-cli: " + the text, a line of its own on standard error.
+void HataSatiri(QTextStream &hata, const QString &metin);
+
+// Log lines reach standard error as the message log shows them (">> " + text).
+MesajYazici HataAkisinaYaz(QTextStream &hata);
+
+// A step budget from the command line: a whole number from 0 up.
+std::optional<long long> AdimSiniriOku(const QString &metin);
+
+// True when the path names one of the files, so that an output never replaces an input.
+bool DosyalardanBiri(const QString &yol, const QStringList &dosyalar);
+
+// "nesne N (Tür) «metin»", the text's line breaks shown as " ;- ".
+QString NesneTanimi(const Nesneler &nesneler, int indeks);
+
+}  // namespace orvanta

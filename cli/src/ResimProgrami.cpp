@@ -1,0 +1,13 @@
+// The picture export of orvanta-cli as a program of its own: orvanta-cli hands `export` over
+// to it, so that only pictures load Qt Gui.
+#include "cli/Cli.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char *argv[]) {
+    // Pictures are drawn without a display unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
+    return orvanta::CliProgrami(uygulama);
+}

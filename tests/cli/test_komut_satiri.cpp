@@ -1,0 +1,98 @@
+// The command lines of both programs, through the real programs: help and version on
+// standard output with status 0, the "--name=value" form, "--" before a file whose name
+// looks like an option, and usage errors that name the option on standard error with
+// status 2. The window program answers without a display.
+#include "CliSureci.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kCli = QStringLiteral(ORVANTA_CLI);
+const QString kPencere = QStringLiteral(ORVANTA_PENCERE);
+const QString kOrnek = QStringLiteral(ORVANTA_ORNEKLER "/01_toplam.zev");
+
+struct Cikti {
+    int kod;
+    QString cikti;
+    QString hata;
+};
+
+Cikti calistir(const QString &program, const QStringList &argumanlar, const QString &klasor = {}) {
+    const orvanta::SurecSonucu s = orvanta::SureciCalistir(program, argumanlar, "3\n", klasor);
+    return {s.kod, QString::fromUtf8(s.cikti), QString::fromUtf8(s.hata)};
+}
+
+enum Akis { Cikis, Hata };
+
+TEST(KomutSatiri, YardimSurumVeKullanimHatalari) {
+    const struct {
+        QString program;
+        QStringList argumanlar;
+        int kod;
+        Akis akis;       // where the text goes; the other stream stays empty
+        QString bas;     // what the text starts with
+        QString icerir;  // and holds
+    } durumlar[] = {
+        {kCli, {"--help"}, 0, Cikis, "kullanım: orvanta-cli KOMUT", "orvanta-cli check --cases KLASÖR"},
+        {kCli, {"-h"}, 0, Cikis, "kullanım: orvanta-cli KOMUT", "--version"},
+        {kCli, {"--version"}, 0, Cikis, "orvanta-cli 9.3.1\n", ""},
+        {kCli, {"run", "--help"}, 0, Cikis, "kullanım: orvanta-cli run", "--trace DOSYA.tsv"},
+        {kCli, {"check", "-h"}, 0, Cikis, "kullanım: orvanta-cli check", "--report DOSYA.csv|DOSYA.json"},
+        {kCli, {"export", "--help"}, 0, Cikis, "kullanım: orvanta-cli export", "--zoom N"},
+        {kCli, {"convert", "--help"}, 0, Cikis, "kullanım: orvanta-cli convert", "-h, --help"},
+        {kCli, {"run", "--max-steps=2", kOrnek}, 3, Hata, "", "orvanta-cli: adım sınırı aşıldı: 2 adım\n"},
+        {kCli, {"run", kOrnek, "--max-steps", "2"}, 3, Hata, "", "orvanta-cli: adım sınırı aşıldı: 2 adım\n"},
+        {kCli,
+         {"run", "--hizli", kOrnek},
+         2,
+         Hata,
+         "orvanta-cli: bilinmeyen seçenek: --hizli\nkullanım: orvanta-cli run",
+         "--max-steps N"},
+        {kCli, {"run", kOrnek, "--max-steps"}, 2, Hata, "orvanta-cli: --max-steps bir değer bekler\nkullanım: ", ""},
+        {kCli, {"run", "--watch=1", kOrnek}, 2, Hata, "orvanta-cli: --watch bir değer almaz\n", ""},
+        {kCli, {"check", "--cases"}, 2, Hata, "orvanta-cli: --cases bir değer bekler\nkullanım: orvanta-cli check", ""},
+        {kCli, {"--hizli"}, 2, Hata, "orvanta-cli: bilinmeyen seçenek: --hizli\nkullanım: orvanta-cli KOMUT", ""},
+        {kCli, {"calistir"}, 2, Hata, "orvanta-cli: bilinmeyen komut: calistir\n", ""},
+        {kPencere, {"--help"}, 0, Cikis, "kullanım: orvanta [seçenekler] [--] [DOSYA.zev]", "--version"},
+        {kPencere, {"-h"}, 0, Cikis, "kullanım: orvanta ", ""},
+        {kPencere, {"--version"}, 0, Cikis, "orvanta 9.3.1\n", ""},
+        {kPencere, {"-platform", "offscreen", "--version"}, 0, Cikis, "orvanta 9.3.1\n", ""},
+        {kPencere, {"--hizli"}, 2, Hata, "orvanta: bilinmeyen seçenek: --hizli\nkullanım: orvanta ", ""},
+    };
+    for (const auto &d : durumlar) {
+        const std::string ne = (d.program + u' ' + d.argumanlar.join(u' ')).toStdString();
+        const Cikti c = calistir(d.program, d.argumanlar);
+        EXPECT_EQ(c.kod, d.kod) << ne;
+        const QString &metin = d.akis == Cikis ? c.cikti : c.hata;
+        EXPECT_TRUE(metin.startsWith(d.bas)) << ne << "\n" << metin.toStdString();
+        EXPECT_TRUE(metin.contains(d.icerir)) << ne << "\n" << metin.toStdString();
+        if (d.akis == Hata && d.kod == 2) {
+            EXPECT_TRUE(c.cikti.isEmpty()) << ne;
+        }
+        if (d.akis == Cikis) {
+            EXPECT_TRUE(c.hata.isEmpty()) << ne << "\n" << c.hata.toStdString();
+        }
+    }
+}
+
+// "--" ends the options: a diagram named "--watch" runs, and the watch is not printed.
+TEST(KomutSatiri, CiftTireSecenekleriBitirir) {
+    QTemporaryDir gecici;
+    ASSERT_TRUE(QFile::copy(kOrnek, gecici.filePath(QStringLiteral("--watch"))));
+    const Cikti c = calistir(kCli, {"run", "--", "--watch"}, gecici.path());
+    EXPECT_EQ(c.kod, 0) << c.hata.toStdString();
+    EXPECT_EQ(c.cikti, QStringLiteral("Toplam:, 6\n"));
+    EXPECT_EQ(c.hata, QStringLiteral(">> Program akışı bitti...\n"));
+
+    const Cikti izlemeli = calistir(kCli, {"run", "--watch", "--", "--watch"}, gecici.path());
+    EXPECT_EQ(izlemeli.kod, 0);
+    EXPECT_TRUE(izlemeli.cikti.startsWith(QStringLiteral("Toplam:, 6\n--watch--\n"))) << izlemeli.cikti.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace orvanta {
+
+struct SurecSonucu {
+    int kod;
+    QProcess::ExitStatus bitis;
+    QByteArray cikti;
+    QByteArray hata;
+};
+
+// One of the real programs in a Turkish locale and without a display, with the given
+// answers on its standard input.
+inline SurecSonucu SureciCalistir(const QString &program, const QStringList &argumanlar, const QByteArray &girdi = {},
+                                  const QString &klasor = {}) {
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
+    for (const char *ad : {"LC_ALL", "LC_NUMERIC", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ortam.remove(QString::fromLatin1(ad));
+    // Qt Gui warns on standard error without a runtime folder of the user's own.
+    static const QTemporaryDir calismaKlasoru;
+    ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calismaKlasoru.path());
+    p.setProcessEnvironment(ortam);
+    if (!klasor.isEmpty())
+        p.setWorkingDirectory(klasor);
+    p.start(program, argumanlar);
+    p.write(girdi);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000))
+        return {-1, QProcess::CrashExit, {}, {}};
+    return {p.exitCode(), p.exitStatus(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+}  // namespace orvanta
