@@ -27,6 +27,22 @@ bool QtDiyaloglar::EvetHayir(QWidget *sahip, const QString &baslik, const QStrin
     return kutu.exec() == QMessageBox::Yes;
 }
 
+UcluYanit QtDiyaloglar::EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) {
+    QMessageBox kutu(QMessageBox::NoIcon, baslik, metin, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     sahip);
+    kutu.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
+    kutu.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
+    kutu.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
+    kutu.setDefaultButton(QMessageBox::Yes);
+    // Escape and the title bar's close button both give the escape button.
+    kutu.setEscapeButton(QMessageBox::Cancel);
+    switch (kutu.exec()) {
+    case QMessageBox::Yes: return UcluYanit::Evet;
+    case QMessageBox::No: return UcluYanit::Hayir;
+    default: return UcluYanit::Iptal;
+    }
+}
+
 void QtDiyaloglar::Tamam(QWidget *sahip, const QString &baslik, const QString &metin) {
     QMessageBox kutu(QMessageBox::NoIcon, baslik, metin, QMessageBox::Ok, sahip);
     kutu.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));

@@ -3,8 +3,21 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QTemporaryDir>
 
 namespace orvanta {
+
+namespace {
+
+// Every window test program keeps its session files (recovery copies, undo snapshots) in a
+// folder of its own that goes when the program ends, never in the user's data directory.
+struct OturumKlasoru {
+    QTemporaryDir klasor;
+    OturumKlasoru() { qputenv("XDG_DATA_HOME", klasor.path().toLocal8Bit()); }
+};
+const OturumKlasoru kOturumKlasoru;
+
+}  // namespace
 
 BetikliDiyaloglar::Yanit BetikliDiyaloglar::sonraki() {
     // A question nobody scripted is answered as if cancelled; the record shows it was asked.
@@ -20,6 +33,16 @@ bool BetikliDiyaloglar::EvetHayir(QWidget *, const QString &baslik, const QStrin
                            evetVarsayilan ? QStringLiteral("Evet") : QStringLiteral("Hayır")});
     const Yanit y = sonraki();
     return y.Metin && *y.Metin == QStringLiteral("Evet");
+}
+
+UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin) {
+    sorulanlar_.push_back({QStringLiteral("EvetHayirIptal"), baslik, metin, QStringLiteral("Evet")});
+    const Yanit y = sonraki();
+    if (y.Metin == QStringLiteral("Evet"))
+        return UcluYanit::Evet;
+    if (y.Metin == QStringLiteral("Hayır"))
+        return UcluYanit::Hayir;
+    return UcluYanit::Iptal;
 }
 
 void BetikliDiyaloglar::Tamam(QWidget *, const QString &baslik, const QString &metin) {

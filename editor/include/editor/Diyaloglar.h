@@ -20,6 +20,9 @@ struct DosyaDiyalogu {
     QString DosyaAdi;
 };
 
+// The answer to a Yes/No/Cancel box.
+enum class UcluYanit { Evet, Hayir, Iptal };
+
 // Every modal question goes through here, so the program asks with Qt and tests answer
 // from a script without a real modal window.
 class Diyaloglar {
@@ -28,6 +31,8 @@ public:
 
     // A Yes/No box; true for Yes.
     virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) = 0;
+    // A Yes/No/Cancel box with Yes the default; Escape and the box's close button cancel.
+    virtual UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
     // An information box with one OK button.
     virtual void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
     // An input box; empty optional when cancelled.
@@ -48,6 +53,7 @@ QString QtSuzgeci(const QString &suzgec);
 class QtDiyaloglar final : public Diyaloglar {
 public:
     bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
+    UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) override;
     void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) override;
     std::optional<QString> Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
                                  const QString &varsayilan) override;

@@ -1,0 +1,100 @@
+#include "shell/OturumDosyalari.h"
+
+#include "model/Dosya.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+const QString kGeriAlmaAdi = QStringLiteral("work~.tmp");
+const QString kKurtarmaAdi = QStringLiteral("kurtarma.zev");
+
+// A lock is stale only when its process is gone: an instance that has run for hours is as
+// alive as one that started a second ago.
+std::unique_ptr<QLockFile> kilitKur(const QString &klasor) {
+    auto kilit = std::make_unique<QLockFile>(klasor + QStringLiteral(".lock"));
+    kilit->setStaleLockTime(0);
+    return kilit;
+}
+
+QDateTime yazilma(const QString &klasor) {
+    const QFileInfo kurtarma(QDir(klasor).filePath(kKurtarmaAdi));
+    return (kurtarma.exists() ? kurtarma : QFileInfo(klasor)).lastModified();
+}
+
+}  // namespace
+
+QString OturumDosyalari::Terkedilmis::KurtarmaDosyasi() const { return QDir(Klasor).filePath(kKurtarmaAdi); }
+
+OturumDosyalari::OturumDosyalari(QString kok) : kok_(std::move(kok)) {
+    if (kok_.isEmpty())
+        kok_ = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                   .filePath(QStringLiteral("oturumlar"));
+    QDir().mkpath(kok_);
+    klasor_ = QDir(kok_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    kilit_ = kilitKur(klasor_);
+    if (kilit_->tryLock(0))
+        QDir().mkpath(klasor_);
+}
+
+OturumDosyalari::~OturumDosyalari() { Kapat(); }
+
+QString OturumDosyalari::GeriAlmaDosyasi() const { return QDir(klasor_).filePath(kGeriAlmaAdi); }
+
+QString OturumDosyalari::KurtarmaDosyasi() const { return QDir(klasor_).filePath(kKurtarmaAdi); }
+
+bool OturumDosyalari::KurtarmaYaz(const Nesneler &nesneler, const QString &surumMetni) {
+    return Kilitli() && DosyaKaydet(nesneler, surumMetni, KurtarmaDosyasi(), {});
+}
+
+void OturumDosyalari::KurtarmaSil() {
+    if (Kilitli())
+        QFile::remove(KurtarmaDosyasi());
+}
+
+void OturumDosyalari::Kapat() {
+    if (!Kilitli())
+        return;
+    QDir(klasor_).removeRecursively();
+    kilit_->unlock();
+}
+
+std::vector<OturumDosyalari::Terkedilmis> OturumDosyalari::TerkedilmisOturumlar() {
+    std::vector<Terkedilmis> bulunan;
+    const QDir kok(kok_);
+    for (const QString &ad : kok.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString klasor = kok.filePath(ad);
+        if (klasor == klasor_)
+            continue;
+        auto kilit = kilitKur(klasor);
+        // A live instance holds its lock; only a stale one can be taken.
+        if (kilit->tryLock(0))
+            bulunan.push_back({klasor, std::move(kilit)});
+    }
+    std::sort(bulunan.begin(), bulunan.end(),
+              [](const Terkedilmis &a, const Terkedilmis &b) { return yazilma(a.Klasor) > yazilma(b.Klasor); });
+    return bulunan;
+}
+
+void OturumDosyalari::Devral(Terkedilmis &oturum) {
+    const QString onceki = QDir(oturum.Klasor).filePath(kGeriAlmaAdi);
+    if (Kilitli() && QFile::exists(onceki) && !QFile::exists(GeriAlmaDosyasi()))
+        QFile::rename(onceki, GeriAlmaDosyasi());
+    Sil(oturum);
+}
+
+void OturumDosyalari::Sil(Terkedilmis &oturum) {
+    QDir(oturum.Klasor).removeRecursively();
+    if (oturum.Kilit)
+        oturum.Kilit->unlock();
+}
+
+}  // namespace orvanta
