@@ -34,10 +34,12 @@ QDateTime yazilma(const QString &klasor) {
 
 QString OturumDosyalari::Terkedilmis::KurtarmaDosyasi() const { return QDir(Klasor).filePath(kKurtarmaAdi); }
 
-OturumDosyalari::OturumDosyalari(QString kok) : kok_(std::move(kok)) {
-    if (kok_.isEmpty())
-        kok_ = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-                   .filePath(QStringLiteral("oturumlar"));
+QString OturumDosyalari::VarsayilanKok() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("oturumlar"));
+}
+
+OturumDosyalari::OturumDosyalari(QString kok) : kok_(kok.isEmpty() ? VarsayilanKok() : std::move(kok)) {
     QDir().mkpath(kok_);
     klasor_ = QDir(kok_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
     kilit_ = kilitKur(klasor_);

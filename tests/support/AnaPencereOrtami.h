@@ -23,9 +23,13 @@ namespace orvanta {
 struct Ortam {
     Durum durum;
     BetikliDiyaloglar diyaloglar;
-    frmMain pencere{durum, diyaloglar};
+    frmMain pencere;
 
-    Ortam() {
+    // The answers are there before start-up, for the questions it may ask itself.
+    explicit Ortam(const QStringList &yanitlar = {}, const QStringList &komutSatiri = {})
+        : pencere(durum, diyaloglar, komutSatiri) {
+        for (const QString &y : yanitlar)
+            diyaloglar.Ekle(y);
         pencere.Form_Load();
         pencere.show();
         QTEST_ASSERT(QTest::qWaitForWindowExposed(&pencere));

@@ -3,21 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
-#include <QTemporaryDir>
 
 namespace orvanta {
-
-namespace {
-
-// Every window test program keeps its session files (recovery copies, undo snapshots) in a
-// folder of its own that goes when the program ends, never in the user's data directory.
-struct OturumKlasoru {
-    QTemporaryDir klasor;
-    OturumKlasoru() { qputenv("XDG_DATA_HOME", klasor.path().toLocal8Bit()); }
-};
-const OturumKlasoru kOturumKlasoru;
-
-}  // namespace
 
 BetikliDiyaloglar::Yanit BetikliDiyaloglar::sonraki() {
     // A question nobody scripted is answered as if cancelled; the record shows it was asked.

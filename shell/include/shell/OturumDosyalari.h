@@ -22,8 +22,10 @@ public:
         QString KurtarmaDosyasi() const;
     };
 
-    // kok holds the session folders; empty means "oturumlar" in the per-user data directory.
+    // kok holds the session folders; empty means the default one.
     explicit OturumDosyalari(QString kok = {});
+    // "oturumlar" in the per-user data directory.
+    static QString VarsayilanKok();
     // An orderly end of the program removes the files, as a normal shutdown does.
     ~OturumDosyalari();
     OturumDosyalari(const OturumDosyalari &) = delete;
