@@ -44,7 +44,7 @@ Nesneler donguDiyagrami(int turlar) {
 class SessizDiyaloglar final : public Diyaloglar {
 public:
     bool EvetHayir(QWidget *, const QString &, const QString &, bool) override { return false; }
-    UcluYanit EvetHayirIptal(QWidget *, const QString &, const QString &) override { return UcluYanit::Iptal; }
+    UcluYanit EvetHayirIptal(QWidget *, const QString &, const QString &, bool) override { return UcluYanit::Iptal; }
     void Tamam(QWidget *, const QString &, const QString &) override {}
     std::optional<QString> Girdi(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> AcilacakDosya(QWidget *, const DosyaDiyalogu &) override { return {}; }

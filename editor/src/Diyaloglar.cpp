@@ -27,14 +27,16 @@ bool QtDiyaloglar::EvetHayir(QWidget *sahip, const QString &baslik, const QStrin
     return kutu.exec() == QMessageBox::Yes;
 }
 
-UcluYanit QtDiyaloglar::EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) {
+UcluYanit QtDiyaloglar::EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin, bool iptalDugmesi) {
     QMessageBox kutu(QMessageBox::NoIcon, baslik, metin, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                      sahip);
     kutu.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
     kutu.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
     kutu.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
+    // Hidden, it still answers Escape and the title bar's close button, which would
+    // otherwise count as No.
+    kutu.button(QMessageBox::Cancel)->setVisible(iptalDugmesi);
     kutu.setDefaultButton(QMessageBox::Yes);
-    // Escape and the title bar's close button both give the escape button.
     kutu.setEscapeButton(QMessageBox::Cancel);
     switch (kutu.exec()) {
     case QMessageBox::Yes: return UcluYanit::Evet;

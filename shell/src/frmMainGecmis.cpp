@@ -16,7 +16,8 @@ bool frmMain::degisiklikleriSor() {
         return true;
     switch (diyaloglar_.EvetHayirIptal(this, QStringLiteral("Kaydedilmemiş Değişiklikler"),
                                        QStringLiteral("Çalışmada kaydedilmemiş değişiklikler var.\r\n"
-                                                      "Kaydetmek istiyor musunuz?"))) {
+                                                      "Kaydetmek istiyor musunuz?"),
+                                       true)) {
     case UcluYanit::Evet: return dosyaKaydet();
     case UcluYanit::Hayir: return true;
     case UcluYanit::Iptal: return false;
@@ -61,10 +62,15 @@ void frmMain::kurtarmayiSor() {
             OturumDosyalari::Sil(eski);
             continue;
         }
-        if (!diyaloglar_.EvetHayir(this, QStringLiteral("Kurtarma"),
-                                   QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir "
-                                                  "çalışma bulundu.\r\nAçılsın mı?"),
-                                   true)) {
+        const UcluYanit yanit = diyaloglar_.EvetHayirIptal(
+            this, QStringLiteral("Kurtarma"),
+            QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu.\r\n"
+                           "Açılsın mı?"),
+            false);
+        // Only No throws the work away; a box closed without an answer asks again next time.
+        if (yanit == UcluYanit::Iptal)
+            return;
+        if (yanit == UcluYanit::Hayir) {
             OturumDosyalari::Sil(eski);
             continue;
         }

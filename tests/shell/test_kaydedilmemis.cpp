@@ -209,15 +209,20 @@ void KaydedilmemisTesti::calismaSirasindaKapatmaSonraSorar() {
 }
 
 void KaydedilmemisTesti::gercekKutu_data() {
+    QTest::addColumn<bool>("iptalDugmesi");
     QTest::addColumn<QString>("eylem");
     QTest::addColumn<int>("beklenen");
-    QTest::newRow("Enter varsayılanı, Evet'i seçer") << "Enter" << int(UcluYanit::Evet);
-    QTest::newRow("Escape iptal eder") << "Escape" << int(UcluYanit::Iptal);
-    QTest::newRow("kapatma düğmesi iptal eder") << "Kapat" << int(UcluYanit::Iptal);
+    QTest::newRow("Enter varsayılanı, Evet'i seçer") << true << "Enter" << int(UcluYanit::Evet);
+    QTest::newRow("Escape iptal eder") << true << "Escape" << int(UcluYanit::Iptal);
+    QTest::newRow("kapatma düğmesi iptal eder") << true << "Kapat" << int(UcluYanit::Iptal);
+    QTest::newRow("iki düğmeli: Escape Hayır değildir") << false << "Escape" << int(UcluYanit::Iptal);
+    QTest::newRow("iki düğmeli: kapatma Hayır değildir") << false << "Kapat" << int(UcluYanit::Iptal);
+    QTest::newRow("iki düğmeli: Enter Evet'i seçer") << false << "Enter" << int(UcluYanit::Evet);
 }
 
 // The program's own box, closed from inside its event loop as the user would.
 void KaydedilmemisTesti::gercekKutu() {
+    QFETCH(bool, iptalDugmesi);
     QFETCH(QString, eylem);
     QFETCH(int, beklenen);
     QStringList dugmeler;
@@ -225,16 +230,19 @@ void KaydedilmemisTesti::gercekKutu() {
         auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(kutu);
         for (QAbstractButton *d : kutu->buttons())
-            dugmeler << d->text();
+            if (d->isVisible())
+                dugmeler << d->text();
         if (eylem == QStringLiteral("Kapat"))
             kutu->close();
         else
             QTest::keyClick(kutu, eylem == QStringLiteral("Enter") ? Qt::Key_Return : Qt::Key_Escape);
     });
     QtDiyaloglar diyaloglar;
-    QCOMPARE(int(diyaloglar.EvetHayirIptal(nullptr, kBaslik, kSoru)), beklenen);
+    QCOMPARE(int(diyaloglar.EvetHayirIptal(nullptr, kBaslik, kSoru, iptalDugmesi)), beklenen);
     dugmeler.sort();
-    QCOMPARE(dugmeler, (QStringList{"Evet", "Hayır", "İptal"}));
+    const QStringList beklenenDugmeler =
+        iptalDugmesi ? QStringList{"Evet", "Hayır", "İptal"} : QStringList{"Evet", "Hayır"};
+    QCOMPARE(dugmeler, beklenenDugmeler);
 }
 
 QTEST_MAIN(KaydedilmemisTesti)

@@ -133,6 +133,7 @@ private slots:
     void hayirKurtarmaDosyasiniSiler();
     void ikiProgramIkiOturum();
     void okunamayanKurtarmaSilinir();
+    void yanitsizKapananSoruYenidenSorulur();
     void canliOturumaDokunulmaz();
     void komutSatirindakiDosyaSorudanSonra();
     void kurtarmaDosyasiGecikmeliYazilirKapanistaSilinir();
@@ -232,6 +233,19 @@ void KurtarmaTesti::okunamayanKurtarmaSilinir() {
     Ortam o;
     QVERIFY(o.diyaloglar.Sorulanlar().empty());
     QCOMPARE(o.pencere.Gunluk()->Metin(), QStringLiteral(">> Orvanta v.9.3.1\r\n>> Dosya açılamadı!\r\n"));
+    QVERIFY(!QDir(klasor).exists());
+}
+
+void KurtarmaTesti::yanitsizKapananSoruYenidenSorulur() {
+    const QString klasor = terkedilmisOturum(ikiSekil());
+    {
+        Ortam o({QStringLiteral("İptal")});  // Escape or the box's close button
+        QCOMPARE(o.diyaloglar.Sorulanlar().size(), size_t(1));
+        QCOMPARE(SekilSayisi(o.durum.Nesneler), 0);
+        QVERIFY(QFile::exists(klasor + QStringLiteral("/kurtarma.zev")));
+    }
+    Ortam o({QStringLiteral("Evet")});
+    QCOMPARE(DiyagramBaytlari(o.durum.Nesneler, o.durum.SurumMetni), ikiSekil());
     QVERIFY(!QDir(klasor).exists());
 }
 

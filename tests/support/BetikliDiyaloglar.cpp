@@ -22,8 +22,9 @@ bool BetikliDiyaloglar::EvetHayir(QWidget *, const QString &baslik, const QStrin
     return y.Metin && *y.Metin == QStringLiteral("Evet");
 }
 
-UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin) {
-    sorulanlar_.push_back({QStringLiteral("EvetHayirIptal"), baslik, metin, QStringLiteral("Evet")});
+UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin, bool iptalDugmesi) {
+    sorulanlar_.push_back({iptalDugmesi ? QStringLiteral("EvetHayirIptal") : QStringLiteral("EvetHayir"), baslik, metin,
+                           QStringLiteral("Evet")});
     const Yanit y = sonraki();
     if (y.Metin == QStringLiteral("Evet"))
         return UcluYanit::Evet;

@@ -37,7 +37,9 @@ public:
     size_t KalanYanit() const { return yanitlar_.size(); }
 
     bool EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
-    UcluYanit EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin) override;
+    // Without the Cancel button it is recorded as a Yes/No box; "İptal" then stands for
+    // Escape or the close button.
+    UcluYanit EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin, bool iptalDugmesi) override;
     void Tamam(QWidget *, const QString &baslik, const QString &metin) override;
     std::optional<QString> Girdi(QWidget *, const QString &baslik, const QString &istem,
                                  const QString &varsayilan) override;

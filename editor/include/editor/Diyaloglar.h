@@ -31,8 +31,10 @@ public:
 
     // A Yes/No box; true for Yes.
     virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) = 0;
-    // A Yes/No/Cancel box with Yes the default; Escape and the box's close button cancel.
-    virtual UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
+    // A box with Yes the default; Escape and the box's close button cancel. Without the
+    // Cancel button it shows only Yes and No, and cancelling still answers neither.
+    virtual UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin,
+                                     bool iptalDugmesi) = 0;
     // An information box with one OK button.
     virtual void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
     // An input box; empty optional when cancelled.
@@ -53,7 +55,7 @@ QString QtSuzgeci(const QString &suzgec);
 class QtDiyaloglar final : public Diyaloglar {
 public:
     bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
-    UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin) override;
+    UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin, bool iptalDugmesi) override;
     void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) override;
     std::optional<QString> Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
                                  const QString &varsayilan) override;
