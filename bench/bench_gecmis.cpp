@@ -44,32 +44,38 @@ void TumunuKaydirmaGeriAlYinele(benchmark::State &durum) {
 }
 BENCHMARK(TumunuKaydirmaGeriAlYinele)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-// A history filled with shifts of every shape, then with a clear of a diagram whose texts
-// only the history still holds: the counted bytes stay under the bound and above what the
-// allocator really gave out.
+// A history filled with steps that change every shape: shifts (the texts stay shared with the
+// live diagram) or new texts for all (the history alone holds the old ones). The counted bytes
+// stay under the bound and above what the allocator really gave out for the history.
 void DoluGecmisBellegi(benchmark::State &durum) {
+    const bool metinler = durum.range(1) == 1;
     for (auto _ : durum) {
         Durum d;
         d.Nesneler = BuyukDiyagram(int(durum.range(0)));
-        const size_t bas = ayrilan();
         Gecmis g;
         for (int i = 0; i < 250; ++i) {
             g.Baslat(d.Nesneler);
-            SekilleriTasi(d.Nesneler, i % 2 ? -110 : 110, 0);
+            if (metinler)
+                for (int k = 0; k < SekilSayisi(d.Nesneler); ++k)
+                    d.Nesneler[size_t(k)].Icerik = QStringLiteral("x%1=%2").arg(k).arg(i);
+            else
+                SekilleriTasi(d.Nesneler, i % 2 ? -110 : 110, 0);
             g.Bitir(d);
         }
-        durum.counters["kaydirma_adimi"] = double(g.GeriAlinabilir());
-        durum.counters["kaydirma_sayilan_MiB"] = double(g.Bayt()) / (1 << 20);
-        durum.counters["kaydirma_gercek_MiB"] = double(ayrilan() - bas) / (1 << 20);
-        g.Baslat(d.Nesneler);
-        DiyagramiBosalt(d.Nesneler);
-        g.Bitir(d);
-        durum.counters["temizleme_sonrasi_adim"] = double(g.GeriAlinabilir());
-        durum.counters["temizleme_sonrasi_sayilan_MiB"] = double(g.Bayt()) / (1 << 20);
-        durum.counters["temizleme_sonrasi_gercek_MiB"] = double(ayrilan() - bas) / (1 << 20);
+        durum.counters["adim"] = double(g.GeriAlinabilir());
+        durum.counters["sayilan_MiB"] = double(g.Bayt()) / (1 << 20);
+        // What emptying the history gives back is what it really held.
+        const size_t dolu = ayrilan();
+        g.Sifirla();
+        durum.counters["gercek_MiB"] = double(dolu - ayrilan()) / (1 << 20);
     }
 }
-BENCHMARK(DoluGecmisBellegi)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DoluGecmisBellegi)
+    ->Args({32767, 0})
+    ->Args({32767, 1})
+    ->ArgNames({"sekil", "metinler"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
