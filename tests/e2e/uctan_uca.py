@@ -4,8 +4,9 @@
 Builds a five-shape diagram with the mouse (start, input, assignment, output, stop), links
 it through the shape popup menu, edits the texts in the content dialog, runs it in step mode
 with F5 and F8, answers the input box, reads the output box, checks the message log and the
-watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2; last it kills the program with SIGKILL and checks
-that the next start offers the unsaved diagram back ("Kurtarma").
+watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2. Last it
+kills the program with SIGKILL and checks that the next start offers the unsaved diagram
+back ("Kurtarma").
 
 Started by calistir.sh, which provides the display, the D-Bus session and the accessibility
 bus. Arguments: the program and a scratch folder. Keys and the mouse go through xdotool;
