@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
+#include <unistd.h>
 
 namespace orvanta {
 
@@ -39,12 +40,30 @@ QString OturumDosyalari::VarsayilanKok() {
         .filePath(QStringLiteral("oturumlar"));
 }
 
-OturumDosyalari::OturumDosyalari(QString kok) : kok_(kok.isEmpty() ? VarsayilanKok() : std::move(kok)) {
-    QDir().mkpath(kok_);
+OturumDosyalari::OturumDosyalari(QString kok) {
+    // A data folder that cannot be written (a locked-down lab profile) leaves a folder of this
+    // user's own in the temporary directory, so that a clear can still be undone.
+    const QStringList adaylar =
+        kok.isEmpty()
+            ? QStringList{VarsayilanKok(),
+                          QDir(QDir::tempPath()).filePath(QStringLiteral("orvanta-%1/oturumlar").arg(::getuid()))}
+            : QStringList{kok};
+    for (const QString &aday : adaylar)
+        if (ac(aday))
+            return;
+}
+
+bool OturumDosyalari::ac(const QString &kok) {
+    kok_ = kok;
     klasor_ = QDir(kok_).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    // The lock comes before the folder: a folder without a live lock is an abandoned one.
     kilit_ = kilitKur(klasor_);
-    if (kilit_->tryLock(0))
-        QDir().mkpath(klasor_);
+    if (!QDir().mkpath(kok_) || !kilit_->tryLock(0))
+        return false;
+    if (QDir().mkpath(klasor_))
+        return true;
+    kilit_->unlock();
+    return false;
 }
 
 OturumDosyalari::~OturumDosyalari() { Kapat(); }

@@ -5,10 +5,13 @@
 #include "editor/Gecmis.h"
 #include "model/Dosya.h"
 #include "shell/frmEnvironment.h"
+#include "watch/frmWatch.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace orvanta;
@@ -91,6 +94,7 @@ private slots:
     void secimVeBekleyenBagSifirlanir();
     void calismaSirasindaTuslarReddedilir();
     void acmaYeniGecmisBaslatir();
+    void gunlukVeIzlemedeDeCalisir();
     void ikiYuzAdimSiniri();
     void buyukDiyagramdaBellekSiniri();
 };
@@ -226,6 +230,16 @@ void GeriAlmaTesti::acmaYeniGecmisBaslatir() {
     o.tus(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(o.durum.Nesneler, acilan);
     QVERIFY(!o.durum.KaydedilmemisDegisiklik);
+}
+
+void GeriAlmaTesti::gunlukVeIzlemedeDeCalisir() {
+    GeriAlmaOrtami o;
+    o.diyagram(ornek());
+    o.duzenle(QStringLiteral("bağları temizleme"));
+    QTest::keyClick(o.pencere.Gunluk()->MetinKutusu(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(o.n(2).Sonraki, int16_t(3));
+    QTest::keyClick(o.pencere.Izleme()->Izgara(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(o.n(2).Sonraki, int16_t(-1));
 }
 
 void GeriAlmaTesti::ikiYuzAdimSiniri() {

@@ -135,6 +135,7 @@ private slots:
     void okunamayanKurtarmaSilinir();
     void yanitsizKapananSoruYenidenSorulur();
     void canliOturumaDokunulmaz();
+    void yazilamayanVeriKlasoru();
     void komutSatirindakiDosyaSorudanSonra();
     void kurtarmaDosyasiGecikmeliYazilirKapanistaSilinir();
 };
@@ -257,6 +258,27 @@ void KurtarmaTesti::canliOturumaDokunulmaz() {
     QVERIFY(o.diyaloglar.Sorulanlar().empty());
     QVERIFY(QFile::exists(canli.KurtarmaDosyasi()));
     QVERIFY(o.pencere.Oturum()->Klasor() != canli.Klasor());
+}
+
+void KurtarmaTesti::yazilamayanVeriKlasoru() {
+    // A data folder that is a file cannot hold session folders.
+    QTemporaryDir gecici;
+    const QString dosya = gecici.filePath(QStringLiteral("veri"));
+    QFile(dosya).open(QIODevice::WriteOnly);
+    const QByteArray eski = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dosya.toLocal8Bit());
+    {
+        Ortam o({QStringLiteral("Evet")});
+        QVERIFY(o.pencere.Oturum()->Kilitli());
+        QVERIFY(o.pencere.Oturum()->Klasor().startsWith(QDir::tempPath()));
+        // The clear can still be undone.
+        o.diyagram({SekilKur(Islem, 10, 10, "a=1")});
+        o.tus(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(SekilSayisi(o.durum.Nesneler), 0);
+        o.tus(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);
+    }
+    qputenv("XDG_DATA_HOME", eski);
 }
 
 void KurtarmaTesti::komutSatirindakiDosyaSorudanSonra() {

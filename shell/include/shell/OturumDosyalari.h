@@ -22,7 +22,8 @@ public:
         QString KurtarmaDosyasi() const;
     };
 
-    // kok holds the session folders; empty means the default one.
+    // kok holds the session folders; empty means the default one, or one in the temporary
+    // directory when that cannot be written.
     explicit OturumDosyalari(QString kok = {});
     // "oturumlar" in the per-user data directory.
     static QString VarsayilanKok();
@@ -51,6 +52,8 @@ public:
     static void Sil(Terkedilmis &oturum);
 
 private:
+    bool ac(const QString &kok);
+
     QString kok_;
     QString klasor_;
     std::unique_ptr<QLockFile> kilit_;
