@@ -7,6 +7,9 @@
 class SessizDiyaloglar final : public orvanta::Diyaloglar {
 public:
     bool EvetHayir(QWidget *, const QString &, const QString &, bool) override { return false; }
+    orvanta::UcluYanit EvetHayirIptal(QWidget *, const QString &, const QString &, bool) override {
+        return orvanta::UcluYanit::Hayir;
+    }
     void Tamam(QWidget *, const QString &, const QString &) override {}
     std::optional<QString> Girdi(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> AcilacakDosya(QWidget *, const orvanta::DosyaDiyalogu &) override { return {}; }

@@ -1,5 +1,6 @@
 // Reading and writing the largest diagram a file can hold (32,767 shapes).
 #include "BenchAna.h"
+#include "BuyukDiyagram.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 
@@ -9,24 +10,8 @@
 
 namespace {
 
-orvanta::Nesneler buyukDiyagram(int n) {
-    orvanta::Nesneler d;
-    orvanta::DiyagramiBosalt(d);
-    for (int i = 0; i < n; ++i) {
-        orvanta::Nesne s;
-        s.X = int16_t(10 + 110 * (i % 50));
-        s.Y = int16_t(10 + 30 * (i / 50));
-        s.Tip = 1 + i % 6;
-        s.Icerik = QStringLiteral("toplam=toplam+A(%1)\r\ni=i+1").arg(i);
-        s.Sonraki = int16_t(i + 1 < n ? i + 1 : -1);
-        s.Dal = -1;
-        orvanta::SekilEkle(d, s);
-    }
-    return d;
-}
-
 void DosyaKaydet32767(benchmark::State &durum) {
-    const auto d = buyukDiyagram(int(durum.range(0)));
+    const auto d = orvanta::BuyukDiyagram(int(durum.range(0)));
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("b.zev"));
     for (auto _ : durum)
@@ -35,7 +20,7 @@ void DosyaKaydet32767(benchmark::State &durum) {
 BENCHMARK(DosyaKaydet32767)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void DosyaYukle32767(benchmark::State &durum) {
-    const auto d = buyukDiyagram(int(durum.range(0)));
+    const auto d = orvanta::BuyukDiyagram(int(durum.range(0)));
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("b.zev"));
     orvanta::DosyaKaydet(d, QStringLiteral("v.9.3.1"), yol, {});

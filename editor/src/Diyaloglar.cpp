@@ -122,6 +122,24 @@ std::unique_ptr<QInputDialog> GirdiKutusu(QWidget *sahip, const QString &baslik,
     return kutu;
 }
 
+UcluYanit QtDiyaloglar::EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin, bool iptalDugmesi) {
+    QMessageBox kutu(QMessageBox::NoIcon, baslik, metin, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                     sahip);
+    kutu.button(QMessageBox::Yes)->setText(QStringLiteral("Evet"));
+    kutu.button(QMessageBox::No)->setText(QStringLiteral("Hayır"));
+    kutu.button(QMessageBox::Cancel)->setText(QStringLiteral("İptal"));
+    // Hidden, it still answers Escape and the title bar's close button, which would
+    // otherwise count as No.
+    kutu.button(QMessageBox::Cancel)->setVisible(iptalDugmesi);
+    kutu.setDefaultButton(QMessageBox::Yes);
+    kutu.setEscapeButton(QMessageBox::Cancel);
+    switch (kutu.exec()) {
+    case QMessageBox::Yes: return UcluYanit::Evet;
+    case QMessageBox::No: return UcluYanit::Hayir;
+    default: return UcluYanit::Iptal;
+    }
+}
+
 void QtDiyaloglar::Tamam(QWidget *sahip, const QString &baslik, const QString &metin) {
     TamamKutusu(sahip, baslik, metin)->exec();
 }

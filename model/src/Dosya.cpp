@@ -178,14 +178,4 @@ bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesaj
     return tamam;
 }
 
-QString GeriAlmaDosyasiYolu() {
-    const QString ad = QStringLiteral("work~.tmp");
-    const QString programDizini = QCoreApplication::applicationDirPath();
-    if (!programDizini.isEmpty() && QFileInfo(programDizini).isWritable())
-        return QDir(programDizini).filePath(ad);
-    const QString kullanici = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(kullanici);
-    return QDir(kullanici).filePath(ad);
-}
-
 }  // namespace orvanta

@@ -9,6 +9,7 @@
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
 #include "shell/Klavye.h"
+#include "shell/OturumDosyalari.h"
 #include "shell/Simgeler.h"
 #include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <map>
@@ -305,10 +307,19 @@ void frmMain::Form_Load() {
 
     Toolbar1_ButtonClick(Arac::Sec);
 
+    oturum_ = std::make_unique<OturumDosyalari>();
+    kurtarmaZamanlayici_ = new QTimer(this);
+    kurtarmaZamanlayici_->setSingleShot(true);
+    kurtarmaZamanlayici_->setInterval(1000);
+    connect(kurtarmaZamanlayici_, &QTimer::timeout, this, [this] { kurtarmaYaz(); });
+    gecmis_.Degisti = [this] { kurtarmaPlanla(); };
+    kurtarmayiSor();
+
     const QString arguman = komutSatiriYolu(komutSatiri_);
-    if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0) {
+    if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0 && degisiklikleriSor()) {
         // Only a file that was read counts as opened.
         if (DosyaYukle(durum_.Nesneler, arguman, [this](const QString &m) { MesajYaz(m); })) {
+            acildi();
             Resetle();
             HepsiniTekrarCiz();
             MesajYaz(QStringLiteral("Açılan Dosya : ") + arguman);
@@ -362,7 +373,10 @@ void frmMain::HScroll1_Change() {
 }
 
 void frmMain::Shift_Object(int16_t istikamet, int16_t yon) {
-    orvanta::Shift_Object(durum_.Nesneler, istikamet, yon);
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        orvanta::Shift_Object(durum_.Nesneler, istikamet, yon);
+    }
     HepsiniTekrarCiz();
 }
 
@@ -421,11 +435,21 @@ void frmMain::tusOlayi(QKeyEvent *olay) {
 void frmMain::keyPressEvent(QKeyEvent *olay) { tusOlayi(olay); }
 
 void frmMain::closeEvent(QCloseEvent *olay) {
-    // A run in progress sees this at its next check and unwinds; the process then ends.
-    durum_.Calisiyor = false;
-    const QString anlik = GeriAlmaDosyasiYolu();
-    if (QFile::exists(anlik))
-        QFile::remove(anlik);
+    if (calismaSuruyor_) {
+        // The run sees this at its next check and unwinds; the question comes after it.
+        durum_.Calisiyor = false;
+        kapanisBekliyor_ = true;
+        olay->ignore();
+        return;
+    }
+    if (!degisiklikleriSor()) {
+        olay->ignore();
+        return;
+    }
+    if (kurtarmaZamanlayici_)
+        kurtarmaZamanlayici_->stop();
+    if (oturum_)
+        oturum_->Kapat();
     olay->accept();
     if (frmEnvironment_)
         frmEnvironment_->close();

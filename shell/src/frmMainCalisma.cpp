@@ -20,6 +20,12 @@ void frmMain::calistir() {
     Calistirici calistirici(durum_, sunucu);
     AkisiCalistir(calistirici);
     calismaSuruyor_ = false;
+    if (kapanisBekliyor_) {
+        kapanisBekliyor_ = false;
+        // Closing was asked for during the run; it goes on once the run has unwound.
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    }
 }
 
 void frmMain::surekliModuDegistir() {

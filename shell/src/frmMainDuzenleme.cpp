@@ -107,6 +107,8 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
         return;
     if (duzenlemeKapali())
         return;
+    // A release that ends a drag and completes a link is one edit.
+    DuzenlemeAdimi adim(durum_, gecmis_);
     HepsiniTekrarCiz();
     if (!picture1_->isHidden())
         SuruklemeBitir();
@@ -156,6 +158,7 @@ void frmMain::SuruklemeBitir() {
         picture1_->hide();
         return;
     }
+    DuzenlemeAdimi adim(durum_, gecmis_);
     const QPoint konum = SuruklemeKonumu(picture1_->x(), picture1_->y(), durum_.Olcek);
     Nesne &nesne = durum_.Nesneler[size_t(s)];
     nesne.X = int16_t(konum.x());
@@ -188,14 +191,22 @@ void frmMain::NesneyiSil() {
         return;
     if (!diyaloglar_.EvetHayir(this, kSilmeBasligi, kSilmeSorusu, true))
         return;
-    SeciliSekliSil(durum_);
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        SeciliSekliSil(durum_);
+    }
     HepsiniTekrarCiz();
 }
 
 void frmMain::BaglariTemizle() {
     if (duzenlemeKapali() || CalismaSuruyor())
         return;
-    if (SeciliBaglariTemizle(durum_))
+    bool temizlendi = false;
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        temizlendi = SeciliBaglariTemizle(durum_);
+    }
+    if (temizlendi)
         HepsiniTekrarCiz();
 }
 
@@ -214,7 +225,10 @@ void frmMain::pEkran_DblClick() {
     }
     if (durum_.GirilenIcerik.isEmpty() || s >= durum_.Nesneler.size())
         return;
-    durum_.Nesneler[s].Icerik = IcerikTemizle(durum_.GirilenIcerik);
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        durum_.Nesneler[s].Icerik = IcerikTemizle(durum_.GirilenIcerik);
+    }
     pEkran_->setFocus(Qt::OtherFocusReason);
     HepsiniTekrarCiz();
 }

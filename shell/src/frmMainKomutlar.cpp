@@ -4,6 +4,7 @@
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "shell/OturumDosyalari.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
@@ -31,11 +32,15 @@ MesajYazici frmMain::gunlugeYazici() {
 }
 
 void frmMain::dosyaAc() {
+    if (!degisiklikleriSor())
+        return;
     const auto yol = diyaloglar_.AcilacakDosya(this, {kZevSuzgeci, QStringLiteral("Çalışma Dosyasını Aç"), QString()});
     if (!yol || yol->isEmpty())
         return;
     durum_.DosyaAdi = *yol;
     const bool okundu = DosyaYukle(durum_.Nesneler, *yol, gunlugeYazici());
+    if (okundu)
+        acildi();
     Resetle();
     // A file that could not be read has its own line; it is not reported as loaded.
     if (okundu)
@@ -48,16 +53,20 @@ bool frmMain::uzerineYazilsinMi(const QString &yol) {
     return diyaloglar_.EvetHayir(this, QString(), kUzerineYazma, true);
 }
 
-void frmMain::dosyaKaydet() {
+bool frmMain::dosyaKaydet() {
     if (SekilSayisi(durum_.Nesneler) == 0)
-        return;
+        return false;
     const auto yol =
         diyaloglar_.KaydedilecekDosya(this, {kZevSuzgeci, QStringLiteral("Çalışma Ortamını Kaydet"), durum_.DosyaAdi});
     if (!yol || yol->isEmpty() || !uzerineYazilsinMi(*yol))
-        return;
+        return false;
     Resetle();
-    if (DosyaKaydet(durum_.Nesneler, durum_.SurumMetni, *yol, gunlugeYazici()))
-        MesajYaz(QStringLiteral("Çalışma ") + dosyaAdiKismi(*yol) + QStringLiteral(" dosyasına kaydedildi"));
+    if (!DosyaKaydet(durum_.Nesneler, durum_.SurumMetni, *yol, gunlugeYazici()))
+        return false;
+    durum_.KaydedilmemisDegisiklik = false;
+    kurtarmaPlanla();
+    MesajYaz(QStringLiteral("Çalışma ") + dosyaAdiKismi(*yol) + QStringLiteral(" dosyasına kaydedildi"));
+    return true;
 }
 
 void frmMain::resimKaydet() {
@@ -81,11 +90,16 @@ void frmMain::temizle() {
         return;
     // Without a written snapshot the clear could not be undone, or an older snapshot would
     // come back in its place: the diagram stays.
-    if (!DosyaKaydet(durum_.Nesneler, durum_.SurumMetni, GeriAlmaDosyasiYolu(), gunlugeYazici()))
+    if (!DosyaKaydet(durum_.Nesneler, durum_.SurumMetni, oturum_->GeriAlmaDosyasi(), gunlugeYazici()))
         return;
     pEkran_->Temizle();
     durum_.DosyaAdi.clear();
-    DiyagramiBosalt(durum_.Nesneler);
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        DiyagramiBosalt(durum_.Nesneler);
+    }
+    durum_.KaydedilmemisDegisiklik = false;
+    kurtarmaPlanla();
     DegiskenleriSifirla(durum_);
     frmWatch_->IzgaraBoyutu(2, 0);
     frmWatch_->IzgaraBoyutu(2, 1);
@@ -93,12 +107,16 @@ void frmMain::temizle() {
 }
 
 void frmMain::temizlemeyiGeriAl() {
-    const QString anlik = GeriAlmaDosyasiYolu();
+    const QString anlik = oturum_->GeriAlmaDosyasi();
     if (!QFile::exists(anlik)) {
         MesajYaz(QStringLiteral("İşlem, geri alınamaz!"));
         return;
     }
-    DosyaYukle(durum_.Nesneler, anlik, gunlugeYazici());
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        if (DosyaYukle(durum_.Nesneler, anlik, gunlugeYazici()))
+            durum_.KaydedilmemisDegisiklik = true;
+    }
     // The restored diagram may have fewer shapes than the selection named.
     durum_.SeciliNesne = -1;
     HepsiniTekrarCiz();
@@ -162,6 +180,8 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 22 */ {kEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
         /* 23 */ {kEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
     };
+    // Undo and redo match none of the rules.
+    gecmisTuslari(tusKodu, shift);
     for (const Kural &k : kKurallar)
         if (k.tus == tusKodu && (k.shift == kHerhangi || k.shift == shift) && k.kosul(*this))
             k.eylem(*this);

@@ -4,7 +4,9 @@
 Builds a five-shape diagram with the mouse (start, input, assignment, output, stop), links
 it through the shape popup menu, edits the texts in the content dialog, runs it in step mode
 with F5 and F8, answers the input box, reads the output box, checks the message log and the
-watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2.
+watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2. Last it
+kills the program with SIGKILL and checks that the next start offers the unsaved diagram
+back ("Kurtarma").
 
 Started by calistir.sh, which provides the display, the D-Bus session and the accessibility
 bus. Arguments: the program and a scratch folder. Keys and the mouse go through xdotool;
@@ -549,6 +551,31 @@ def durdur(o):
         raise Hata(f"program kapandı (çıkış kodu {PROGRAM.returncode})")
 
 
+def kurtarma(o):
+    """SIGKILL with the edited diagram unsaved, then a new start offers it back."""
+    global PROGRAM
+    # The last edit is long past: the recovery copy is on disk.
+    os.killpg(PROGRAM.pid, signal.SIGKILL)
+    PROGRAM.wait(5)
+    programi_baslat()
+    soru = bekle(lambda: ust_pencere("Kurtarma"), "'Kurtarma' sorusu", 15)
+    metin = "Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu."
+    if not any(metin in ad for ad in etiket_adlari(soru)):
+        raise Hata(f"kurtarma sorusunda {metin!r} yok: {etiket_adlari(soru)!r}")
+    bas(bul(soru, "push button", "Evet"))
+    bekle(lambda: ust_pencere("Kurtarma") is None, "kurtarma sorusunun kapanması")
+    o.__init__()
+    satirlar = o.gunluk_satirlari()
+    if satirlar != [">> " + BASLIK, ">> Kurtarılan çalışma yüklendi"]:
+        raise Hata(f"kurtarmadan sonra ileti ekranı {satirlar!r}")
+    r = o.resim()
+    for k in range(len(SEKIL_Y)):
+        if len(r.noktalar(koyu, *o.sekil_kutusu(k))) <= 40:
+            raise Hata(f"kurtarılan çalışmada {k}. şekil yerinde değil")
+        if k + 1 < len(SEKIL_Y) and len(r.noktalar(koyu, *o.aralik_kutusu(k))) < 15:
+            raise Hata(f"kurtarılan çalışmada {k} → {k + 1} bağlantısı yok")
+
+
 ADIMLAR = [
     ("boş program açıldı", baslangic),
     ("beş şekil fareyle yerleştirildi", yerlestir),
@@ -558,9 +585,20 @@ ADIMLAR = [
     ("ileti ekranı", gunluk_denetle),
     ("bellek değişkenleri Ctrl+C ile panoda", izleme_denetle),
     ("ikinci çalışma Ctrl+F2 ile durdu", durdur),
+    ("SIGKILL sonrası çalışma kurtarıldı", kurtarma),
 ]
 
 PROGRAM = None
+
+
+def programi_baslat():
+    """Starts the program (again), its output added to program.log."""
+    global PROGRAM
+    program, gecici = programi_baslat.argumanlar
+    with open(os.path.join(gecici, "program.log"), "ab") as gunluk:
+        PROGRAM = subprocess.Popen([program], stdout=gunluk, stderr=subprocess.STDOUT, start_new_session=True)
+    with open(os.path.join(gecici, "program.pid"), "w") as f:
+        f.write(str(PROGRAM.pid))
 
 
 def main():
@@ -569,10 +607,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("uçtan uca: süre doldu, durduruldu"))
     basla = time.monotonic()
     gecen = basarisiz = 0
-    with open(os.path.join(gecici, "program.log"), "wb") as gunluk:
-        PROGRAM = subprocess.Popen([program], stdout=gunluk, stderr=subprocess.STDOUT, start_new_session=True)
-    with open(os.path.join(gecici, "program.pid"), "w") as f:
-        f.write(str(PROGRAM.pid))
+    programi_baslat.argumanlar = (program, gecici)
+    programi_baslat()
     o = None
     try:
         for i, (ad, adim) in enumerate(ADIMLAR):

@@ -3,6 +3,7 @@
 #include "app/Uygulama.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "shell/OturumDosyalari.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
@@ -296,19 +297,20 @@ void BaslangicTesti::hakkindaKutusu() {
 }
 
 void BaslangicTesti::kapanistaGeriAlmaDosyasiSilinir() {
-    const QString anlik = GeriAlmaDosyasiYolu();
-    {
-        QFile f(anlik);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("v.9.3.1\r\n0\r\n");
-    }
     Durum durum;
     BetikliDiyaloglar diyaloglar;
     frmMain pencere(durum, diyaloglar);
     pencere.Form_Load();
     pencere.show();
+    const QString anlik = pencere.Oturum()->GeriAlmaDosyasi();
+    {
+        QFile f(anlik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("v.9.3.1\r\n0\r\n");
+    }
     QVERIFY(pencere.close());
     QVERIFY(!QFile::exists(anlik));
+    QVERIFY(!QDir(pencere.Oturum()->Klasor()).exists());
     QVERIFY(!pencere.Gunluk()->isVisible());
     QVERIFY(!pencere.Izleme()->isVisible());
 }

@@ -178,8 +178,9 @@ void CalismaPenceresiTesti::kapatmaCalismayiBitirir() {
     QMetaObject::invokeMethod(
         pencere.get(), [this] { pencere->close(); }, Qt::QueuedConnection);
     pencere->DebugToolDugmesi(6)->trigger();
-    QVERIFY(!pencere->isVisible());
     QVERIFY(!pencere->CalismaSuruyor());
+    // The window closes once the run has unwound.
+    QTRY_VERIFY(!pencere->isVisible());
     QVERIFY(diyaloglar->Sorulanlar().empty());  // it stopped at the first wait
     QVERIFY(!pencere->Gunluk()->Metin().contains(QStringLiteral("Program akışı bitti...")));
 }

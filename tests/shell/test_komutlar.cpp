@@ -2,6 +2,7 @@
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "shell/OturumDosyalari.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
@@ -50,17 +51,13 @@ class KomutTesti : public QObject {
 
 private slots:
     void init() {
-        QFile::remove(GeriAlmaDosyasiYolu());
         durum = std::make_unique<Durum>();
         diyaloglar = std::make_unique<BetikliDiyaloglar>();
         pencere = std::make_unique<frmMain>(*durum, *diyaloglar);
         pencere->Form_Load();
         pencere->show();
     }
-    void cleanup() {
-        pencere.reset();
-        QFile::remove(GeriAlmaDosyasiYolu());
-    }
+    void cleanup() { pencere.reset(); }
 
     void acmaDiyalogu();
     void acmaIptalVeOkunamayan();
@@ -85,6 +82,7 @@ private:
         SekilEkle(durum->Nesneler, sekil(Islem, 120, 40));
     }
     QString gunluk() const { return pencere->Gunluk()->Metin(); }
+    QString anlik() const { return pencere->Oturum()->GeriAlmaDosyasi(); }
 
     std::unique_ptr<Durum> durum;
     std::unique_ptr<BetikliDiyaloglar> diyaloglar;
@@ -226,7 +224,7 @@ void KomutTesti::temizleVeGeriAl() {
     QVERIFY(durum->DosyaAdi.isEmpty());
     QCOMPARE(pencere->Izleme()->Izgara()->rowCount(), 1);
     QCOMPARE(gunluk(), QStringLiteral(">> Çalışma ortamı temizlendi\r\n") + kSurum);
-    QVERIFY(QFile::exists(GeriAlmaDosyasiYolu()));
+    QVERIFY(QFile::exists(anlik()));
 
     // Three new shapes, then the undo key twice: the diagram before the clear each time.
     for (int16_t k = 0; k < 3; ++k)
@@ -245,11 +243,11 @@ void KomutTesti::temizleVeGeriAl() {
     DiyagramiBosalt(durum->Nesneler);
     pencere->DebugTool_ButtonClick(4);
     QCOMPARE(diyaloglar->Sorulanlar().size(), size_t(3));
-    QCOMPARE(oku(GeriAlmaDosyasiYolu()), QByteArray("v.9.3.1\r\n0\r\n"));
+    QCOMPARE(oku(anlik()), QByteArray("v.9.3.1\r\n0\r\n"));
 
     // Closing the window removes the snapshot.
     QVERIFY(pencere->close());
-    QVERIFY(!QFile::exists(GeriAlmaDosyasiYolu()));
+    QVERIFY(!QFile::exists(anlik()));
 }
 
 void KomutTesti::temizlemeIptal() {
@@ -258,7 +256,7 @@ void KomutTesti::temizlemeIptal() {
     diyaloglar->Ekle(QStringLiteral("Hayır"));
     pencere->DebugTool_ButtonClick(4);
     QCOMPARE(durum->Nesneler, once);
-    QVERIFY(!QFile::exists(GeriAlmaDosyasiYolu()));
+    QVERIFY(!QFile::exists(anlik()));
     QCOMPARE(gunluk(), kSurum);
 }
 

@@ -22,6 +22,17 @@ bool BetikliDiyaloglar::EvetHayir(QWidget *, const QString &baslik, const QStrin
     return y.Metin && *y.Metin == QStringLiteral("Evet");
 }
 
+UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin, bool iptalDugmesi) {
+    sorulanlar_.push_back({iptalDugmesi ? QStringLiteral("EvetHayirIptal") : QStringLiteral("EvetHayir"), baslik, metin,
+                           QStringLiteral("Evet")});
+    const Yanit y = sonraki();
+    if (y.Metin == QStringLiteral("Evet"))
+        return UcluYanit::Evet;
+    if (y.Metin == QStringLiteral("Hayır"))
+        return UcluYanit::Hayir;
+    return UcluYanit::Iptal;
+}
+
 void BetikliDiyaloglar::Tamam(QWidget *, const QString &baslik, const QString &metin) {
     sorulanlar_.push_back({QStringLiteral("Tamam"), baslik, metin, {}});
 }

@@ -16,14 +16,14 @@ namespace orvanta {
 class BetikliDiyaloglar final : public Diyaloglar {
 public:
     struct Soru {
-        QString Tur;  // "EvetHayir", "Tamam", "Girdi", "Ac", "Kaydet", "Menu", "Modal"
+        QString Tur;  // "EvetHayir", "EvetHayirIptal", "Tamam", "Girdi", "Ac", "Kaydet", "Menu", "Modal"
         QString Baslik;
         QString Metin;  // text, prompt, filter or the dialog's object name
         QString Oneri;  // default answer, proposed file name or default button ("Evet"/"Hayır")
     };
 
-    // One scripted answer. Metin: "Evet"/"Hayır", the input text, the file path, or the
-    // object name of the menu action; nullopt cancels. Islem runs on a modal window.
+    // One scripted answer. Metin: "Evet"/"Hayır" (or "İptal" for a three-way box), the input text, the file path, or
+    // the object name of the menu action; nullopt cancels. Islem runs on a modal window.
     struct Yanit {
         std::optional<QString> Metin;
         std::function<void(QDialog &)> Islem;
@@ -37,6 +37,9 @@ public:
     size_t KalanYanit() const { return yanitlar_.size(); }
 
     bool EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
+    // Without the Cancel button it is recorded as a Yes/No box; "İptal" then stands for
+    // Escape or the close button.
+    UcluYanit EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin, bool iptalDugmesi) override;
     void Tamam(QWidget *, const QString &baslik, const QString &metin) override;
     std::optional<QString> Girdi(QWidget *, const QString &baslik, const QString &istem,
                                  const QString &varsayilan) override;

@@ -23,6 +23,9 @@ struct DosyaDiyalogu {
     QString DosyaAdi;
 };
 
+// The answer to a Yes/No/Cancel box.
+enum class UcluYanit { Evet, Hayir, Iptal };
+
 // Every modal question goes through here, so the program asks with Qt and tests answer
 // from a script without a real modal window.
 class Diyaloglar {
@@ -31,6 +34,10 @@ public:
 
     // A Yes/No box; true for Yes.
     virtual bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) = 0;
+    // A box with Yes the default; Escape and the box's close button cancel. Without the
+    // Cancel button it shows only Yes and No, and cancelling still answers neither.
+    virtual UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin,
+                                     bool iptalDugmesi) = 0;
     // An information box with one OK button.
     virtual void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) = 0;
     // An input box; empty optional when cancelled.
@@ -66,6 +73,7 @@ std::unique_ptr<QInputDialog> GirdiKutusu(QWidget *sahip, const QString &baslik,
 class QtDiyaloglar final : public Diyaloglar {
 public:
     bool EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
+    UcluYanit EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin, bool iptalDugmesi) override;
     void Tamam(QWidget *sahip, const QString &baslik, const QString &metin) override;
     std::optional<QString> Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
                                  const QString &varsayilan) override;

@@ -47,8 +47,4 @@ bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesaj
 // The same on bytes already read; no logging. False when there is no usable count line.
 bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &yerel = QLocale());
 
-// Where the undo snapshot "work~.tmp" lives: the program directory when it can be written,
-// otherwise the per-user data directory. Clear, undo and shutdown all ask here.
-QString GeriAlmaDosyasiYolu();
-
 }  // namespace orvanta

@@ -48,6 +48,8 @@ struct Durum {
     EmfCercevesiT EmfCercevesi;
     QString GirilenIcerik;
     bool PencerelerGizli = false;
+    // The diagram changed since it was last opened, saved or cleared.
+    bool KaydedilmemisDegisiklik = false;
 };
 
 // "v." + major + "." + minor + "." + revision of the program version.

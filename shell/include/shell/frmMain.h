@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Gecmis.h"
 #include "model/Dosya.h"
 #include "model/Durum.h"
 #include "render/Cizim.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -18,11 +20,13 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolBar;
 
 namespace orvanta {
 
 class Diyaloglar;
+class OturumDosyalari;
 class SekilMenusu;
 class SuruklemeResmi;
 class Tuval;
@@ -81,6 +85,9 @@ public:
     Tuval *Ekran() const { return pEkran_; }
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
+    Gecmis &DuzenlemeGecmisi() { return gecmis_; }
+    // This instance's recovery file and undo snapshot; null before start-up.
+    OturumDosyalari *Oturum() const { return oturum_.get(); }
 
 protected:
     void closeEvent(QCloseEvent *olay) override;
@@ -97,7 +104,17 @@ private:
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
     void dosyaAc();
-    void dosyaKaydet();
+    bool dosyaKaydet();
+    // The unsaved-changes question before the work is replaced or the window closes; true
+    // when the caller may go on.
+    bool degisiklikleriSor();
+    // A diagram was read in by an open: saved as it stands, with a history of its own.
+    void acildi();
+    void gecmisTuslari(int16_t tusKodu, int16_t shift);
+    void gecmistenGetir(bool geriAl);
+    void kurtarmayiSor();
+    void kurtarmaPlanla();
+    void kurtarmaYaz();
     void resimKaydet();
     bool uzerineYazilsinMi(const QString &yol);
     void temizle();
@@ -113,6 +130,10 @@ private:
 
     Durum &durum_;
     bool calismaSuruyor_ = false;
+    bool kapanisBekliyor_ = false;  // closed during a run: ask once it has ended
+    Gecmis gecmis_;
+    std::unique_ptr<OturumDosyalari> oturum_;
+    QTimer *kurtarmaZamanlayici_ = nullptr;
     QString resimDosyasi_;  // the picture dialog's last name
     bool adimBekleniyor_ = false;
     Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
