@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -219,6 +221,14 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
     EXPECT_EQ(yazilamayan.satirlar.size(), 4);
     EXPECT_TRUE(yazilamayan.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: ")))
         << yazilamayan.hata.toStdString();
+
+    // A FIFO in the way stays a FIFO, not replaced by a regular file.
+    const QString boru = gecici.filePath(QStringLiteral("boru.csv"));
+    ASSERT_EQ(mkfifo(boru.toLocal8Bit().constData(), 0600), 0);
+    const Sonuc boruya = raporla(QStringLiteral("boru.csv"));
+    EXPECT_EQ(boruya.kod, 2);
+    EXPECT_TRUE(boruya.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: "))) << boruya.hata.toStdString();
+    EXPECT_TRUE(QFileInfo(boru).exists() && !QFileInfo(boru).isFile());
 
     // Never in place of a diagram it grades.
     const QString ogrenci = gecici.filePath(QStringLiteral("ogrenci.json"));
