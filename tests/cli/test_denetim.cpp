@@ -81,6 +81,18 @@ TEST(Denetim, ZamanSiniri) {
         << s.satirlar[0].toStdString();
 }
 
+// A day at most; the usage error says so instead of only "greater than 0".
+TEST(Denetim, ZamanSiniriEnCokBirGun) {
+    const QString durumlar = kVeri + QStringLiteral("durumlar");
+    const QString dosya = kOrnekler + QStringLiteral("01_toplam.zev");
+    EXPECT_EQ(denetle({QStringLiteral("--cases"), durumlar, QStringLiteral("--timeout=86400"), dosya}).kod, 0);
+    const Sonuc s = denetle({QStringLiteral("--cases"), durumlar, QStringLiteral("--timeout=86401"), dosya});
+    EXPECT_EQ(s.kod, 2);
+    EXPECT_TRUE(
+        s.hata.startsWith(QStringLiteral("orvanta-cli: --timeout 0'dan büyük, en çok 86400 saniye olmalı: 86401\n")))
+        << s.hata.toStdString();
+}
+
 TEST(Denetim, KullanimHatalari) {
     const QString durumlar = kVeri + QStringLiteral("durumlar");
     const QString dosya = kOrnekler + QStringLiteral("01_toplam.zev");
