@@ -35,7 +35,8 @@ struct DenetimAyarlari {
 // sonuclar[diyagram][durum]
 using DenetimSonuclari = std::vector<std::vector<DenetimSonucu>>;
 
-// The lines of a text with LF or CR LF ends; a last line end adds no empty line.
+// The lines of a text with LF or CR LF ends, without a leading UTF-8 byte order mark; a last
+// line end adds no empty line.
 std::vector<QByteArray> DenetimSatirlari(const QByteArray &metin);
 
 // Compares a run's output with the expected lines as it arrives, keeping only the line

@@ -22,6 +22,9 @@ QString alintila(const QByteArray &satir, bool kesik) {
 
 std::vector<QByteArray> DenetimSatirlari(const QByteArray &metin) {
     QByteArray s = metin;
+    // Editors on Windows open a UTF-8 file with a byte order mark; it is no part of line 1.
+    if (s.startsWith("\xEF\xBB\xBF"))
+        s.remove(0, 3);
     s.replace("\r\n", "\n");
     if (s.endsWith('\n'))
         s.chop(1);

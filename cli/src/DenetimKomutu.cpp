@@ -106,7 +106,8 @@ int DenetimKomutu(const KomutBaglami &b) {
         bool sayi = false;
         ayarlar.zamanSiniri = secenekler.Deger(zamanSecenegi).toDouble(&sayi);
         if (!sayi || !(ayarlar.zamanSiniri > 0) || ayarlar.zamanSiniri > 86400)
-            return secenekler.KullanimHatasi(QStringLiteral("--timeout 0'dan büyük bir saniye sayısı olmalı"));
+            return secenekler.KullanimHatasi(QStringLiteral("--timeout 0'dan büyük, en çok 86400 saniye olmalı: ") +
+                                             secenekler.Deger(zamanSecenegi));
     }
     const QString rapor = secenekler.Deger(raporSecenegi);
     if (secenekler.Var(raporSecenegi) && RaporBicimi(rapor).isEmpty())

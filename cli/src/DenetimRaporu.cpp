@@ -1,6 +1,8 @@
 // The gradebook report of `orvanta-cli check`: CSV as a spreadsheet opens it, or JSON.
 #include "Denetim.h"
 
+#include "model/Dosya.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <memory>
 
 namespace orvanta {
 namespace {
@@ -107,9 +110,8 @@ bool RaporYaz(const QString &yol, const QStringList &diyagramlar, const std::vec
               const DenetimSonuclari &sonuclar) {
     const std::vector<RaporSatiri> r = satirlar(diyagramlar, durumlar, sonuclar);
     const QByteArray baytlar = RaporBicimi(yol) == QStringLiteral("csv") ? csv(r) : json(r);
-    QSaveFile dosya(yol);
-    dosya.setDirectWriteFallback(false);
-    return dosya.open(QIODevice::WriteOnly) && dosya.write(baytlar) == baytlar.size() && dosya.commit();
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
+    return dosya && KayitBitir(*dosya, baytlar);
 }
 
 }  // namespace orvanta

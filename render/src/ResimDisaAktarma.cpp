@@ -153,17 +153,17 @@ bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, Vektor
     durum.EmfKayit = true;
 
     const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
-    QSaveFile dosya(yol);
-    bool yazildi = dosya.open(QIODevice::WriteOnly);
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
+    bool yazildi = dosya != nullptr;
     if (yazildi) {
         const std::unique_ptr<QPaintDevice> cihaz =
-            vektorCihazi(bicim, dosya, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
+            vektorCihazi(bicim, *dosya, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
         {
             // The picture is complete once its painter ends.
             QPainterYuzeyi resim(*cihaz, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
             yalnizResmeCiz(durum, &resim, yazitipleri);
         }
-        yazildi = dosya.error() == QFileDevice::NoError && dosya.commit();
+        yazildi = dosya->error() == QFileDevice::NoError && dosya->commit();
     }
     if (!yazildi && mesajYaz)
         mesajYaz(kDosyaAcilmadi);

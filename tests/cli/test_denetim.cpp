@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +79,18 @@ TEST(Denetim, ZamanSiniri) {
     EXPECT_EQ(s.kod, 1);
     EXPECT_TRUE(s.satirlar[0].endsWith(QStringLiteral("(zaman sınırı aşıldı (0,3 sn))")))
         << s.satirlar[0].toStdString();
+}
+
+// A day at most; the usage error says so instead of only "greater than 0".
+TEST(Denetim, ZamanSiniriEnCokBirGun) {
+    const QString durumlar = kVeri + QStringLiteral("durumlar");
+    const QString dosya = kOrnekler + QStringLiteral("01_toplam.zev");
+    EXPECT_EQ(denetle({QStringLiteral("--cases"), durumlar, QStringLiteral("--timeout=86400"), dosya}).kod, 0);
+    const Sonuc s = denetle({QStringLiteral("--cases"), durumlar, QStringLiteral("--timeout=86401"), dosya});
+    EXPECT_EQ(s.kod, 2);
+    EXPECT_TRUE(
+        s.hata.startsWith(QStringLiteral("orvanta-cli: --timeout 0'dan büyük, en çok 86400 saniye olmalı: 86401\n")))
+        << s.hata.toStdString();
 }
 
 TEST(Denetim, KullanimHatalari) {
@@ -219,6 +233,14 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
     EXPECT_EQ(yazilamayan.satirlar.size(), 4);
     EXPECT_TRUE(yazilamayan.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: ")))
         << yazilamayan.hata.toStdString();
+
+    // A FIFO in the way stays a FIFO, not replaced by a regular file.
+    const QString boru = gecici.filePath(QStringLiteral("boru.csv"));
+    ASSERT_EQ(mkfifo(boru.toLocal8Bit().constData(), 0600), 0);
+    const Sonuc boruya = raporla(QStringLiteral("boru.csv"));
+    EXPECT_EQ(boruya.kod, 2);
+    EXPECT_TRUE(boruya.hata.startsWith(QStringLiteral("orvanta-cli: rapor yazılamadı: "))) << boruya.hata.toStdString();
+    EXPECT_TRUE(QFileInfo(boru).exists() && !QFileInfo(boru).isFile());
 
     // Never in place of a diagram it grades.
     const QString ogrenci = gecici.filePath(QStringLiteral("ogrenci.json"));

@@ -49,6 +49,11 @@ TEST(CiktiKarsilastirici, ParcalarNeredeBolunurseBolunsunAyniSonuc) {
         {"a\r\n", "a\r\r\n", 1, "1. satır farklı: beklenen «a», gelen «a\r»"},
         {"a", "a\r", 1, "1. satır farklı: beklenen «a», gelen «a\r»"},
         {"ğü\n", "ğü\n", 0, ""},
+        // A Windows editor's byte order mark opens the expected file, never the output.
+        {"\xEF\xBB\xBF"
+         "7\r\n",
+         "7\n", 0, ""},
+        {"\xEF\xBB\xBF", "", 0, ""},
         // A long line is shown cut.
         {"a\n", QByteArray(100000, 'x') + "\n", 1, "1. satır farklı: beklenen «a», gelen «" + uzun + "»"},
         {"a\n", "a\n" + QByteArray(5000, 'x'), 2, "fazla çıktı: 2. satır «" + uzun + "»"},

@@ -348,6 +348,10 @@ void TuvalTesti::disaAktarimHatalari_data() {
                                         << QStringLiteral(">> Dosya açılmadı!\n");
     QTest::newRow("a FIFO in the way") << QStringList{renkler, "OUT.boru.png"}
                                        << QStringLiteral(">> Dosya açılmadı!\n");
+    QTest::newRow("a FIFO in the way of an SVG")
+        << QStringList{renkler, "OUT.boru.svg"} << QStringLiteral(">> Dosya açılmadı!\n");
+    QTest::newRow("a FIFO in the way of a PDF")
+        << QStringList{renkler, "OUT.boru.pdf"} << QStringLiteral(">> Dosya açılmadı!\n");
     QTest::newRow("unwritable SVG") << QStringList{renkler, "yok/OUT.svg"} << QStringLiteral(">> Dosya açılmadı!\n");
     QTest::newRow("unwritable PDF") << QStringList{renkler, "yok/OUT.PDF"} << QStringLiteral(">> Dosya açılmadı!\n");
     QTest::newRow("PDF page wider than 16,384 pixels")
