@@ -11,6 +11,7 @@ ORVANTA_PAKETLER_TEST=(
   clang libclang-rt-14-dev clang-format git
   xvfb xauth xdotool imagemagick emf2svg
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 x11-xkb-utils xclip
+  gcc python3
 )
 
 orvanta_eksik_paketler() {

@@ -2,6 +2,7 @@
 
 #include "CalistirKomutu.h"
 #include "DenetimKomutu.h"
+#include "KodKomutu.h"
 
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -129,6 +130,8 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
         return donustur(argumanlar, hata);
     if (komut == QStringLiteral("export"))
         return disaAktar(argumanlar, hata);
+    if (komut == QStringLiteral("code"))
+        return KodKomutu(argumanlar, cikti, hata);
     return kullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + komut);
 }
 
