@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -423,6 +424,8 @@ private:
             QString deger;
             if (a[a.kok].tur == DugumTuru::Bos)
                 deger = nan();
+            else if (a[a.kok].tur == DugumTuru::Sayi || sabitTam(a, a.kok))
+                deger = ifadeKodu(a).metin;  // a number always has a value
             else
                 deger = QStringLiteral("ov_deger(%1, %2)").arg(s).arg(ifadeKodu(a).metin);
             QStringList notlar;
@@ -749,6 +752,8 @@ private:
     }
 
     // Links that form no loop of the language: labels and goto in C, a state machine in Python.
+    // Shapes are labelled (and numbered as states) by their index; a jump to a way out is
+    // written as that way out.
     void makineYaz(int bolge, int g) {
         const Bolge &b = akis_.bolgeler[size_t(bolge)];
         std::vector<int> sira;
@@ -760,105 +765,105 @@ private:
             if (gorulen[size_t(u)])
                 continue;
             gorulen[size_t(u)] = 1;
-            sira.push_back(u);
             const Uc &x = b.uclar[size_t(u)];
+            if (UcSonMu(x.tur))
+                continue;
+            sira.push_back(u);
             if (x.tur == UcTuru::Karar)
                 yigin.push_back(x.yanlis);
-            if (!UcSonMu(x.tur))
-                yigin.push_back(x.dogru);
+            yigin.push_back(x.dogru);
         }
+        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
+                       (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
+        if (c())
+            gotoYaz(bolge, sira, g);
+        else
+            durumMakinesiYaz(bolge, sira, g);
+    }
+
+    void gotoYaz(int bolge, const std::vector<int> &sira, int g) {
+        const Bolge &b = akis_.bolgeler[size_t(bolge)];
         std::map<int, QString> etiket;
         for (int u : sira) {
-            QString e = QStringLiteral("s%1").arg(b.uclar[size_t(u)].sekil);
-            if (b.uclar[size_t(u)].sekil < 0 || UcSonMu(b.uclar[size_t(u)].tur))
-                e = QStringLiteral("son%1").arg(u);
+            const QString e = QStringLiteral("s%1").arg(b.uclar[size_t(u)].sekil);
             QString aday = e;
             for (int i = 2; etiketler_.contains(aday); ++i)
                 aday = e + u'_' + QString::number(i);
             etiketler_.insert(aday);
             etiket[u] = aday;
         }
-        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
-                       (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
-        if (c()) {
-            // Every jump is written out and only labels that are jumped to are written, so that
-            // no label is unused; falling through to the next one needs no jump.
-            std::set<int> hedefler;
-            const auto git = [&](size_t i, int hedef) {
-                if (i + 1 < sira.size() && sira[i + 1] == hedef)
-                    return QString();
+        // Only labels that are jumped to are written, so that none is unused; the next block
+        // is reached by falling through.
+        std::set<int> hedefler;
+        const auto git = [&](size_t i, int hedef, int girinti) {
+            if (UcSonMu(b.uclar[size_t(hedef)].tur)) {
+                sonYaz(b.uclar[size_t(hedef)], girinti);
+            } else if (i + 1 >= sira.size() || sira[i + 1] != hedef) {
                 hedefler.insert(hedef);
-                return QStringLiteral("goto %1;").arg(etiket[hedef]);
-            };
-            QStringList parca;
-            std::vector<QStringList> bloklar(sira.size());
-            for (size_t i = 0; i < sira.size(); ++i) {
-                const Uc &x = b.uclar[size_t(sira[i])];
-                QStringList eski = satirlar_;
-                satirlar_.clear();
-                if (x.tur == UcTuru::Karar) {
-                    QString y;
-                    const QString k = kosul(x.sekil, false, y);
-                    hedefler.insert(x.dogru);
-                    satir(g, QStringLiteral("if (%1) goto %2;  ").arg(k, etiket[x.dogru]) + y);
-                    const QString j = git(i, x.yanlis);
-                    if (!j.isEmpty())
-                        satir(g, j);
-                } else {
-                    eylemYaz(bolge, x, g);
-                    if (!UcSonMu(x.tur)) {
-                        const QString j = git(i, x.dogru);
-                        if (!j.isEmpty())
-                            satir(g, j);
-                    }
-                }
-                bloklar[i] = satirlar_;
-                satirlar_ = eski;
+                satir(girinti, QStringLiteral("goto %1;").arg(etiket[hedef]));
             }
-            for (size_t i = 0; i < sira.size(); ++i) {
-                if (hedefler.count(sira[i]))
-                    satirlar_ << etiket[sira[i]] + QStringLiteral(":;");
-                satirlar_ << bloklar[i];
-            }
-            return;
-        }
-        const int dongu = b.dongu;
-        const auto durumu = [&](int u) {
-            const Uc &x = b.uclar[size_t(u)];
-            return x.tur == UcTuru::Devam ? -1 : x.tur == UcTuru::Cik ? -2 : u;
         };
-        satir(g, QStringLiteral("ov_durum = %1").arg(durumu(b.giris)));
-        satir(g, QStringLiteral("while ov_durum >= 0:"));
-        bool ilk = true;
-        bool cikVar = false;
-        for (int u : sira) {
-            const Uc &x = b.uclar[size_t(u)];
-            if (x.tur == UcTuru::Devam)
-                continue;
-            if (x.tur == UcTuru::Cik) {
-                cikVar = true;
-                continue;
-            }
-            satir(g + 1,
-                  QStringLiteral("%1 ov_durum == %2:").arg(ilk ? QStringLiteral("if") : QStringLiteral("elif")).arg(u));
-            ilk = false;
+        std::vector<QStringList> bloklar(sira.size());
+        for (size_t i = 0; i < sira.size(); ++i) {
+            const Uc &x = b.uclar[size_t(sira[i])];
+            const QStringList onceki = std::exchange(satirlar_, {});
             if (x.tur == UcTuru::Karar) {
                 QString y;
-                satir(g + 2, QStringLiteral("if %1:  ").arg(kosul(x.sekil, false, y)) + y);
-                satir(g + 3, QStringLiteral("ov_durum = %1").arg(durumu(x.dogru)));
+                satir(g, blokBasi(QStringLiteral("if"), kosul(x.sekil, false, y), y));
+                git(size_t(-2), x.dogru, g + 1);
+                satir(g, QStringLiteral("}"));
+                git(i, x.yanlis, g);
+            } else {
+                eylemYaz(bolge, x, g);
+                git(i, x.dogru, g);
+            }
+            bloklar[i] = std::exchange(satirlar_, onceki);
+        }
+        for (size_t i = 0; i < sira.size(); ++i) {
+            if (hedefler.count(sira[i]))
+                satirlar_ << etiket[sira[i]] + QStringLiteral(":;");
+            satirlar_ << bloklar[i];
+        }
+    }
+
+    void durumMakinesiYaz(int bolge, const std::vector<int> &sira, int g) {
+        const Bolge &b = akis_.bolgeler[size_t(bolge)];
+        bool cikVar = false;
+        const auto gec = [&](int hedef, int girinti) {
+            const Uc &x = b.uclar[size_t(hedef)];
+            if (x.tur == UcTuru::Devam) {
+                satir(girinti, QStringLiteral("ov_durum = -1  ") + yorum(QStringLiteral("döngünün sonraki turu")));
+            } else if (x.tur == UcTuru::Cik) {
+                cikVar = true;
+                satir(girinti, QStringLiteral("ov_durum = -2  ") + yorum(QStringLiteral("bu döngü biter")));
+            } else if (UcSonMu(x.tur)) {
+                sonYaz(x, girinti);
+            } else {
+                satir(girinti, QStringLiteral("ov_durum = %1").arg(x.sekil));
+            }
+        };
+        if (UcSonMu(b.uclar[size_t(b.giris)].tur)) {
+            gec(b.giris, g);
+            return;
+        }
+        satir(g, QStringLiteral("ov_durum = %1").arg(b.uclar[size_t(b.giris)].sekil));
+        satir(g, QStringLiteral("while ov_durum >= 0:"));
+        for (size_t i = 0; i < sira.size(); ++i) {
+            const Uc &x = b.uclar[size_t(sira[i])];
+            satir(g + 1, QStringLiteral("%1 ov_durum == %2:").arg(i == 0 ? u"if"_qs : u"elif"_qs).arg(x.sekil));
+            if (x.tur == UcTuru::Karar) {
+                QString y;
+                satir(g + 2, blokBasi(QStringLiteral("if"), kosul(x.sekil, false, y), y));
+                gec(x.dogru, g + 3);
                 satir(g + 2, QStringLiteral("else:"));
-                satir(g + 3, QStringLiteral("ov_durum = %1").arg(durumu(x.yanlis)));
+                gec(x.yanlis, g + 3);
                 continue;
             }
             eylemYaz(bolge, x, g + 2);
-            if (!UcSonMu(x.tur))
-                satir(g + 2, QStringLiteral("ov_durum = %1").arg(durumu(x.dogru)));
+            gec(x.dogru, g + 2);
         }
-        if (ilk)
-            satir(g + 1, QStringLiteral("pass"));
-        if (dongu >= 0 && cikVar) {
-            satir(g, QStringLiteral("if ov_durum == -2:  ") +
-                         yorum(QStringLiteral("dıştaki bir döngüye varıldı: bu döngü biter")));
+        if (cikVar) {
+            satir(g, QStringLiteral("if ov_durum == -2:"));
             satir(g + 1, QStringLiteral("break"));
         }
     }

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-CLI, ORNEKLER = sys.argv[1], sys.argv[2]
+CLI, KLASORLER = sys.argv[1], sys.argv[2].split(",")  # the examples and the generator's fixtures
 SAYI = int(sys.argv[3]) if len(sys.argv) > 3 else 400
 YERELLER = {"tr_TR.UTF-8": ",", "en_US.UTF-8": "."}
 ISCI = max(2, os.cpu_count() or 2)
@@ -224,9 +224,8 @@ def main():
     klasor = tempfile.mkdtemp(prefix="orvanta-kod-")
     r = random.Random(18)
     durumlar = []  # (name, zev bytes per locale, input bytes)
-    for ad in sorted(os.listdir(ORNEKLER)):
+    for ad, yol in sorted((a, os.path.join(k, a)) for k in KLASORLER for a in os.listdir(k)):
         if ad.endswith(".zev"):
-            yol = os.path.join(ORNEKLER, ad)
             giris = yol[:-4] + ".in"
             veri = open(yol, "rb").read()
             durumlar.append((ad[:-4], {y: veri for y in YERELLER},

@@ -1,0 +1,124 @@
+#include "codegen/IfadeAgaci.h"
+#include "codegen/KodUretici.h"
+#include "model/Dosya.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace orvanta {
+namespace {
+
+const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/codegen/");
+
+QString oku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+Nesneler yukle(const QString &ad) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    EXPECT_TRUE(DosyaYukle(n, kVeri + ad, {}));
+    return n;
+}
+
+// The program part of the generated text of small diagrams, pinned (the helpers before it run
+// in the differential test). A changed text is written beside the test program (".yeni"), to
+// be looked at and copied over the golden file when it is right.
+TEST(KodUretici, AltinDosyalar) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    struct Durum {
+        const char *diyagram;
+        KodDili dil;
+        const char *altin;
+    } const durumlar[] = {
+        {"gruplama.zev", KodDili::C, "gruplama.c"},
+        {"gruplama.zev", KodDili::Python, "gruplama.py"},
+        {"ortaya_atlama.zev", KodDili::C, "ortaya_atlama.c"},
+        {"ortaya_atlama.zev", KodDili::Python, "ortaya_atlama.py"},
+        {"kotu_metin.zev", KodDili::C, "kotu_metin.c"},
+    };
+    for (const Durum &d : durumlar) {
+        const QString tum = KodUret(yukle(QString::fromUtf8(d.diyagram)), d.dil, tr);
+        const QString kod = tum.mid(tum.indexOf(QStringLiteral("---- Diyagram ----")));
+        const QString altin = oku(kVeri + QString::fromUtf8(d.altin));
+        if (kod != altin) {
+            QFile yeni(QDir::current().filePath(QString::fromUtf8(d.altin) + QStringLiteral(".yeni")));
+            if (yeni.open(QIODevice::WriteOnly))
+                yeni.write(kod.toUtf8());
+        }
+        EXPECT_EQ(kod.toStdString(), altin.toStdString()) << d.altin;
+    }
+}
+
+// The comments name the language's rule where its grouping differs from the usual one, and
+// only there.
+TEST(KodUretici, GruplamaFarki) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    struct Durum {
+        const char *ifade;
+        const char *dilde;  // nullptr: the two readings agree
+        const char *olagan;
+        const char *kural;
+    } const durumlar[] = {
+        {"10-3-2", "10-(3-2)", "(10-3)-2", "işlemler sağdan gruplanır"},
+        {"8/2/2", "8/(2/2)", "(8/2)/2", "işlemler sağdan gruplanır"},
+        {"7+8\\2", "(7+8)\\2", "7+(8\\2)", "% ve \\ işlemleri en son yapılır"},
+        {"a-b-c", "a-(b-c)", "(a-b)-c", "işlemler sağdan gruplanır"},
+        {"10-2-3+1", "(10-(2-3))+1", "((10-2)-3)+1", "işlemler sağdan gruplanır"},
+        {"10-3+2", nullptr, nullptr, nullptr},
+        {"6/3*2", nullptr, nullptr, nullptr},
+        {"a+b-c", nullptr, nullptr, nullptr},  // a+(b-c) is (a+b)-c
+        {"2^3^2", nullptr, nullptr, nullptr},
+        {"10-5-0", nullptr, nullptr, nullptr},  // the same value either way
+        {"10-(3-2)", nullptr, nullptr, nullptr},
+        {"x", nullptr, nullptr, nullptr},
+        {"-x", nullptr, nullptr, nullptr},  // fails in the language: no reading to compare
+    };
+    for (const Durum &d : durumlar) {
+        const std::optional<GruplamaFarki> f = GruplamaFarkiBul(QString::fromUtf8(d.ifade), tr);
+        if (!d.dilde) {
+            EXPECT_FALSE(f) << d.ifade << " " << (f ? f->dilde.toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(f) << d.ifade;
+        EXPECT_EQ(f->dilde, QString::fromUtf8(d.dilde)) << d.ifade;
+        EXPECT_EQ(f->olagan, QString::fromUtf8(d.olagan)) << d.ifade;
+        EXPECT_EQ(f->kural, QString::fromUtf8(d.kural)) << d.ifade;
+    }
+    const std::optional<GruplamaFarki> f = GruplamaFarkiBul(QStringLiteral("10-3-2"), tr);
+    ASSERT_TRUE(f && f->dildeDeger && f->olaganDeger);
+    EXPECT_EQ(*f->dildeDeger, 9);
+    EXPECT_EQ(*f->olaganDeger, 5);
+}
+
+// Links that form no loop of the language: labels and goto, a state machine; only there.
+TEST(KodUretici, YapiKurmayanBaglantilar) {
+    const Nesneler atlama = yukle(QStringLiteral("ortaya_atlama.zev"));
+    const QString c = KodUret(atlama, KodDili::C);
+    EXPECT_TRUE(c.contains(QStringLiteral("goto s5;"))) << c.toStdString();
+    EXPECT_TRUE(c.contains(QStringLiteral("\ns5:;"))) << c.toStdString();
+    const QString py = KodUret(atlama, KodDili::Python);
+    EXPECT_TRUE(py.contains(QStringLiteral("while ov_durum >= 0:"))) << py.toStdString();
+
+    const QString duz = KodUret(yukle(QStringLiteral("gruplama.zev")), KodDili::C);
+    EXPECT_FALSE(duz.contains(QStringLiteral("goto")));
+}
+
+// A diagram that cannot run still gives code, with the reason at its place.
+TEST(KodUretici, CalismayanDiyagram) {
+    Nesneler bos;
+    DiyagramiBosalt(bos);
+    for (KodDili dil : {KodDili::C, KodDili::Python}) {
+        const QString kod = KodUret(bos, dil);
+        EXPECT_TRUE(kod.contains(QStringLiteral("başlangıç nesnesi yok"))) << kod.toStdString();
+        EXPECT_TRUE(kod.contains(dil == KodDili::C ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)")));
+        const QString kopuk = KodUret(yukle(QStringLiteral("kotu_metin.zev")), dil);
+        EXPECT_TRUE(kopuk.contains(QStringLiteral("bağlantı yok: program burada biter"))) << kopuk.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
