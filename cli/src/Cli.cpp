@@ -3,6 +3,7 @@
 #include "CalistirKomutu.h"
 #include "DenetimKomutu.h"
 #include "KodKomutu.h"
+#include "LintKomutu.h"
 
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -132,6 +133,8 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
         return disaAktar(argumanlar, hata);
     if (komut == QStringLiteral("code"))
         return KodKomutu(argumanlar, cikti, hata);
+    if (komut == QStringLiteral("lint"))
+        return LintKomutu(argumanlar, cikti, hata);
     return kullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + komut);
 }
 

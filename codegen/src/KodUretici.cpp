@@ -2,6 +2,7 @@
 
 #include "Akis.h"
 #include "Onsoz.h"
+#include "SekilMetni.h"
 #include "codegen/IfadeAgaci.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
@@ -411,15 +412,14 @@ private:
             return;
         }
         for (const QString &ln : metin.split(QStringLiteral("\r\n"))) {
-            const qsizetype esit = ln.indexOf(u'=');
-            if (ln.isEmpty() || esit < 0) {
+            const std::optional<AtamaParcalari> p = AtamayiAyir(ln);
+            if (!p) {
                 satir(g, hataCagrisi(s) + QStringLiteral("  ") + sekilYorumu(s, ln, QStringLiteral("atama değil")));
                 return;
             }
-            const qsizetype ikinci = ln.indexOf(u'=', esit + 1);
-            const QString ifade = ln.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
+            const QString &ifade = p->ifade;
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
-            Hedef h = hedefOku(ln.left(esit));
+            Hedef h = hedefOku(p->ad);
             cevrilemedi_ = false;
             QString deger;
             if (a[a.kok].tur == DugumTuru::Bos)
@@ -501,12 +501,8 @@ private:
     // The condition of a decision as the language compares: both sides' values, exactly.
     QString kosulKodu(int s, bool ters, QStringList &notlar) {
         const QString metin = sekil(s).Icerik;
-        static const QStringView kIsaretler[] = {u"<=", u">=", u"<>", u">", u"<", u"="};
-        for (QStringView isaret : kIsaretler) {
-            const qsizetype yer = metin.indexOf(isaret);
-            if (yer < 0)
-                continue;
-            const QString solMetin = metin.left(yer), sagMetin = metin.mid(yer + isaret.size());
+        if (const std::optional<KosulParcalari> p = KosuluAyir(metin)) {
+            const QString &solMetin = p->sol, &sagMetin = p->sag;
             const IfadeAgaci sol = IfadeyiCozumle(solMetin, yerel_), sag = IfadeyiCozumle(sagMetin, yerel_);
             notEkle(notlar, solMetin);
             notEkle(notlar, sagMetin);
@@ -515,7 +511,7 @@ private:
                 {u"<="_qs, {u"<="_qs, u">"_qs}}, {u">="_qs, {u">="_qs, u"<"_qs}}, {u"<>"_qs, {u"!="_qs, u"=="_qs}},
                 {u">"_qs, {u">"_qs, u"<="_qs}},  {u"<"_qs, {u"<"_qs, u">="_qs}},  {u"="_qs, {u"=="_qs, u"!="_qs}},
             };
-            const auto &karsilik = kKarsiliklar.at(isaret.toString());
+            const auto &karsilik = kKarsiliklar.at(p->isaret);
             const QString op = ters ? karsilik.second : karsilik.first;
             return QStringLiteral("ov_deger(%1, %2) %3 ov_deger(%1, %4)")
                 .arg(s)
@@ -542,20 +538,14 @@ private:
     void donguYaz(int bolge, const Uc &u, int g) {
         const int s = u.sekil;
         const QString metin = sekil(s).Icerik;
-        const qsizetype esit = metin.indexOf(u'=');
-        QStringList parcalar;
-        if (esit >= 0) {
-            const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
-            parcalar = BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1))
-                           .toString()
-                           .split(u',');
-        }
-        if (esit < 0 || parcalar.size() < 3) {
+        const std::optional<DonguParcalari> p = DonguyuAyir(metin);
+        if (!p) {
             satir(g, hataCagrisi(s) + QStringLiteral("  ") +
                          sekilYorumu(s, metin, QStringLiteral("döngü ifadesinde hata var: ad=başlangıç,sınır,adım")));
             return;
         }
-        Hedef h = hedefOku(metin.left(esit));
+        const QStringList &parcalar = p->sinirlar;
+        Hedef h = hedefOku(p->ad);
         QStringList notlar;
         QStringList sinirlar;
         cevrilemedi_ = false;
