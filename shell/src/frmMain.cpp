@@ -207,6 +207,7 @@ void frmMain::yerlesimiKur() {
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));
     txtSourceCode_->setReadOnly(true);
     txtSourceCode_->hide();
+    kaynakKoduKutusunuKur();
 }
 
 void frmMain::Form_Load() {
@@ -265,6 +266,7 @@ void frmMain::HepsiniTekrarCiz() {
     CizimOrtami ortam{durum_, kalemler_, tuval, resim_};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
+    kaynakKodunuGuncelle();
 }
 
 void frmMain::Resetle() {
@@ -319,6 +321,7 @@ void frmMain::DebugTool_ButtonClick(int dugme) {
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
         break;
+    case 16: kaynakKodunuGosterGizle(); break;
     case 17: {
         frmHelp hakkinda(this, durum_.SurumMetni);
         diyaloglar_.Modal(hakkinda);
