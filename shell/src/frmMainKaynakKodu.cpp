@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace orvanta {
 
@@ -22,6 +24,10 @@ void frmMain::kaynakKodunuGosterGizle() {
         txtSourceCode_->raise();
         kaynakKoduAnahtari_.clear();
         kaynakKodunuGuncelle();
+        // The student's own program first; the helpers above it are a scroll away.
+        const QTextBlock program = txtSourceCode_->document()->find(QStringLiteral("---- Diyagram ----")).block();
+        if (program.isValid())
+            txtSourceCode_->verticalScrollBar()->setValue(program.blockNumber());
     }
     DebugToolDugmesi(17)->setChecked(!txtSourceCode_->isHidden());
 }
