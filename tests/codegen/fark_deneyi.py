@@ -15,7 +15,7 @@ import tempfile
 CLI, KLASORLER = sys.argv[1], sys.argv[2].split(",")  # the examples and the generator's fixtures
 SAYI = int(sys.argv[3]) if len(sys.argv) > 3 else 400
 YERELLER = {"tr_TR.UTF-8": ",", "en_US.UTF-8": "."}
-ISCI = max(2, os.cpu_count() or 2)
+ISCI = min(3, os.cpu_count() or 2)  # the machine is shared with the build and other tests
 
 
 # ---- Generated diagrams ----
@@ -209,6 +209,32 @@ class Uretici:
         return self.d
 
 
+def karmasik(r):
+    """Shapes linked at random, texts from a pool with broken ones: any link (none, the spare
+    slot, past the diagram), jumps into loops, loop bodies that leave, hostile texts. The
+    generated code must compile and, where orvanta-cli ends normally, print the same."""
+    d = Diyagram()
+    metinler = {
+        GIRIS: ["a", "a", "b", "", "A(a)"],
+        ISLEM: ["a=a+1", "b=a*2-1", "c=a-b-1", "A(a)=b", "b=A(a-1)", "x=", "a=b/0", "c=(a)-(b)-1",
+                "a=a%3", "b=b\\2", "y=2^a", "*/ ??/ \"=1", "q=1\r\nr=q+1"],
+        # Loops whose bounds always have a value: a loop that cannot start fails the run.
+        DONGU: ["i=1,3,1", "i=3,1,-1", "j=0,2,1", "i=1,2,0#5"],
+        KARAR: ["a>2", "b<=a", "a<>b", "c", "A(1)>0", "a=b"],
+        CIKTI: ["a", "'x',a,b", "'%s */',c", "A(a),A(1)", "a-b-c", " 'boşluk'"],
+    }
+    n = r.randint(3, 12)
+    for i in range(n):
+        tip = BASLA if i == 0 or r.random() < 0.1 else r.choice([GIRIS, ISLEM, ISLEM, DONGU, KARAR, CIKTI])
+        s = d.ekle(tip, "BAŞLA" if i == 0 else "DUR" if tip == BASLA else r.choice(metinler[tip]))
+        hedefler = list(range(n)) * 3 + [-1, n, n + 5]
+        d.sekiller[s][3] = r.choice(hedefler[1:] if i == 0 else hedefler)
+        d.sekiller[s][2] = r.choice(hedefler)
+    if r.random() < 0.2:
+        d.sekiller[0][0] = ISLEM  # no start terminal
+    return d
+
+
 # ---- Running ----
 
 def calistir(komut, girdi, ortam, zaman=20):
@@ -235,6 +261,10 @@ def main():
         d = u.diyagram()
         cevaplar = "\n".join(",".join(str(r.randint(-5, 9)) for _ in range(u.ad_sayisi)) for _ in range(10))
         durumlar.append(("uretilen_%03d" % k, {y: d.zev(a) for y, a in YERELLER.items()}, cevaplar.encode()))
+    for k in range(SAYI // 4):
+        d = karmasik(r)
+        cevaplar = "\n".join(str(r.randint(-2, 4)) for _ in range(10))
+        durumlar.append(("uretilen_karisik_%03d" % k, {y: d.zev(a) for y, a in YERELLER.items()}, cevaplar.encode()))
 
     karsilastirilan = {y: 0 for y in YERELLER}
     hatalar = []
@@ -248,7 +278,7 @@ def main():
 
         def hazirla(i):
             yol = yollar[i]
-            kod = calistir([CLI, "run", "--max-steps", "20000", yol], durumlar[i][2], ortam)
+            kod = calistir([CLI, "run", "--max-steps", "5000", yol], durumlar[i][2], ortam)
             for dil, uzanti in (("c", ".c"), ("python", ".py")):
                 p = subprocess.run([CLI, "code", yol, "--lang", dil, "-o", yol[:-4] + uzanti], env=ortam,
                                    stderr=subprocess.PIPE)
@@ -268,6 +298,11 @@ def main():
                 raise SystemExit("gcc başarısız: %s\n%s" % (kaynak, p.stderr[:3000]))
 
         ornekler = [i for i, (ad, _, _) in enumerate(durumlar) if not ad.startswith("uretilen")]
+        # Every Python file must at least be valid, also for diagrams that never end normally.
+        p = subprocess.run([sys.executable, "-m", "py_compile"] + [y[:-4] + ".py" for y in yollar],
+                           stderr=subprocess.PIPE, text=True)
+        if p.returncode != 0:
+            raise SystemExit("python3 derleyemedi:\n%s" % p.stderr[:3000])
         with concurrent.futures.ThreadPoolExecutor(ISCI) as havuz:
             list(havuz.map(lambda i: derle(yollar[i][:-4] + ".c", yollar[i][:-4]), ornekler))
         uretilenler = [i for i in range(len(durumlar)) if i not in ornekler]
