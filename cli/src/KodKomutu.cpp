@@ -1,5 +1,7 @@
 #include "KodKomutu.h"
 
+#include "SecenekHatasi.h"
+
 #include "codegen/KodUretici.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -34,7 +36,7 @@ int KodKomutu(const QStringList &argumanlar, QTextStream &cikti, QTextStream &ha
     ayristirici.addOption(ciktiSecenegi);
     // The parser takes the program name first; the command word stands in for it.
     if (!ayristirici.parse(argumanlar))
-        return kullanimHatasi(hata, ayristirici.errorText());
+        return kullanimHatasi(hata, SecenekHatasi(ayristirici));
     const QStringList dosyalar = ayristirici.positionalArguments();
     if (dosyalar.size() != 1)
         return kullanimHatasi(hata, QStringLiteral("code bir diyagram dosyası bekler"));

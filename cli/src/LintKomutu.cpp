@@ -1,5 +1,7 @@
 #include "LintKomutu.h"
 
+#include "SecenekHatasi.h"
+
 #include "codegen/Denetim.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -36,10 +38,10 @@ QString sekilAdi(const Nesneler &n, int s) {
 
 int LintKomutu(const QStringList &argumanlar, QTextStream &cikti, QTextStream &hata) {
     QCommandLineParser ayristirici;
-    if (!ayristirici.parse(argumanlar) || ayristirici.positionalArguments().isEmpty()) {
+    const bool ayrildi = ayristirici.parse(argumanlar);
+    if (!ayrildi || ayristirici.positionalArguments().isEmpty()) {
         hata << "orvanta-cli: "
-             << (ayristirici.errorText().isEmpty() ? QStringLiteral("lint en az bir diyagram dosyası bekler")
-                                                   : ayristirici.errorText())
+             << (ayrildi ? QStringLiteral("lint en az bir diyagram dosyası bekler") : SecenekHatasi(ayristirici))
              << "\norvanta-cli: kullanım: orvanta-cli lint DOSYA.zev...\n";
         hata.flush();
         return kHata;

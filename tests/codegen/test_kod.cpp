@@ -1,3 +1,4 @@
+#include "CliDeneyi.h"
 #include "codegen/IfadeAgaci.h"
 #include "codegen/KodUretici.h"
 #include "model/Dosya.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace orvanta {
 namespace {
@@ -117,6 +119,68 @@ TEST(KodUretici, CalismayanDiyagram) {
         EXPECT_TRUE(kod.contains(dil == KodDili::C ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)")));
         const QString kopuk = KodUret(yukle(QStringLiteral("kotu_metin.zev")), dil);
         EXPECT_TRUE(kopuk.contains(QStringLiteral("bağlantı yok: program burada biter"))) << kopuk.toStdString();
+    }
+}
+
+// Loops nested deeper than Python allows blocks give a failing stub there, with the reason;
+// C takes them as they are.
+TEST(KodUretici, PythonIcinCokDerinDonguler) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    Nesne basla;
+    basla.Tip = BaslaDur;
+    basla.Icerik = QStringLiteral("BAŞLA");
+    basla.Sonraki = 1;
+    basla.Dal = -1;
+    SekilEkle(n, basla);
+    constexpr int kDerinlik = 20;
+    for (int k = 0; k < kDerinlik; ++k) {
+        Nesne d;
+        d.Tip = Dongu;
+        d.Icerik = QStringLiteral("i%1=1,2,1").arg(k);
+        d.Dal = int16_t(k + 2);                // the next loop is the body
+        d.Sonraki = int16_t(k == 0 ? -1 : k);  // back to the enclosing loop
+        SekilEkle(n, d);
+    }
+    n[size_t(kDerinlik)].Dal = -1;
+    const QString py = KodUret(n, KodDili::Python);
+    EXPECT_TRUE(py.contains(QStringLiteral("çevrilemeyecek kadar büyük ya da iç içe"))) << py.toStdString();
+    const QString c = KodUret(n, KodDili::C);
+    // The innermost loop has no body, so no round to write.
+    EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("---- Diyagram"))).count(QStringLiteral("for (")), kDerinlik - 1);
+}
+
+TEST(KodKomutu, DosyayaYaziyorVeHatalariBildiriyor) {
+    QTemporaryDir gecici;
+    const QString hedef = gecici.filePath(QStringLiteral("g.py"));
+    const CliSonucu yazdi = CliIleCalistir({QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--lang"),
+                                            QStringLiteral("python"), QStringLiteral("-o"), hedef});
+    EXPECT_EQ(yazdi.durum, 0);
+    EXPECT_TRUE(yazdi.cikti.isEmpty());
+    EXPECT_TRUE(oku(hedef).startsWith(QStringLiteral("# Orvanta")));
+
+    const CliSonucu cikti = CliIleCalistir({QStringLiteral("code"), kVeri + "gruplama.zev"});
+    EXPECT_EQ(cikti.durum, 0);
+    EXPECT_TRUE(cikti.cikti.contains(QStringLiteral("int main(void)")));
+
+    struct Durum {
+        QStringList argumanlar;
+        const char *hata;
+    } const hatalar[] = {
+        {{QStringLiteral("code")}, "code bir diyagram dosyası bekler"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--lang"), QStringLiteral("pascal")},
+         "--lang c ya da python olmalı: pascal"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--yok")}, "bilinmeyen seçenek: --yok"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("-o")}, "bir seçeneğin değeri eksik"},
+        {{QStringLiteral("code"), kVeri + "yok.zev"}, "Dosya açılamadı!"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("-o"), gecici.filePath("yok/g.c")},
+         "Dosya açılmadı!"},
+    };
+    for (const Durum &d : hatalar) {
+        const CliSonucu s = CliIleCalistir(d.argumanlar);
+        EXPECT_EQ(s.durum, 2) << d.hata;
+        EXPECT_TRUE(s.hata.contains(QString::fromUtf8(d.hata))) << s.hata.toStdString();
+        EXPECT_TRUE(s.cikti.isEmpty()) << d.hata;
     }
 }
 

@@ -73,6 +73,7 @@ TEST(LintKomutu, SatirlarVeCikisDurumlari) {
         const CliSonucu k = CliIleCalistir(kullanim);
         EXPECT_EQ(k.durum, 2) << kullanim.join(u' ').toStdString();
         EXPECT_TRUE(k.hata.startsWith(QStringLiteral("orvanta-cli: "))) << k.hata.toStdString();
+        EXPECT_TRUE(k.hata.contains(QStringLiteral("kullanım: orvanta-cli lint"))) << k.hata.toStdString();
     }
 }
 
