@@ -278,6 +278,9 @@ private:
     // Where the node's level goes next: nested loops stand for their head, every way out of
     // the level is the virtual sink.
     int seviyede(int d, int w) const {
+        // Outside every loop the branches that end the program at the same terminal meet there.
+        if (w >= 0 && d < 0 && b_.uclar[size_t(w)].tur == UcTuru::Son)
+            return w;
         if (w < 0 || son(w))
             return kBatis;
         if (d >= 0 && (w == donguler_[size_t(d)].baslik || !icinde(d, w)))

@@ -209,8 +209,9 @@ private:
             k = QStringLiteral("adsiz");
         if (k[0].isDigit() || k.startsWith(u'_'))
             k.prepend(QStringLiteral("v"));
+        // "_tablo" names an array's storage in C (OV_DIZI).
         if (ayrilmis_.contains(k) || k.startsWith(QStringLiteral("ov_")) || k.startsWith(QStringLiteral("OV_")) ||
-            k.startsWith(QStringLiteral("FP_")))
+            k.startsWith(QStringLiteral("FP_")) || k.endsWith(QStringLiteral("_tablo")))
             k += u'_';
         QString aday = k;
         for (int i = 2; kullanilan_.contains(aday); ++i)
@@ -375,6 +376,14 @@ private:
         return {QStringLiteral("ov_y15(%1)").arg(ic)};
     }
 
+    // The value of an expression where it must have one: the shape fails when it has none. A
+    // number always has one.
+    QString degerKodu(int s, const IfadeAgaci &a) {
+        if (a[a.kok].tur == DugumTuru::Sayi || sabitTam(a, a.kok))
+            return ifadeKodu(a).metin;
+        return QStringLiteral("ov_deger(%1, %2)").arg(s).arg(ifadeKodu(a).metin);
+    }
+
     Kod ifadeKodu(const IfadeAgaci &a) {
         if (a.derinlik > kEnDerinIfade) {
             cevrilemedi_ = true;
@@ -421,13 +430,7 @@ private:
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
             Hedef h = hedefOku(p->ad);
             cevrilemedi_ = false;
-            QString deger;
-            if (a[a.kok].tur == DugumTuru::Bos)
-                deger = nan();
-            else if (a[a.kok].tur == DugumTuru::Sayi || sabitTam(a, a.kok))
-                deger = ifadeKodu(a).metin;  // a number always has a value
-            else
-                deger = QStringLiteral("ov_deger(%1, %2)").arg(s).arg(ifadeKodu(a).metin);
+            const QString deger = a[a.kok].tur == DugumTuru::Bos ? nan() : degerKodu(s, a);
             QStringList notlar;
             notEkle(notlar, ifade);
             if (cevrilemedi_)
@@ -513,9 +516,7 @@ private:
             };
             const auto &karsilik = kKarsiliklar.at(p->isaret);
             const QString op = ters ? karsilik.second : karsilik.first;
-            return QStringLiteral("ov_deger(%1, %2) %3 ov_deger(%1, %4)")
-                .arg(s)
-                .arg(ifadeKodu(sol).metin, op, ifadeKodu(sag).metin);
+            return degerKodu(s, sol) + u' ' + op + u' ' + degerKodu(s, sag);
         }
         const QString t = BosluklariKirp(metin).toString();
         if (const std::optional<double> sayi = MetniSayiyaCevir(t, yerel_))

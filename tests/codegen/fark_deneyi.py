@@ -217,7 +217,7 @@ def karmasik(r):
     metinler = {
         GIRIS: ["a", "a", "b", "", "A(a)"],
         ISLEM: ["a=a+1", "b=a*2-1", "c=a-b-1", "A(a)=b", "b=A(a-1)", "x=", "a=b/0", "c=(a)-(b)-1",
-                "a=a%3", "b=b\\2", "y=2^a", "*/ ??/ \"=1", "q=1\r\nr=q+1"],
+                "a=a%3", "b=b\\2", "y=2^a", "A_tablo=A(1)", "*/ ??/ \"=1", "q=1\r\nr=q+1"],
         # Loops whose bounds always have a value: a loop that cannot start fails the run.
         DONGU: ["i=1,3,1", "i=3,1,-1", "j=0,2,1", "i=1,2,0#5"],
         KARAR: ["a>2", "b<=a", "a<>b", "c", "A(1)>0", "a=b"],

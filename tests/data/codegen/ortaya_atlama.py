@@ -14,7 +14,7 @@ def main():
             w = 0  # 2: w=0
             ov_durum = 3
         elif ov_durum == 3:
-            if ov_deger(3, a) > ov_deger(3, 1):  # 3: a>1
+            if ov_deger(3, a) > 1:  # 3: a>1
                 ov_durum = 5
             else:
                 ov_durum = 4
@@ -25,7 +25,7 @@ def main():
             w = ov_deger(6, ov_y15(w + 1))  # 6: w=w+1
             ov_durum = 4
         elif ov_durum == 4:
-            if ov_deger(4, w) < ov_deger(4, 2):  # 4: w<2
+            if ov_deger(4, w) < 2:  # 4: w<2
                 ov_durum = 5
             else:
                 return
