@@ -747,9 +747,26 @@ private:
     // written as that way out.
     void makineYaz(int bolge, int g) {
         const Bolge &b = akis_.bolgeler[size_t(bolge)];
+        // The plain steps the region starts with stay plain: nothing jumps back into them.
+        std::vector<int> onceki(b.uclar.size(), 0);
+        for (const Uc &x : b.uclar) {
+            if (UcSonMu(x.tur))
+                continue;
+            ++onceki[size_t(x.dogru)];
+            if (x.tur == UcTuru::Karar)
+                ++onceki[size_t(x.yanlis)];
+        }
+        int bas = b.giris;
+        for (bool ilk = true;; ilk = false) {
+            const Uc &x = b.uclar[size_t(bas)];
+            if (x.tur == UcTuru::Karar || UcSonMu(x.tur) || onceki[size_t(bas)] != (ilk ? 0 : 1))
+                break;
+            eylemYaz(bolge, x, g);
+            bas = x.dogru;
+        }
         std::vector<int> sira;
         std::vector<char> gorulen(b.uclar.size(), 0);
-        std::vector<int> yigin{b.giris};
+        std::vector<int> yigin{bas};
         while (!yigin.empty()) {
             const int u = yigin.back();
             yigin.pop_back();
@@ -766,6 +783,10 @@ private:
         }
         satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
                        (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
+        if (sira.empty()) {
+            sonYaz(b.uclar[size_t(bas)], g);
+            return;
+        }
         if (c())
             gotoYaz(bolge, sira, g);
         else
@@ -833,11 +854,7 @@ private:
                 satir(girinti, QStringLiteral("ov_durum = %1").arg(x.sekil));
             }
         };
-        if (UcSonMu(b.uclar[size_t(b.giris)].tur)) {
-            gec(b.giris, g);
-            return;
-        }
-        satir(g, QStringLiteral("ov_durum = %1").arg(b.uclar[size_t(b.giris)].sekil));
+        satir(g, QStringLiteral("ov_durum = %1").arg(b.uclar[size_t(sira[0])].sekil));
         satir(g, QStringLiteral("while ov_durum >= 0:"));
         for (size_t i = 0; i < sira.size(); ++i) {
             const Uc &x = b.uclar[size_t(sira[i])];

@@ -4,10 +4,10 @@ int main(void) {
     double a = NAN;
     double w = NAN;
     (void)a; (void)w;  /* yalnız yazılanlar da kullanılmış sayılsın */
-    /* bu bölümün bağlantıları iç içe bir yapı kurmuyor: etiketler ve goto */
     ov_girdi_oku("a", 1);  /* 1: a */
     a = ov_girdi(1, 0);
     w = 0;  /* 2: w=0 */
+    /* bu bölümün bağlantıları iç içe bir yapı kurmuyor: etiketler ve goto */
     if (ov_deger(3, a) > 1) {  /* 3: a>1 */
         goto s5;
     }

@@ -3,17 +3,13 @@
 def main():
     a = ov_bos
     w = ov_bos
+    ov_girdi_oku("a", 1)  # 1: a
+    a = ov_girdi(1, 0)
+    w = 0  # 2: w=0
     # bu bölümün bağlantıları iç içe bir yapı kurmuyor: durum makinesi
-    ov_durum = 1
+    ov_durum = 3
     while ov_durum >= 0:
-        if ov_durum == 1:
-            ov_girdi_oku("a", 1)  # 1: a
-            a = ov_girdi(1, 0)
-            ov_durum = 2
-        elif ov_durum == 2:
-            w = 0  # 2: w=0
-            ov_durum = 3
-        elif ov_durum == 3:
+        if ov_durum == 3:
             if ov_deger(3, a) > 1:  # 3: a>1
                 ov_durum = 5
             else:
