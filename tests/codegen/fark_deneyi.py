@@ -247,7 +247,11 @@ def calistir(komut, girdi, ortam, zaman=20):
 
 
 def main():
-    klasor = tempfile.mkdtemp(prefix="orvanta-kod-")
+    with tempfile.TemporaryDirectory(prefix="orvanta-kod-") as klasor:
+        return karsilastir(klasor)
+
+
+def karsilastir(klasor):
     r = random.Random(18)
     durumlar = []  # (name, zev bytes per locale, input bytes)
     for ad, yol in sorted((a, os.path.join(k, a)) for k in KLASORLER for a in os.listdir(k)):
