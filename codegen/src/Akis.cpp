@@ -146,12 +146,23 @@ public:
     explicit Yapilandirici(const Bolge &b) : b_(b), n_(int(b.uclar.size())), enIc_(size_t(n_), -1) {}
 
     bool Calis(Sira &sira) {
+        // Only what the entry reaches: a region may be entered past its first part.
+        ulasilir_.assign(size_t(n_), 0);
+        for (std::vector<int> yigin{b_.giris}; !yigin.empty();) {
+            const int u = yigin.back();
+            yigin.pop_back();
+            if (ulasilir_[size_t(u)])
+                continue;
+            ulasilir_[size_t(u)] = 1;
+            for (int v : ardillar(b_.uclar[size_t(u)]))
+                yigin.push_back(v);
+        }
         onceller_.assign(size_t(n_), {});
         for (int u = 0; u < n_; ++u)
-            for (int v : ardillar(b_.uclar[size_t(u)]))
-                onceller_[size_t(v)].push_back(u);
-        std::vector<char> hepsi(size_t(n_), 1);
-        if (!donguleriBul(hepsi, -1, -1))
+            if (ulasilir_[size_t(u)])
+                for (int v : ardillar(b_.uclar[size_t(u)]))
+                    onceller_[size_t(v)].push_back(u);
+        if (!donguleriBul(ulasilir_, -1, -1))
             return false;
         ipdom_.assign(size_t(n_), kBatis);
         ipdomHesapla(-1);
@@ -303,7 +314,7 @@ private:
     void ipdomHesapla(int d) {
         std::vector<int> uyeler;
         for (int u = 0; u < n_; ++u) {
-            if (son(u) || !icinde(d, u))
+            if (son(u) || !icinde(d, u) || !ulasilir_[size_t(u)])
                 continue;
             const int c = enIc_[size_t(u)];
             if (c == d || (donguler_[size_t(c)].ust == d && donguler_[size_t(c)].baslik == u))
@@ -454,6 +465,7 @@ private:
 
     const Bolge &b_;
     const int n_;
+    std::vector<char> ulasilir_;
     std::vector<std::vector<int>> onceller_;
     std::vector<Dongu> donguler_;
     std::vector<int> enIc_;

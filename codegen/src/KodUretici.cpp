@@ -733,30 +733,71 @@ private:
             satir(g, QStringLiteral("pass"));
     }
 
-    void bolgeYaz(int bolge, int g) {
+    void bolgeYaz(int bolge, int g) { bolgeYaz(bolge, akis_.bolgeler[size_t(bolge)].giris, g); }
+    // The region from one of its nodes on: structured when its links nest, else the part
+    // that does not nest as labels or states and the rest after it as it comes.
+    void bolgeYaz(int bolge, int giris, int g) {
+        Bolge b = akis_.bolgeler[size_t(bolge)];
+        b.giris = giris;
         Sira sira;
-        if (BolgeyiYapilandir(akis_.bolgeler[size_t(bolge)], sira)) {
+        if (BolgeyiYapilandir(b, sira)) {
             siraYaz(bolge, sira, g);
             return;
         }
-        makineYaz(bolge, g);
+        makineYaz(bolge, giris, g);
+    }
+
+    // The first node after which the part from bas never comes back: every way out of the
+    // part before it leads to it or ends the program or the round. -1 when there is none.
+    static std::vector<char> ulasilan(const Bolge &b, int bas, int haric) {
+        std::vector<char> g(b.uclar.size(), 0);
+        for (std::vector<int> yigin{bas}; !yigin.empty();) {
+            const int u = yigin.back();
+            yigin.pop_back();
+            if (u == haric || g[size_t(u)])
+                continue;
+            g[size_t(u)] = 1;
+            const Uc &x = b.uclar[size_t(u)];
+            if (UcSonMu(x.tur))
+                continue;
+            yigin.push_back(x.dogru);
+            if (x.tur == UcTuru::Karar)
+                yigin.push_back(x.yanlis);
+        }
+        return g;
+    }
+    static int cikisBul(const Bolge &b, int bas) {
+        const std::vector<char> hepsi = ulasilan(b, bas, -1);
+        for (int p = 0; p < int(b.uclar.size()); ++p) {
+            if (p == bas || !hepsi[size_t(p)] || UcSonMu(b.uclar[size_t(p)].tur))
+                continue;
+            const std::vector<char> once = ulasilan(b, bas, p), sonra = ulasilan(b, p, -1);
+            bool ayri = true;
+            for (size_t u = 0; u < once.size() && ayri; ++u)
+                ayri = !(once[u] && sonra[u] && !UcSonMu(b.uclar[u].tur));
+            if (ayri)
+                return p;
+        }
+        return -1;
     }
 
     // Links that form no loop of the language: labels and goto in C, a state machine in Python.
     // Shapes are labelled (and numbered as states) by their index; a jump to a way out is
     // written as that way out.
-    void makineYaz(int bolge, int g) {
+    void makineYaz(int bolge, int giris, int g) {
         const Bolge &b = akis_.bolgeler[size_t(bolge)];
         // The plain steps the region starts with stay plain: nothing jumps back into them.
         std::vector<int> onceki(b.uclar.size(), 0);
-        for (const Uc &x : b.uclar) {
-            if (UcSonMu(x.tur))
+        const std::vector<char> bolumde = ulasilan(b, giris, -1);
+        for (size_t u = 0; u < b.uclar.size(); ++u) {
+            const Uc &x = b.uclar[u];
+            if (!bolumde[u] || UcSonMu(x.tur))
                 continue;
             ++onceki[size_t(x.dogru)];
             if (x.tur == UcTuru::Karar)
                 ++onceki[size_t(x.yanlis)];
         }
-        int bas = b.giris;
+        int bas = giris;
         for (bool ilk = true;; ilk = false) {
             const Uc &x = b.uclar[size_t(bas)];
             if (x.tur == UcTuru::Karar || UcSonMu(x.tur) || onceki[size_t(bas)] != (ilk ? 0 : 1))
@@ -765,12 +806,13 @@ private:
             bas = x.dogru;
         }
         std::vector<int> sira;
+        const int cikis = UcSonMu(b.uclar[size_t(bas)].tur) ? -1 : cikisBul(b, bas);
         std::vector<char> gorulen(b.uclar.size(), 0);
         std::vector<int> yigin{bas};
         while (!yigin.empty()) {
             const int u = yigin.back();
             yigin.pop_back();
-            if (gorulen[size_t(u)])
+            if (u == cikis || gorulen[size_t(u)])
                 continue;
             gorulen[size_t(u)] = 1;
             const Uc &x = b.uclar[size_t(u)];
@@ -787,13 +829,30 @@ private:
             sonYaz(b.uclar[size_t(bas)], g);
             return;
         }
-        if (c())
-            gotoYaz(bolge, sira, g);
-        else
-            durumMakinesiYaz(bolge, sira, g);
+        if (c()) {
+            if (gotoYaz(bolge, sira, cikis, g))
+                satirlar_ << QStringLiteral("s%1_sonra:;").arg(b.uclar[size_t(cikis)].sekil);
+            if (cikis >= 0)
+                bolgeYaz(bolge, cikis, g);
+            return;
+        }
+        if (!durumMakinesiYaz(bolge, sira, cikis, g) || cikis < 0)
+            return;
+        // Outside loops every other way out ends the program.
+        if (b.dongu < 0) {
+            bolgeYaz(bolge, cikis, g);
+            return;
+        }
+        // Only a way on to the rest goes on; a next round or a finished loop skips it.
+        satir(g, QStringLiteral("if ov_durum == -3:"));
+        const int once = satirlar_.size();
+        bolgeYaz(bolge, cikis, g + 1);
+        if (satirlar_.size() == once)
+            satir(g + 1, QStringLiteral("pass"));
     }
 
-    void gotoYaz(int bolge, const std::vector<int> &sira, int g) {
+    // True when the part jumps to what follows it (cikis), so that its label is needed.
+    bool gotoYaz(int bolge, const std::vector<int> &sira, int cikis, int g) {
         const Bolge &b = akis_.bolgeler[size_t(bolge)];
         std::map<int, QString> etiket;
         for (int u : sira) {
@@ -807,10 +866,17 @@ private:
         // Only labels that are jumped to are written, so that none is unused; the next block
         // is reached by falling through.
         std::set<int> hedefler;
-        const auto git = [&](size_t i, int hedef, int girinti) {
-            if (UcSonMu(b.uclar[size_t(hedef)].tur)) {
+        bool cikisaGider = false;
+        // sonraki: what the code reaches by falling through (cikis after the last block).
+        const auto git = [&](int sonraki, int hedef, int girinti) {
+            if (hedef == sonraki)
+                return;
+            if (hedef == cikis) {
+                cikisaGider = true;
+                satir(girinti, QStringLiteral("goto s%1_sonra;").arg(b.uclar[size_t(cikis)].sekil));
+            } else if (UcSonMu(b.uclar[size_t(hedef)].tur)) {
                 sonYaz(b.uclar[size_t(hedef)], girinti);
-            } else if (i + 1 >= sira.size() || sira[i + 1] != hedef) {
+            } else {
                 hedefler.insert(hedef);
                 satir(girinti, QStringLiteral("goto %1;").arg(etiket[hedef]));
             }
@@ -819,15 +885,16 @@ private:
         for (size_t i = 0; i < sira.size(); ++i) {
             const Uc &x = b.uclar[size_t(sira[i])];
             const QStringList onceki = std::exchange(satirlar_, {});
+            const int sonraki = i + 1 < sira.size() ? sira[i + 1] : cikis;
             if (x.tur == UcTuru::Karar) {
                 QString y;
                 satir(g, blokBasi(QStringLiteral("if"), kosul(x.sekil, false, y), y));
-                git(size_t(-2), x.dogru, g + 1);
+                git(-4, x.dogru, g + 1);  // the if's block falls through to nothing
                 satir(g, QStringLiteral("}"));
-                git(i, x.yanlis, g);
+                git(sonraki, x.yanlis, g);
             } else {
                 eylemYaz(bolge, x, g);
-                git(i, x.dogru, g);
+                git(sonraki, x.dogru, g);
             }
             bloklar[i] = std::exchange(satirlar_, onceki);
         }
@@ -836,14 +903,21 @@ private:
                 satirlar_ << etiket[sira[i]] + QStringLiteral(":;");
             satirlar_ << bloklar[i];
         }
+        return cikisaGider;
     }
 
-    void durumMakinesiYaz(int bolge, const std::vector<int> &sira, int g) {
+    // -1: the loop's next round, -2: the loop finishes, -3: on to what follows the part.
+    // True when the part can end with -3.
+    bool durumMakinesiYaz(int bolge, const std::vector<int> &sira, int cikis, int g) {
         const Bolge &b = akis_.bolgeler[size_t(bolge)];
         bool cikVar = false;
+        bool sonrayaVar = false;
         const auto gec = [&](int hedef, int girinti) {
             const Uc &x = b.uclar[size_t(hedef)];
-            if (x.tur == UcTuru::Devam) {
+            if (hedef == cikis) {
+                sonrayaVar = true;
+                satir(girinti, QStringLiteral("ov_durum = -3"));
+            } else if (x.tur == UcTuru::Devam) {
                 satir(girinti, QStringLiteral("ov_durum = -1  ") + yorum(QStringLiteral("döngünün sonraki turu")));
             } else if (x.tur == UcTuru::Cik) {
                 cikVar = true;
@@ -874,6 +948,7 @@ private:
             satir(g, QStringLiteral("if ov_durum == -2:"));
             satir(g + 1, QStringLiteral("break"));
         }
+        return sonrayaVar;
     }
 
     QString dosya() {

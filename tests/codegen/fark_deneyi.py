@@ -203,7 +203,12 @@ class Uretici:
             self.d.sekiller[atla][2] = bas
             self.d.sekiller[ilk][3] = atla
             self.d.sekiller[atla][2] = b
-            aciklar = [(k, "dal")]
+            # What follows the loop is plain again.
+            son = self.d.ekle(CIKTI, "'son',%s" % w)
+            self.d.sekiller[k][2] = son
+            b2, a2 = self.blok(1, [])
+            self.d.sekiller[son][3] = b2
+            aciklar = a2
         dur = self.d.ekle(BASLA, "DUR")
         self.bagla(aciklar, dur)
         return self.d

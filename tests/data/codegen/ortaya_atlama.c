@@ -19,5 +19,6 @@ s4:;
     if (ov_deger(4, w) < 2) {  /* 4: w<2 */
         goto s5;
     }
+    printf("son, %s\n", ov_metin(w));  /* 8: 'son',w */
     return 0;
 }

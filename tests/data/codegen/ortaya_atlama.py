@@ -24,7 +24,9 @@ def main():
             if ov_deger(4, w) < 2:  # 4: w<2
                 ov_durum = 5
             else:
-                return
+                ov_durum = -3
+    ov_yaz("son, " + ov_metin(w))  # 8: 'son',w
+    return
 
 
 main()
