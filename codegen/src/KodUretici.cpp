@@ -747,25 +747,34 @@ private:
         makineYaz(bolge, giris, g);
     }
 
-    // The first node after which the part from bas never comes back: every way out of the
-    // part before it leads to it or ends the program or the round. -1 when there is none.
-    static std::vector<char> ulasilan(const Bolge &b, int bas, int haric) {
-        std::vector<char> g(b.uclar.size(), 0);
+    // The nodes a walk from bas meets without passing haric, the true branch first.
+    static std::vector<int> yuru(const Bolge &b, int bas, int haric) {
+        std::vector<int> sira;
+        std::vector<char> gorulen(b.uclar.size(), 0);
         for (std::vector<int> yigin{bas}; !yigin.empty();) {
             const int u = yigin.back();
             yigin.pop_back();
-            if (u == haric || g[size_t(u)])
+            if (u == haric || gorulen[size_t(u)])
                 continue;
-            g[size_t(u)] = 1;
+            gorulen[size_t(u)] = 1;
+            sira.push_back(u);
             const Uc &x = b.uclar[size_t(u)];
             if (UcSonMu(x.tur))
                 continue;
-            yigin.push_back(x.dogru);
             if (x.tur == UcTuru::Karar)
                 yigin.push_back(x.yanlis);
+            yigin.push_back(x.dogru);
         }
+        return sira;
+    }
+    static std::vector<char> ulasilan(const Bolge &b, int bas, int haric) {
+        std::vector<char> g(b.uclar.size(), 0);
+        for (int u : yuru(b, bas, haric))
+            g[size_t(u)] = 1;
         return g;
     }
+    // The first node after which the part from bas never comes back: every way out of the
+    // part before it leads to it or ends the program or the round. -1 when there is none.
     static int cikisBul(const Bolge &b, int bas) {
         const std::vector<char> hepsi = ulasilan(b, bas, -1);
         for (int p = 0; p < int(b.uclar.size()); ++p) {
@@ -805,24 +814,11 @@ private:
             eylemYaz(bolge, x, g);
             bas = x.dogru;
         }
-        std::vector<int> sira;
         const int cikis = UcSonMu(b.uclar[size_t(bas)].tur) ? -1 : cikisBul(b, bas);
-        std::vector<char> gorulen(b.uclar.size(), 0);
-        std::vector<int> yigin{bas};
-        while (!yigin.empty()) {
-            const int u = yigin.back();
-            yigin.pop_back();
-            if (u == cikis || gorulen[size_t(u)])
-                continue;
-            gorulen[size_t(u)] = 1;
-            const Uc &x = b.uclar[size_t(u)];
-            if (UcSonMu(x.tur))
-                continue;
-            sira.push_back(u);
-            if (x.tur == UcTuru::Karar)
-                yigin.push_back(x.yanlis);
-            yigin.push_back(x.dogru);
-        }
+        std::vector<int> sira;
+        for (int u : yuru(b, bas, cikis))
+            if (!UcSonMu(b.uclar[size_t(u)].tur))
+                sira.push_back(u);
         satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
                        (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
         if (sira.empty()) {
