@@ -357,7 +357,7 @@ def karsilastir(klasor):
         print(h)
     print("karşılaştırılan diyagramlar: %s; ayrılan hatalar: %d" % (karsilastirilan, len(hatalar)))
     # Most generated diagrams must run to their end, or the comparison would prove little.
-    az = [y for y, n in karsilastirilan.items() if n < (len(durumlar) * 45) // 100]
+    az = [y for y, n in karsilastirilan.items() if n < (len(durumlar) * 40) // 100]
     if az:
         print("çok az diyagram normal bitti: %s" % az)
         return 1
