@@ -20,6 +20,10 @@ const std::vector<Komut> &Komutlar() {
          QStringLiteral("Diyagramı güncel düzende yeniden yazar."), DonusturKomutu},
         {QStringLiteral("export"), QStringLiteral("export [seçenekler] [--] GİRDİ.zev ÇIKTI.png|.svg|.pdf|.emf"),
          QStringLiteral("Diyagramın resmini yazar."), DisaAktarKomutu},
+        {QStringLiteral("code"), QStringLiteral("code [seçenekler] [--] DOSYA.zev"),
+         QStringLiteral("Diyagramı C ya da Python programı olarak yazar."), KodKomutu},
+        {QStringLiteral("lint"), QStringLiteral("lint [--] DOSYA.zev..."),
+         QStringLiteral("Diyagramları çalıştırmadan denetler; öğretmenin göstereceği yerleri yazar."), LintKomutu},
     };
     return komutlar;
 }

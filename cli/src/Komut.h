@@ -13,7 +13,7 @@ namespace orvanta {
 // The exit statuses of every command, one meaning each.
 enum CikisDurumu : int {
     kCikisTamam = 0,       // done; check: every diagram passed every case
-    kCikisBasarisiz = 1,   // run: a shape failed; check: a case failed
+    kCikisBasarisiz = 1,   // run: a shape failed; check: a case failed; lint: a warning
     kCikisKullanim = 2,    // a usage error or a file that cannot be read or written; run: no start terminal
     kCikisAdimSiniri = 3,  // run: the step budget ran out
     kCikisGirdiBitti = 4,  // run: the input ended while an answer was needed
@@ -46,6 +46,8 @@ int CalistirKomutu(const KomutBaglami &b);
 int DenetimKomutu(const KomutBaglami &b);
 int DonusturKomutu(const KomutBaglami &b);
 int DisaAktarKomutu(const KomutBaglami &b);
+int KodKomutu(const KomutBaglami &b);
+int LintKomutu(const KomutBaglami &b);
 
 // A command's own options: --help prints the usage on standard output, a usage error names
 // what was wrong and prints the usage on standard error.

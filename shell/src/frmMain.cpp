@@ -271,6 +271,7 @@ void frmMain::yerlesimiKur() {
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));
     txtSourceCode_->setReadOnly(true);
     txtSourceCode_->hide();
+    kaynakKoduKutusunuKur();
 }
 
 void frmMain::Form_Load() {
@@ -347,6 +348,7 @@ void frmMain::HepsiniTekrarCiz() {
     CizimOrtami ortam{durum_, kalemler_, tuval, resim_};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
+    kaynakKodunuGuncelle();
 }
 
 void frmMain::Resetle() {
@@ -404,16 +406,15 @@ void frmMain::DebugTool_ButtonClick(Komut komut) {
         durum_.IfadeGoster = !durum_.IfadeGoster;
         HepsiniTekrarCiz();
         break;
+    case Komut::KaynakKodu: kaynakKodunuGosterGizle(); break;
     case Komut::Hakkinda: {
         frmHelp hakkinda(this, durum_.SurumMetni);
         diyaloglar_.Modal(hakkinda);
         break;
     }
-    case Komut::KaynakKodu: break;
     }
     basiliGorunumleriEsitle();
 }
-
 void frmMain::basiliGorunumleriEsitle() {
     // A click toggles its button's look itself, a key does not; the flags decide either way.
     DebugToolDugmesi(Komut::SurekliMod)->setChecked(durum_.SurekliMod);

@@ -104,6 +104,7 @@ void frmMain::temizle() {
     frmWatch_->IzgaraBoyutu(2, 0);
     frmWatch_->IzgaraBoyutu(2, 1);
     MesajYaz(QStringLiteral("Çalışma ortamı temizlendi"));
+    kaynakKodunuGuncelle();
 }
 
 void frmMain::temizlemeyiGeriAl() {

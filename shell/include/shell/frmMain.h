@@ -127,6 +127,10 @@ private:
     void VScroll1_Change();
     void HScroll1_Change();
     void yerlesimiKur();
+    void kaynakKoduKutusunuKur();
+    void kaynakKodunuGosterGizle();
+    // Regenerates the code while the box is visible, when the diagram's content changed.
+    void kaynakKodunuGuncelle();
 
     Durum &durum_;
     bool calismaSuruyor_ = false;
@@ -155,6 +159,7 @@ private:
     QScrollBar *hScroll1_ = nullptr;
     QPushButton *command1_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
+    QString kaynakKoduAnahtari_;  // what the shown code was made from
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes

@@ -1,0 +1,57 @@
+// orvanta-cli code: the diagram as a C or Python program, to a file or standard output.
+#include "Komut.h"
+
+#include "codegen/KodUretici.h"
+
+#include <QSaveFile>
+
+#include <memory>
+
+namespace orvanta {
+
+int KodKomutu(const KomutBaglami &b) {
+    KomutSecenekleri secenekler(b);
+    const QCommandLineOption dilSecenegi(QStringLiteral("lang"), QStringLiteral("üretilecek dil: c ya da python"),
+                                         QStringLiteral("DİL"), QStringLiteral("c"));
+    const QCommandLineOption ciktiSecenegi(QStringLiteral("o"), QStringLiteral("kodu bu dosyaya yazar"),
+                                           QStringLiteral("ÇIKTI"));
+    secenekler.Ekle(dilSecenegi);
+    secenekler.Ekle(ciktiSecenegi);
+    if (const auto bitti = secenekler.Oku())
+        return *bitti;
+    const QStringList dosyalar = secenekler.Dosyalar();
+    if (dosyalar.size() != 1)
+        return secenekler.KullanimHatasi(QStringLiteral("code bir diyagram dosyası bekler"));
+    const QString dilAdi = secenekler.Deger(dilSecenegi);
+    KodDili dil;
+    if (dilAdi == QStringLiteral("c"))
+        dil = KodDili::C;
+    else if (dilAdi == QStringLiteral("python"))
+        dil = KodDili::Python;
+    else
+        return secenekler.KullanimHatasi(QStringLiteral("--lang c ya da python olmalı: ") + dilAdi);
+    const bool dosyaya = secenekler.Var(ciktiSecenegi);
+    const QString hedef = secenekler.Deger(ciktiSecenegi);
+    if (dosyaya && DosyalardanBiri(hedef, dosyalar))
+        return secenekler.KullanimHatasi(QStringLiteral("kod diyagramın üzerine yazılamaz: ") + hedef);
+
+    Nesneler nesneler;
+    DiyagramiBosalt(nesneler);
+    const MesajYazici mesajYaz = HataAkisinaYaz(b.hata);
+    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
+        return kCikisKullanim;
+    const QString kod = KodUret(nesneler, dil);
+    if (!dosyaya) {
+        b.cikti << kod;
+        b.cikti.flush();
+        return kCikisTamam;
+    }
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(hedef);
+    if (!dosya || dosya->write(kod.toUtf8()) < 0 || !dosya->commit()) {
+        mesajYaz(kDosyaAcilmadi);
+        return kCikisKullanim;
+    }
+    return kCikisTamam;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace orvanta {
+
+// The helper functions every generated program starts with, commented in Turkish. "@AYRAC@"
+// stands for the decimal separator as a string literal of the target language.
+QString COnsozu();
+QString PythonOnsozu();
+
+}  // namespace orvanta

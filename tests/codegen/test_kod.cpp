@@ -1,0 +1,188 @@
+#include "CliDeneyi.h"
+#include "codegen/IfadeAgaci.h"
+#include "codegen/KodUretici.h"
+#include "model/Dosya.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace orvanta {
+namespace {
+
+const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/codegen/");
+
+QString oku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+Nesneler yukle(const QString &ad) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    EXPECT_TRUE(DosyaYukle(n, kVeri + ad, {}));
+    return n;
+}
+
+// The program part of the generated text of small diagrams, pinned (the helpers before it run
+// in the differential test). A changed text is written beside the test program (".yeni"), to
+// be looked at and copied over the golden file when it is right.
+TEST(KodUretici, AltinDosyalar) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    struct Durum {
+        const char *diyagram;
+        KodDili dil;
+        const char *altin;
+    } const durumlar[] = {
+        {"gruplama.zev", KodDili::C, "gruplama.c"},
+        {"gruplama.zev", KodDili::Python, "gruplama.py"},
+        {"ortaya_atlama.zev", KodDili::C, "ortaya_atlama.c"},
+        {"ortaya_atlama.zev", KodDili::Python, "ortaya_atlama.py"},
+        {"kotu_metin.zev", KodDili::C, "kotu_metin.c"},
+    };
+    for (const Durum &d : durumlar) {
+        const QString tum = KodUret(yukle(QString::fromUtf8(d.diyagram)), d.dil, tr);
+        const QString kod = tum.mid(tum.indexOf(QStringLiteral("---- Diyagram ----")));
+        const QString altin = oku(kVeri + QString::fromUtf8(d.altin));
+        if (kod != altin) {
+            QFile yeni(QDir::current().filePath(QString::fromUtf8(d.altin) + QStringLiteral(".yeni")));
+            if (yeni.open(QIODevice::WriteOnly))
+                yeni.write(kod.toUtf8());
+        }
+        EXPECT_EQ(kod.toStdString(), altin.toStdString()) << d.altin;
+    }
+}
+
+// The comments name the language's rule where its grouping differs from the usual one, and
+// only there.
+TEST(KodUretici, GruplamaFarki) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    struct Durum {
+        const char *ifade;
+        const char *dilde;  // nullptr: the two readings agree
+        const char *olagan;
+        const char *kural;
+    } const durumlar[] = {
+        {"10-3-2", "10-(3-2)", "(10-3)-2", "işlemler sağdan gruplanır"},
+        {"8/2/2", "8/(2/2)", "(8/2)/2", "işlemler sağdan gruplanır"},
+        {"7+8\\2", "(7+8)\\2", "7+(8\\2)", "% ve \\ işlemleri en son yapılır"},
+        {"a-b-c", "a-(b-c)", "(a-b)-c", "işlemler sağdan gruplanır"},
+        {"10-2-3+1", "(10-(2-3))+1", "((10-2)-3)+1", "işlemler sağdan gruplanır"},
+        {"10-3+2", nullptr, nullptr, nullptr},
+        {"6/3*2", nullptr, nullptr, nullptr},
+        {"a+b-c", nullptr, nullptr, nullptr},  // a+(b-c) is (a+b)-c
+        {"2^3^2", nullptr, nullptr, nullptr},
+        {"10-5-0", nullptr, nullptr, nullptr},  // the same value either way
+        {"10-(3-2)", nullptr, nullptr, nullptr},
+        {"x", nullptr, nullptr, nullptr},
+        {"-x", nullptr, nullptr, nullptr},  // fails in the language: no reading to compare
+    };
+    for (const Durum &d : durumlar) {
+        const std::optional<GruplamaFarki> f = GruplamaFarkiBul(QString::fromUtf8(d.ifade), tr);
+        if (!d.dilde) {
+            EXPECT_FALSE(f) << d.ifade << " " << (f ? f->dilde.toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(f) << d.ifade;
+        EXPECT_EQ(f->dilde, QString::fromUtf8(d.dilde)) << d.ifade;
+        EXPECT_EQ(f->olagan, QString::fromUtf8(d.olagan)) << d.ifade;
+        EXPECT_EQ(f->kural, QString::fromUtf8(d.kural)) << d.ifade;
+    }
+    const std::optional<GruplamaFarki> f = GruplamaFarkiBul(QStringLiteral("10-3-2"), tr);
+    ASSERT_TRUE(f && f->dildeDeger && f->olaganDeger);
+    EXPECT_EQ(*f->dildeDeger, 9);
+    EXPECT_EQ(*f->olaganDeger, 5);
+}
+
+// Links that form no loop of the language: labels and goto, a state machine; only there.
+TEST(KodUretici, YapiKurmayanBaglantilar) {
+    const Nesneler atlama = yukle(QStringLiteral("ortaya_atlama.zev"));
+    const QString c = KodUret(atlama, KodDili::C);
+    EXPECT_TRUE(c.contains(QStringLiteral("goto s5;"))) << c.toStdString();
+    EXPECT_TRUE(c.contains(QStringLiteral("\ns5:;"))) << c.toStdString();
+    const QString py = KodUret(atlama, KodDili::Python);
+    EXPECT_TRUE(py.contains(QStringLiteral("while ov_durum >= 0:"))) << py.toStdString();
+
+    const QString duz = KodUret(yukle(QStringLiteral("gruplama.zev")), KodDili::C);
+    EXPECT_FALSE(duz.contains(QStringLiteral("goto")));
+}
+
+// A diagram that cannot run still gives code, with the reason at its place.
+TEST(KodUretici, CalismayanDiyagram) {
+    Nesneler bos;
+    DiyagramiBosalt(bos);
+    for (KodDili dil : {KodDili::C, KodDili::Python}) {
+        const QString kod = KodUret(bos, dil);
+        EXPECT_TRUE(kod.contains(QStringLiteral("başlangıç nesnesi yok"))) << kod.toStdString();
+        EXPECT_TRUE(kod.contains(dil == KodDili::C ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)")));
+        const QString kopuk = KodUret(yukle(QStringLiteral("kotu_metin.zev")), dil);
+        EXPECT_TRUE(kopuk.contains(QStringLiteral("bağlantı yok: program burada biter"))) << kopuk.toStdString();
+    }
+}
+
+// Loops nested deeper than Python allows blocks give a failing stub there, with the reason;
+// C takes them as they are.
+TEST(KodUretici, PythonIcinCokDerinDonguler) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    Nesne basla;
+    basla.Tip = BaslaDur;
+    basla.Icerik = QStringLiteral("BAŞLA");
+    basla.Sonraki = 1;
+    basla.Dal = -1;
+    SekilEkle(n, basla);
+    constexpr int kDerinlik = 20;
+    for (int k = 0; k < kDerinlik; ++k) {
+        Nesne d;
+        d.Tip = Dongu;
+        d.Icerik = QStringLiteral("i%1=1,2,1").arg(k);
+        d.Dal = int16_t(k + 2);                // the next loop is the body
+        d.Sonraki = int16_t(k == 0 ? -1 : k);  // back to the enclosing loop
+        SekilEkle(n, d);
+    }
+    n[size_t(kDerinlik)].Dal = -1;
+    const QString py = KodUret(n, KodDili::Python);
+    EXPECT_TRUE(py.contains(QStringLiteral("çevrilemeyecek kadar büyük ya da iç içe"))) << py.toStdString();
+    const QString c = KodUret(n, KodDili::C);
+    // The innermost loop has no body, so no round to write.
+    EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("---- Diyagram"))).count(QStringLiteral("for (")), kDerinlik - 1);
+}
+
+TEST(KodKomutu, DosyayaYaziyorVeHatalariBildiriyor) {
+    QTemporaryDir gecici;
+    const QString hedef = gecici.filePath(QStringLiteral("g.py"));
+    const CliSonucu yazdi = CliIleCalistir({QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--lang"),
+                                            QStringLiteral("python"), QStringLiteral("-o"), hedef});
+    EXPECT_EQ(yazdi.durum, 0);
+    EXPECT_TRUE(yazdi.cikti.isEmpty());
+    EXPECT_TRUE(oku(hedef).startsWith(QStringLiteral("# Orvanta")));
+
+    const CliSonucu cikti = CliIleCalistir({QStringLiteral("code"), kVeri + "gruplama.zev"});
+    EXPECT_EQ(cikti.durum, 0);
+    EXPECT_TRUE(cikti.cikti.contains(QStringLiteral("int main(void)")));
+
+    struct Durum {
+        QStringList argumanlar;
+        const char *hata;
+    } const hatalar[] = {
+        {{QStringLiteral("code")}, "code bir diyagram dosyası bekler"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--lang"), QStringLiteral("pascal")},
+         "--lang c ya da python olmalı: pascal"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("--yok")}, "bilinmeyen seçenek: --yok"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("-o")}, "-o bir değer bekler"},
+        {{QStringLiteral("code"), kVeri + "yok.zev"}, "Dosya açılamadı!"},
+        {{QStringLiteral("code"), kVeri + "gruplama.zev", QStringLiteral("-o"), gecici.filePath("yok/g.c")},
+         "Dosya açılmadı!"},
+    };
+    for (const Durum &d : hatalar) {
+        const CliSonucu s = CliIleCalistir(d.argumanlar);
+        EXPECT_EQ(s.durum, 2) << d.hata;
+        EXPECT_TRUE(s.hata.contains(QString::fromUtf8(d.hata))) << s.hata.toStdString();
+        EXPECT_TRUE(s.cikti.isEmpty()) << d.hata;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta
