@@ -2,6 +2,7 @@
 
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
+#include "model/Metin.h"
 #include "model/Sayilar.h"
 
 #include <QStringList>
@@ -105,12 +106,26 @@ int16_t IslemCalistir(Calistirici &c, const QString &metin) {
 }
 
 int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
+    // An input shape without names asks all the same and stores nothing.
+    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+    // One name takes the whole answer, so a decimal comma stays part of the number.
+    const auto degerleriAyir = [&adlar](const QString &cevap) {
+        return adlar.size() == 1 ? QStringList{cevap} : cevap.split(u',');
+    };
+
     c.sunucu.AdimDugmesiEtkin(false);
     Girdi cevap;
+    QStringList degerler;
     for (;;) {
         cevap = c.sunucu.GirdiIste(kVeriGirisiIstemi + metin, kVeriGirisiBasligi);
-        if (cevap.tur == Girdi::Tur::Bitti || !cevap.metin.isEmpty())
+        if (cevap.tur == Girdi::Tur::Bitti)
             break;
+        // More values than names is refused like an empty answer: asked again.
+        if (!cevap.metin.isEmpty()) {
+            degerler = degerleriAyir(cevap.metin);
+            if (adlar.size() < 2 || degerler.size() <= adlar.size())
+                break;
+        }
         mesaj(c, kVeriGirisiHatasi);
     }
     c.sunucu.AdimDugmesiEtkin(true);
@@ -118,9 +133,6 @@ int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
     if (cevap.tur == Girdi::Tur::Bitti)
         return kSonucDurduruldu;
 
-    // An input shape without names asks all the same and stores nothing.
-    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
-    const QStringList degerler = cevap.metin.split(u',');
     bool sorun = false;
     for (qsizetype k = 0; k < adlar.size(); ++k) {
         if (k >= degerler.size())
@@ -162,42 +174,41 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
     d.DonguYigini.back() = indeks;
     d.DonguYigini.push_back(0);
     const int benimYerim = int(d.DonguYigini.size()) - 2;
-    // Finishing and every failure that lets the run go on restore the stack and return 0.
+    // Finishing restores the stack and lets the run go on after the loop.
     const auto bitir = [&] {
         d.DonguYigini = kopya;
         return kSonucTamam;
     };
-
-    const qsizetype esit = metin.indexOf(u'=');
-    if (esit < 0) {
+    // A loop that cannot run fails and ends the run; the stack stays as it is.
+    const auto hata = [&] {
         mesaj(c, kDonguHatasi);
         return kSonucHata;
-    }
+    };
+
+    const qsizetype esit = metin.indexOf(u'=');
+    if (esit < 0)
+        return hata();
     const QString ad = metin.left(esit);
     const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
-    QString sinirlar = metin.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
-    while (sinirlar.startsWith(u' '))
-        sinirlar.remove(0, 1);
-    while (sinirlar.endsWith(u' '))
-        sinirlar.chop(1);
-    const QStringList parcalar = sinirlar.split(u',');
+    const QStringList parcalar =
+        BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1)).toString().split(u',');
     if (parcalar.size() < 3)
-        return bitir();
+        return hata();
 
-    // Bounds are evaluated once, in order; the first that fails abandons the loop.
+    // Bounds are evaluated once, in order; the first that fails fails the loop.
     const auto baslangic = IfadeyiSayiyaCevir(c.dil, parcalar[0]);
     if (!baslangic)
-        return bitir();
+        return hata();
     const auto sinir = IfadeyiSayiyaCevir(c.dil, parcalar[1]);
     if (!sinir)
-        return bitir();
+        return hata();
     const auto adim = IfadeyiSayiyaCevir(c.dil, parcalar[2]);
     if (!adim)
-        return bitir();
+        return hata();
     if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*baslangic, c.dil.yerel)))
-        return bitir();
+        return hata();
     if (*adim == 0)
-        return kSonucHata;
+        return hata();
 
     const auto disarida = [&](double v) { return (v > *sinir && *adim > 0) || (v < *sinir && *adim < 0); };
 
@@ -206,7 +217,9 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
         if (gecerli == -1)
             return bitir();
         const auto v = degiskenSayisi(c, ad);
-        if (!v || disarida(*v))
+        if (!v)
+            return hata();
+        if (disarida(*v))
             return bitir();
 
         for (;;) {
@@ -234,10 +247,12 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
 
         c.sunucu.IzlemeGuncelle(indeks);
         const auto simdiki = degiskenSayisi(c, ad);
-        if (!simdiki || disarida(*simdiki + *adim))
+        if (!simdiki)
+            return hata();
+        if (disarida(*simdiki + *adim))
             return bitir();
         if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*simdiki + *adim, c.dil.yerel)))
-            return bitir();
+            return hata();
     }
 }
 
