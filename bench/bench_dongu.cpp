@@ -1,0 +1,166 @@
+// The core of a headless run, in the process: a counted loop executed shape by shape with the
+// watch refresh orvanta-cli makes before every shape (sort the table, bring the grid content
+// up to date), over tables of growing size. Each figure is per round of the loop, except the
+// array fill, which is per whole fill.
+#include "BenchAna.h"
+#include "interpreter/Calistirma.h"
+#include "interpreter/Degiskenler.h"
+#include "model/Diyagram.h"
+#include "watch/Izleme.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace orvanta;
+
+// The headless host's refresh, without output or waiting.
+class IzleyenSunucu final : public CalismaSunucusu {
+public:
+    explicit IzleyenSunucu(Durum &durum) : durum_(durum) {}
+
+    void MesajYaz(const QString &) override { ++satirlar; }
+    void IzlemeGuncelle(int16_t indeks) override {
+        if (indeks > 0)
+            durum_.SeciliNesne = indeks;
+        DegiskenleriSirala(durum_.Degiskenler);
+        izgara.Doldur(durum_.Degiskenler);
+    }
+    Girdi GirdiIste(const QString &, const QString &) override { return {Girdi::Tur::Bitti, {}}; }
+    void CiktiGoster(const QString &, const QString &) override {}
+    void AdimDugmesiEtkin(bool) override {}
+    void DugmeleriAyarla(bool) override {}
+
+    IzlemeIzgarasi izgara;
+    long satirlar = 0;
+
+private:
+    Durum &durum_;
+};
+
+// 0 start → 1 the loop (body 2, then 3); 2 the body → back to 1; 3 stop.
+Durum donguDurumu(const QString &dongu, const QString &govde) {
+    Durum d;
+    d.Olcek = 1;
+    d.SeciliNesne = -1;
+    d.SurekliMod = true;
+    DiyagramiBosalt(d.Nesneler);
+    DegiskenleriSifirla(d);
+    const auto ekle = [&d](int32_t tip, const QString &metin, int16_t sonraki, int16_t dal) {
+        Nesne n;
+        n.Tip = tip;
+        n.Icerik = metin;
+        n.Sonraki = sonraki;
+        n.Dal = dal;
+        n.X = 10;
+        n.Y = int16_t(10 + 30 * (d.Nesneler.size() - 1));
+        SekilEkle(d.Nesneler, n);
+    };
+    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1, -1);
+    ekle(Dongu, dongu, 3, 2);
+    ekle(Islem, govde, 1, -1);
+    ekle(BaslaDur, QStringLiteral("DUR"), -1, -1);
+    return d;
+}
+
+// Runs the loop shape of the diagram on the table as it stands, as a run reaches it.
+void donguyuCalistir(benchmark::State &durum, Durum &d, IzleyenSunucu &sunucu) {
+    const QLocale yerel(QLocale::Turkish, QLocale::Turkey);
+    Calistirici c(d, sunucu, yerel);
+    d.Calisiyor = true;
+    d.DonguYigini.assign(1, 0);
+    int16_t dongu = 1;
+    if (NesneCalistir(c, dongu) != kSonucTamam || sunucu.satirlar != 0)
+        durum.SkipWithError("the loop failed");
+}
+
+// A table as the first refresh of a run leaves it: the variables written, then sorted.
+void tabloyuDoldur(Durum &d, int n, const QString &bicim, const QString &deger) {
+    DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
+    for (int k = 1; k <= n; ++k)
+        if (!DegiskenYaz(dil, bicim.arg(k), deger))
+            std::abort();
+    DegiskenleriSirala(d.Degiskenler);
+}
+
+// The loop of the run benchmarks, t=t+i and u=t*2, for a number of rounds.
+void IkiSatirlikDongu(benchmark::State &durum) {
+    const int turlar = int(durum.range(0));
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("t=t+i\r\nu=t*2"));
+        IzleyenSunucu sunucu(d);
+        tabloyuDoldur(d, 1, QStringLiteral("t"), QStringLiteral("0"));
+        durum.ResumeTiming();
+        donguyuCalistir(durum, d, sunucu);
+    }
+    durum.SetItemsProcessed(durum.iterations() * turlar);
+}
+BENCHMARK(IkiSatirlikDongu)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Rounds enough to time, few enough that the slowest case stays within a minute.
+int turSayisi(int degiskenler) { return std::clamp(2000000 / std::max(1, degiskenler), 2000, 200000); }
+
+// The same loop with n other scalars in the watch.
+void SkalerlerleDongu(benchmark::State &durum) {
+    const int n = int(durum.range(0));
+    const int turlar = turSayisi(n);
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("t=t+i\r\nu=t*2"));
+        IzleyenSunucu sunucu(d);
+        tabloyuDoldur(d, n, QStringLiteral("v%1"), QStringLiteral("1"));
+        {
+            DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
+            (void)DegiskenYaz(dil, QStringLiteral("t"), QStringLiteral("0"));
+            DegiskenleriSirala(d.Degiskenler);
+        }
+        durum.ResumeTiming();
+        donguyuCalistir(durum, d, sunucu);
+    }
+    durum.SetItemsProcessed(durum.iterations() * turlar);
+}
+BENCHMARK(SkalerlerleDongu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// s=A(c) read from an array of n elements, c = n: the element the table finds last.
+void DiziOkuma(benchmark::State &durum) {
+    const int n = int(durum.range(0));
+    const int turlar = turSayisi(n);
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("s=A(c)"));
+        IzleyenSunucu sunucu(d);
+        tabloyuDoldur(d, n, QStringLiteral("A(%1)"), QStringLiteral("7"));
+        {
+            DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
+            (void)DegiskenYaz(dil, QStringLiteral("c"), QString::number(n));
+            DegiskenleriSirala(d.Degiskenler);
+        }
+        durum.ResumeTiming();
+        donguyuCalistir(durum, d, sunucu);
+    }
+    durum.SetItemsProcessed(durum.iterations() * turlar);
+}
+BENCHMARK(DiziOkuma)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A(i)=i for i up to n, from an empty table: every round adds one element.
+void DiziDoldurma(benchmark::State &durum) {
+    const int n = int(durum.range(0));
+    for (auto _ : durum) {
+        durum.PauseTiming();
+        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(n), QStringLiteral("A(i)=i"));
+        IzleyenSunucu sunucu(d);
+        durum.ResumeTiming();
+        donguyuCalistir(durum, d, sunucu);
+        if (d.Degiskenler.size() != size_t(n) + 2)
+            durum.SkipWithError("the array is not whole");
+    }
+}
+BENCHMARK(DiziDoldurma)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) { return BenchAna<QCoreApplication>(argc, argv); }
