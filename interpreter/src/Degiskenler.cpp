@@ -6,12 +6,10 @@
 namespace orvanta {
 namespace {
 
-// The row of the variable, or -1. Rows 0 to n - 1 hold variables; the last row is the spare.
-qsizetype SatirBul(const std::vector<DegiskenSatiri> &tablo, const QString &anahtar) {
-    for (qsizetype i = 0; i + 1 < qsizetype(tablo.size()); ++i)
-        if (tablo[i].Ad == anahtar)
-            return i;
-    return -1;
+// The text without blanks at either end; the text itself, not a copy, when it has none.
+QString kirpilmis(const QString &metin) {
+    const QStringView kirpik = BosluklariKirp(metin);
+    return kirpik.size() == metin.size() ? metin : kirpik.toString();
 }
 
 // The key for a name whose index lies between the "(" at acilis and the ")" at kapanis.
@@ -47,7 +45,7 @@ DegiskenAnahtari AdiAnahtaraCevir(DilBaglami &baglam, const QString &ad) {
         GunlugeYaz(baglam, kDegiskenAdiHatali + ad);
         sonuc = {QString(), AdDurumu::Reddedildi};
     }
-    sonuc.anahtar = BosluklariKirp(sonuc.anahtar).toString();
+    sonuc.anahtar = kirpilmis(sonuc.anahtar);
     return sonuc;
 }
 
@@ -56,17 +54,14 @@ bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
     if (anahtar.durum == AdDurumu::Basarisiz)
         return false;
 
-    std::vector<DegiskenSatiri> &tablo = baglam.durum.Degiskenler;
-    if (tablo.empty())
-        tablo.emplace_back();  // a table never reset still gets its spare row
-    if (const qsizetype satir = SatirBul(tablo, anahtar.anahtar); satir >= 0) {
-        tablo[satir].Deger = deger;
+    DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    if (const qsizetype satir = tablo.Bul(anahtar.anahtar); satir >= 0) {
+        tablo.DegerYaz(satir, deger);
         return true;
     }
     if (qsizetype(tablo.size()) - 1 >= kEnCokDegisken)
         return false;
-    tablo.back() = {anahtar.anahtar, BosluklariKirp(deger).toString()};
-    tablo.emplace_back();
+    tablo.Ekle(anahtar.anahtar, kirpilmis(deger));
     return true;
 }
 
@@ -77,9 +72,9 @@ OkunanDeger DegiskenOku(DilBaglami &baglam, const QString &ad) {
     case AdDurumu::Reddedildi: return {};
     case AdDurumu::Gecerli: break;
     }
-    const std::vector<DegiskenSatiri> &tablo = baglam.durum.Degiskenler;
-    const qsizetype satir = SatirBul(tablo, anahtar.anahtar);
-    return {satir >= 0 ? tablo[satir].Deger : QString()};
+    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    const qsizetype satir = tablo.Bul(anahtar.anahtar);
+    return {satir >= 0 ? tablo[size_t(satir)].Deger : QString()};
 }
 
 }  // namespace orvanta

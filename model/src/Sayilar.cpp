@@ -20,9 +20,11 @@ locale_t cYereli() {
     return yerel;
 }
 
-// The locale's decimal separator. Asking the system locale for it is slow enough to show in
-// a run, so the answer for the locale asked last is kept.
-QString ondalikAyraci(const QLocale &yerel) {
+}  // namespace
+
+// Asking the system locale for it is slow enough to show in a run, so the answer for the
+// locale asked last is kept.
+QString OndalikAyraci(const QLocale &yerel) {
     thread_local QLocale sonYerel = QLocale::c();
     thread_local QString sonAyrac = QLocale::c().decimalPoint();
     if (!(yerel == sonYerel)) {
@@ -31,6 +33,8 @@ QString ondalikAyraci(const QLocale &yerel) {
     }
     return sonAyrac;
 }
+
+namespace {
 
 // Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
 // Short numbers fit std::string's own buffer, so most conversions allocate nothing.
@@ -88,7 +92,7 @@ std::string cBicimi(const QString &metin, const QString &ayrac) {
 }  // namespace
 
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
-    const std::string c = cBicimi(metin, ondalikAyraci(yerel));
+    const std::string c = cBicimi(metin, OndalikAyraci(yerel));
     if (c.empty())
         return std::nullopt;
     // Whole numbers of up to 15 digits, the usual case, are exact without strtod.
@@ -138,7 +142,7 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     int us = 0;
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
 
-    const QString ayrac = ondalikAyraci(yerel);
+    const QString ayrac = OndalikAyraci(yerel);
     QString metin;
     if (eksi)
         metin += u'-';

@@ -21,6 +21,9 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
 
+// The locale's decimal separator.
+QString OndalikAyraci(const QLocale &yerel = QLocale());
+
 // Nearest integer, halves to the even neighbour, then the range check.
 double CiftYuvarla(double deger);
 std::optional<int16_t> Tamsayi16(double deger);

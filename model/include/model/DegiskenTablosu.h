@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace orvanta {
+
+// One row of the variable table: a name and its value, both text.
+struct DegiskenSatiri {
+    QString Ad;
+    QString Deger;
+
+    friend bool operator==(const DegiskenSatiri &, const DegiskenSatiri &) = default;
+};
+
+// The variable table: rows of name and value, the last one the spare, read like a vector.
+// Beside the rows it keeps what makes long runs fast: where each name stands, which rows
+// changed and in what order, and how far the watch's sort knows the rows to be in order.
+// Every write goes through here, so none of that can go stale.
+class DegiskenTablosu {
+public:
+    DegiskenTablosu();
+    DegiskenTablosu(std::initializer_list<DegiskenSatiri> satirlar);
+    explicit DegiskenTablosu(std::vector<DegiskenSatiri> satirlar);
+    // A copy is a table of its own: whoever followed the changes of the original starts over.
+    DegiskenTablosu(const DegiskenTablosu &diger);
+    DegiskenTablosu &operator=(const DegiskenTablosu &diger);
+    DegiskenTablosu(DegiskenTablosu &&diger) noexcept;
+    DegiskenTablosu &operator=(DegiskenTablosu &&diger) noexcept;
+
+    const std::vector<DegiskenSatiri> &Satirlar() const { return satirlar_; }
+    operator const std::vector<DegiskenSatiri> &() const { return satirlar_; }
+    size_t size() const { return satirlar_.size(); }
+    bool empty() const { return satirlar_.empty(); }
+    const DegiskenSatiri &operator[](size_t i) const { return satirlar_[i]; }
+    const DegiskenSatiri &back() const { return satirlar_.back(); }
+    auto begin() const { return satirlar_.begin(); }
+    auto end() const { return satirlar_.end(); }
+    friend bool operator==(const DegiskenTablosu &a, const DegiskenTablosu &b) { return a.satirlar_ == b.satirlar_; }
+    friend bool operator==(const DegiskenTablosu &a, const std::vector<DegiskenSatiri> &b) { return a.satirlar_ == b; }
+
+    // The table replaced as a whole; Sifirla leaves the one spare row of an empty table.
+    void Ata(std::vector<DegiskenSatiri> satirlar);
+    void Sifirla();
+
+    // The first row before the spare that holds the name, or -1.
+    qsizetype Bul(const QString &ad) const;
+    void DegerYaz(qsizetype satir, const QString &deger);
+    // The new row takes the place of the spare, and a new spare follows it. A table that has
+    // no rows at all gets its spare first.
+    void Ekle(const QString &ad, const QString &deger);
+    void Takas(qsizetype a, qsizetype b);
+
+    // Changes since a point, for whoever shows the rows. Nesil changes whenever the table is
+    // replaced as a whole (and differs between any two tables); within one Nesil every row
+    // write, addition and swap is counted.
+    uint64_t Nesil() const { return nesil_; }
+    uint64_t DegisiklikSayisi() const { return gunlukBasi_ + gunluk_.size(); }
+    // The rows changed after the first `sira` changes, in order, repeats included; false when
+    // the log no longer reaches back that far (it is kept about as long as the table).
+    bool DegisenSatirlar(uint64_t sira, std::vector<qsizetype> &satirlar) const;
+
+    // How many leading rows the watch's sort has found in order, and under which decimal
+    // separator it read their indices. Kept here because every write that could spoil it
+    // passes through this class; additions after those rows leave it standing.
+    qsizetype SiraliSatirlar(const QString &ayrac) const { return ayrac == siraAyraci_ ? siraliSatir_ : 0; }
+    void SiraliOlarakBildir(qsizetype satirlar, const QString &ayrac);
+
+private:
+    void yeniNesil();
+    void dizinKur();
+    void dizineEkle(const QString &ad, qsizetype satir);
+    void degisti(qsizetype satir);
+
+    std::vector<DegiskenSatiri> satirlar_;
+    QHash<QString, qsizetype> dizin_;  // name → first row holding it
+    bool tekrarVar_ = false;           // a name occurs twice: the index is not trusted
+    uint64_t nesil_ = 0;
+    uint64_t gunlukBasi_ = 0;  // how many changes came before gunluk_[0]
+    std::vector<qsizetype> gunluk_;
+    qsizetype siraliSatir_ = 0;
+    QString siraAyraci_;
+};
+
+}  // namespace orvanta
