@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 namespace orvanta {
@@ -41,6 +42,7 @@ DegiskenTablosu &DegiskenTablosu::operator=(const DegiskenTablosu &diger) {
 
 DegiskenTablosu::DegiskenTablosu(DegiskenTablosu &&diger) noexcept
     : satirlar_(std::move(diger.satirlar_)),
+      sayilar_(std::move(diger.sayilar_)),
       dizin_(std::move(diger.dizin_)),
       tekrarVar_(diger.tekrarVar_),
       nesil_(siradakiNesil()),
@@ -52,6 +54,7 @@ DegiskenTablosu::DegiskenTablosu(DegiskenTablosu &&diger) noexcept
 DegiskenTablosu &DegiskenTablosu::operator=(DegiskenTablosu &&diger) noexcept {
     if (this != &diger) {
         satirlar_ = std::move(diger.satirlar_);
+        sayilar_ = std::move(diger.sayilar_);
         dizin_ = std::move(diger.dizin_);
         tekrarVar_ = diger.tekrarVar_;
         siraliSatir_ = diger.siraliSatir_;
@@ -84,6 +87,7 @@ void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype satir) {
 
 void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
     satirlar_ = std::move(satirlar);
+    sayilar_.assign(satirlar_.size(), {});
     dizinKur();
     siraliSatir_ = 0;
     siraAyraci_.clear();
@@ -111,19 +115,47 @@ qsizetype DegiskenTablosu::Bul(const QString &ad) const {
     return -1;
 }
 
+qsizetype DegiskenTablosu::ipucuylaBul(const QString &ad, qsizetype &ipucu) const {
+    if (!tekrarVar_ && ipucu >= 0 && ipucu + 1 < qsizetype(satirlar_.size()) && HizliYollarAcik()) {
+        const QString &satirAdi = satirlar_[size_t(ipucu)].Ad;
+        if (satirAdi.size() == ad.size() &&
+            (satirAdi.constData() == ad.constData() ||
+             std::memcmp(satirAdi.constData(), ad.constData(), size_t(ad.size()) * sizeof(QChar)) == 0))
+            return ipucu;
+    }
+    ipucu = Bul(ad);
+    return ipucu;
+}
+
 void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger) {
     satirlar_[size_t(satir)].Deger = deger;
+    sayilar_[size_t(satir)] = {};
+    degisti(satir);
+}
+
+void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger, double sayi, QChar ayrac) {
+    satirlar_[size_t(satir)].Deger = deger;
+    sayilar_[size_t(satir)] = {sayi, ayrac};
     degisti(satir);
 }
 
 void DegiskenTablosu::Ekle(const QString &ad, const QString &deger) {
-    if (satirlar_.empty())
+    if (satirlar_.empty()) {
         satirlar_.emplace_back();
+        sayilar_.emplace_back();
+    }
     const qsizetype satir = qsizetype(satirlar_.size()) - 1;
     satirlar_.back() = {ad, deger};
     satirlar_.emplace_back();
+    sayilar_.emplace_back();
     dizineEkle(ad, satir);
     degisti(satir);
+}
+
+void DegiskenTablosu::Ekle(const QString &ad, const QString &deger, double sayi, QChar ayrac) {
+    Ekle(ad, deger);
+    const size_t satir = satirlar_.size() - 2;
+    sayilar_[satir] = {sayi, ayrac};
 }
 
 void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
@@ -132,6 +164,7 @@ void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
     DegiskenSatiri &sa = satirlar_[size_t(a)];
     DegiskenSatiri &sb = satirlar_[size_t(b)];
     std::swap(sa, sb);
+    std::swap(sayilar_[size_t(a)], sayilar_[size_t(b)]);
     // The spare is never in the index; a swap with it (nothing the program does) rebuilds it.
     const qsizetype yedek = qsizetype(satirlar_.size()) - 1;
     if (a == yedek || b == yedek || tekrarVar_) {

@@ -24,7 +24,7 @@ locale_t cYereli() {
 
 // Asking the system locale for it is slow enough to show in a run, so the answer for the
 // locale asked last is kept.
-QString OndalikAyraci(const QLocale &yerel) {
+const QString &OndalikAyraci(const QLocale &yerel) {
     thread_local QLocale sonYerel = QLocale::c();
     thread_local QString sonAyrac = QLocale::c().decimalPoint();
     if (!(yerel == sonYerel)) {
@@ -89,6 +89,34 @@ std::string cBicimi(const QString &metin, const QString &ayrac) {
     return c;
 }
 
+// QString::number's digits, two at a time, without its trip through the locale machinery.
+QString tamsayiMetni(long long sayi) {
+    static constexpr char kIkiRakam[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char16_t buf[24];
+    char16_t *const son = buf + std::size(buf);
+    char16_t *p = son;
+    unsigned long long kalan =
+        sayi < 0 ? 0ULL - static_cast<unsigned long long>(sayi) : static_cast<unsigned long long>(sayi);
+    while (kalan >= 100) {
+        const unsigned iki = unsigned(kalan % 100) * 2;
+        kalan /= 100;
+        *--p = char16_t(kIkiRakam[iki + 1]);
+        *--p = char16_t(kIkiRakam[iki]);
+    }
+    if (kalan >= 10) {
+        *--p = char16_t(kIkiRakam[kalan * 2 + 1]);
+        *--p = char16_t(kIkiRakam[kalan * 2]);
+    } else {
+        *--p = char16_t(u'0' + kalan);
+    }
+    if (sayi < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), qsizetype(son - p));
+}
+
 }  // namespace
 
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
@@ -123,7 +151,7 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
         return QStringLiteral("0");
     // A whole number below 10^15 has at most 15 digits: rounding cannot change it.
     if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
-        return QString::number(static_cast<long long>(deger));
+        return tamsayiMetni(static_cast<long long>(deger));
 
     // to_chars is locale-independent and correctly rounded: d.dddddddddddddde±X.
     char buf[64];
@@ -142,7 +170,7 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     int us = 0;
     std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
 
-    const QString ayrac = OndalikAyraci(yerel);
+    const QString &ayrac = OndalikAyraci(yerel);
     QString metin;
     if (eksi)
         metin += u'-';
@@ -172,6 +200,17 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
         metin += QString::fromLatin1(rakamlar.data(), qsizetype(rakamlar.size()));
     }
     return metin;
+}
+
+std::optional<double> KesirliGidisDonus(double deger) {
+    // The same 15 digits SayiyiMetneCevir writes, read back by the same strtod.
+    char buf[64];
+    const auto sonuc = std::to_chars(buf, buf + sizeof buf - 1, deger, std::chars_format::scientific, 14);
+    *sonuc.ptr = '\0';
+    const double geri = strtod_l(buf, nullptr, cYereli());
+    if (!std::isfinite(geri))
+        return std::nullopt;
+    return geri;
 }
 
 double CiftYuvarla(double deger) {

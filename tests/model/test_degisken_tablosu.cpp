@@ -83,19 +83,21 @@ TEST(DegiskenTablosu, DegisiklikGunlugu) {
     EXPECT_TRUE(satirlar.empty());
 }
 
-// What the sort found in order holds for its separator, and a swap below it cuts it back.
+// What the sort found in order stands through additions and writes; a swap below it cuts it
+// back, and a table replaced as a whole knows nothing.
 TEST(DegiskenTablosu, SiraliSatirlar) {
     DegiskenTablosu t{{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}, {QStringLiteral("c"), {}}, {}};
     t.SiraliOlarakBildir(3, QStringLiteral(","));
-    EXPECT_EQ(t.SiraliSatirlar(QStringLiteral(",")), 3);
-    EXPECT_EQ(t.SiraliSatirlar(QStringLiteral(".")), 0);
+    EXPECT_EQ(t.SiraliSatirlar(), 3);
+    EXPECT_EQ(t.SiraAyraci(), QStringLiteral(","));
     t.Ekle(QStringLiteral("d"), {});
     t.DegerYaz(0, QStringLiteral("1"));
-    EXPECT_EQ(t.SiraliSatirlar(QStringLiteral(",")), 3);
+    EXPECT_EQ(t.SiraliSatirlar(), 3);
     t.Takas(1, 3);
-    EXPECT_EQ(t.SiraliSatirlar(QStringLiteral(",")), 1);
+    EXPECT_EQ(t.SiraliSatirlar(), 1);
     t.Ata({{}});
-    EXPECT_EQ(t.SiraliSatirlar(QString()), 0);
+    EXPECT_EQ(t.SiraliSatirlar(), 0);
+    EXPECT_EQ(t.SiraAyraci(), QString());
 }
 
 }  // namespace

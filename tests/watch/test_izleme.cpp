@@ -215,6 +215,7 @@ QString rastgeleAd(std::mt19937 &uretec) {
     case 0: return QStringLiteral("A(%1)").arg(int(uretec() % 60) - 5);
     case 1: return QStringLiteral("A(0%1)").arg(int(uretec() % 9));
     case 2: return uretec() % 20 == 0 ? QStringLiteral("A(99999)") : QStringLiteral("B(%1)").arg(uretec() % 7);
+    case 3: return QStringLiteral("A(%1,5)").arg(uretec() % 4);  // an index only where the comma is decimal
     default: {
         QString ad;
         const int uzunluk = 1 + int(uretec() % 3);
@@ -226,9 +227,11 @@ QString rastgeleAd(std::mt19937 &uretec) {
 }
 
 // A run's table refreshed again and again while rows are added, one at a time, a few, or
-// many at once: after every refresh the rows stand exactly where the plain exchange sort,
+// many at once, and now and then with the default locale switched between a decimal comma
+// and a point: after every refresh the rows stand exactly where the plain exchange sort,
 // given the same history, leaves them.
 TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
+    const QLocale varsayilan;
     std::mt19937 uretec(20261222);
     for (int calisma = 0; calisma < 300; ++calisma) {
         DegiskenTablosu tablo;
@@ -245,6 +248,9 @@ TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
                 beklenen.back() = {ad, QString::number(e)};
                 beklenen.emplace_back();
             }
+            if (uretec() % 8 == 0)
+                QLocale::setDefault(uretec() % 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 : QLocale(QLocale::Turkish, QLocale::Turkey));
             DegiskenleriSirala(tablo);
             beklenen = duzSiralanmis(beklenen);
             ASSERT_EQ(tablo, beklenen) << "çalışma " << calisma << ", yenileme " << y;
@@ -252,6 +258,7 @@ TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
                 ASSERT_EQ(tablo.Bul(beklenen[i].Ad), qsizetype(i));
         }
     }
+    QLocale::setDefault(varsayilan);
 }
 
 // Filled from the variable table again and again, the grid holds exactly what a fill of

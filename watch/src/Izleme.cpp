@@ -306,29 +306,37 @@ void DegiskenleriSirala(DegiskenTablosu &tablo) {
     }
     if (n < 1)
         return;
-    // The indices in names are read in the default locale: the order found holds for it.
-    const QString ayrac = OndalikAyraci(QLocale());
-    const int k = int(std::min<qsizetype>(tablo.SiraliSatirlar(ayrac), n));
-    if (k == n)
+    // Indices in names are read in the default locale, so an order found among names with an
+    // index holds for its decimal separator only.
+    int k = int(std::min<qsizetype>(tablo.SiraliSatirlar(), n));
+    if (k == n && tablo.SiraAyraci().isEmpty())
         return;  // nothing added since the rows were found in order
+    const QString ayrac = OndalikAyraci(QLocale());
+    if (!tablo.SiraAyraci().isEmpty() && tablo.SiraAyraci() != ayrac)
+        k = 0;
+    if (k == n)
+        return;
 
+    bool indeksVar = k > 0 && !tablo.SiraAyraci().isEmpty();
     std::vector<AdDegerleri> eklenen(static_cast<size_t>(n - k));
     for (int i = k; i < n; ++i) {
         eklenen[size_t(i - k)] = adDegerleri(tablo[size_t(i)].Ad);
         if (eklenen[size_t(i - k)].hata >= 0) {
             // A failing name ends the sort somewhere; the next one starts over.
             onHesapliSirala(n, ad, takas);
-            tablo.SiraliOlarakBildir(0, ayrac);
+            tablo.SiraliOlarakBildir(0, QString());
             return;
         }
+        indeksVar = indeksVar || tablo[size_t(i)].Ad.contains(u'(');
     }
     if (n - k <= kCokYeniSatir || !esitsizseSirala(tablo, n))
         eklenenleriYerlestir(tablo, n, k, std::move(eklenen));
-    tablo.SiraliOlarakBildir(n, ayrac);
+    tablo.SiraliOlarakBildir(n, indeksVar ? ayrac : QString());
 }
 
 std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel) {
-    if (!deger.contains(u','))
+    // Values are short: a plain scan beats the library's search here.
+    if (std::find(deger.cbegin(), deger.cend(), u',') == deger.cend())
         return deger;
     const auto sayi = MetniSayiyaCevir(deger, yerel);
     if (!sayi)
@@ -377,7 +385,8 @@ void IzlemeIzgarasi::satiriYaz(int satir, const DegiskenSatiri &degisken, const 
             hepsiYazildi_ = true;
     }
     std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
-    hucre[0] = degisken.Ad;
+    if (hucre[0].constData() != degisken.Ad.constData() || hucre[0].size() != degisken.Ad.size())
+        hucre[0] = degisken.Ad;
     if (auto gorunen = GorunenDeger(degisken.Deger, yerel))
         hucre[1] = std::move(*gorunen);
 }
@@ -404,7 +413,8 @@ void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) 
     kaynak_ = &tablo;
     kaynakNesli_ = tablo.Nesil();
     kaynakSirasi_ = tablo.DegisiklikSayisi();
-    kaynakYereli_ = yerel;
+    if (!(kaynakYereli_ == yerel))
+        kaynakYereli_ = yerel;
 }
 
 }  // namespace orvanta

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/HizliYollar.h"
+
 #include <QHash>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -46,13 +49,34 @@ public:
     void Ata(std::vector<DegiskenSatiri> satirlar);
     void Sifirla();
 
-    // The first row before the spare that holds the name, or -1.
+    // The first row before the spare that holds the name, or -1. With a hint, the row the
+    // name stood in last time is tried first, and the hint follows the name.
     qsizetype Bul(const QString &ad) const;
+    qsizetype Bul(const QString &ad, qsizetype &ipucu) const {
+        if (ipucu >= 0 && ipucu + 1 < qsizetype(satirlar_.size()) && !tekrarVar_ && HizliYollarAcik()) {
+            const QString &satirAdi = satirlar_[size_t(ipucu)].Ad;
+            if (satirAdi.constData() == ad.constData() && satirAdi.size() == ad.size())
+                return ipucu;
+        }
+        return ipucuylaBul(ad, ipucu);
+    }
     void DegerYaz(qsizetype satir, const QString &deger);
     // The new row takes the place of the spare, and a new spare follows it. A table that has
     // no rows at all gets its spare first.
     void Ekle(const QString &ad, const QString &deger);
     void Takas(qsizetype a, qsizetype b);
+
+    // The same writes for a value the interpreter made from a number with SayiyiMetneCevir
+    // and this decimal separator: until the row's value is written again, YazildigiSayi gives
+    // the number back, so reading the value needs no parsing.
+    void DegerYaz(qsizetype satir, const QString &deger, double sayi, QChar ayrac);
+    void Ekle(const QString &ad, const QString &deger, double sayi, QChar ayrac);
+    std::optional<double> YazildigiSayi(qsizetype satir, QChar ayrac) const {
+        const YazilanSayi &s = sayilar_[size_t(satir)];
+        if (s.ayrac.isNull() || s.ayrac != ayrac)
+            return std::nullopt;
+        return s.sayi;
+    }
 
     // Changes since a point, for whoever shows the rows. Nesil changes whenever the table is
     // replaced as a whole (and differs between any two tables); within one Nesil every row
@@ -63,21 +87,32 @@ public:
     // the log no longer reaches back that far (it is kept about as long as the table).
     bool DegisenSatirlar(uint64_t sira, std::vector<qsizetype> &satirlar) const;
 
-    // How many leading rows the watch's sort has found in order, and under which decimal
-    // separator it read their indices. Kept here because every write that could spoil it
-    // passes through this class; additions after those rows leave it standing.
-    qsizetype SiraliSatirlar(const QString &ayrac) const { return ayrac == siraAyraci_ ? siraliSatir_ : 0; }
+    // How many leading rows the watch's sort has found in order, and the decimal separator it
+    // read their indices under (empty when none of them has an index: then the order holds
+    // under any). Kept here because every write that could spoil it passes through this
+    // class; additions after those rows leave it standing, a swap among them cuts it back.
+    qsizetype SiraliSatirlar() const { return siraliSatir_; }
+    const QString &SiraAyraci() const { return siraAyraci_; }
     void SiraliOlarakBildir(qsizetype satirlar, const QString &ayrac);
 
 private:
+    // Every write to a row's value passes through here and sets or clears its entry, so an
+    // entry always belongs to the text the row holds.
+    struct YazilanSayi {
+        double sayi = 0;
+        QChar ayrac;  // null: no number
+    };
+
+    qsizetype ipucuylaBul(const QString &ad, qsizetype &ipucu) const;
     void yeniNesil();
     void dizinKur();
     void dizineEkle(const QString &ad, qsizetype satir);
     void degisti(qsizetype satir);
 
     std::vector<DegiskenSatiri> satirlar_;
-    QHash<QString, qsizetype> dizin_;  // name → first row holding it
-    bool tekrarVar_ = false;           // a name occurs twice: the index is not trusted
+    std::vector<YazilanSayi> sayilar_;  // beside each row
+    QHash<QString, qsizetype> dizin_;   // name → first row holding it
+    bool tekrarVar_ = false;            // a name occurs twice: the index is not trusted
     uint64_t nesil_ = 0;
     uint64_t gunlukBasi_ = 0;  // how many changes came before gunluk_[0]
     std::vector<qsizetype> gunluk_;

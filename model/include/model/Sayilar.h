@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -21,8 +22,21 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
 
-// The locale's decimal separator.
-QString OndalikAyraci(const QLocale &yerel = QLocale());
+// What a finite value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir
+// reads it again, whatever the locale, without making either text: its 15 significant
+// digits. nullopt when that reading fails (a value so close to the largest double that its
+// rounded digits lie beyond it).
+std::optional<double> KesirliGidisDonus(double deger);
+inline std::optional<double> MetinGidisDonus(double deger) {
+    // A whole number below 10^15, the usual case, is written with all its digits; minus zero
+    // is written as 0.
+    if (std::fabs(deger) < 1e15 && double(static_cast<long long>(deger)) == deger)
+        return deger == 0 ? 0.0 : deger;
+    return KesirliGidisDonus(deger);
+}
+
+// The locale's decimal separator (the reference holds until the next call on this thread).
+const QString &OndalikAyraci(const QLocale &yerel = QLocale());
 
 // Nearest integer, halves to the even neighbour, then the range check.
 double CiftYuvarla(double deger);
