@@ -142,6 +142,21 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
     return deger;
 }
 
+OnBesBasamak OnBesBasamagaAyir(double deger) {
+    // to_chars is locale-independent and correctly rounded: -d.dddddddddddddde±X.
+    char buf[64];
+    const auto sonuc = std::to_chars(buf, buf + sizeof buf, deger, std::chars_format::scientific, 14);
+    const std::string_view s(buf, size_t(sonuc.ptr - buf));
+    OnBesBasamak b;
+    b.eksi = s.front() == '-';
+    const size_t e = s.find('e');
+    for (size_t k = b.eksi ? 1 : 0; k < e; ++k)
+        if (s[k] != '.')
+            b.rakamlar.push_back(s[k]);
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), b.us);
+    return b;
+}
+
 bool SayisalMi(const QString &metin, const QLocale &yerel) { return MetniSayiyaCevir(metin, yerel).has_value(); }
 
 QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
@@ -153,22 +168,12 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
         return tamsayiMetni(static_cast<long long>(deger));
 
-    // to_chars is locale-independent and correctly rounded: d.dddddddddddddde±X.
-    char buf[64];
-    const auto sonuc = std::to_chars(buf, buf + sizeof buf, deger, std::chars_format::scientific, 14);
-    const std::string_view s(buf, sonuc.ptr - buf);
-
-    const bool eksi = s.front() == '-';
-    const size_t basla = eksi ? 1 : 0;
-    const size_t e = s.find('e');
-    std::string rakamlar;
-    for (size_t k = basla; k < e; ++k)
-        if (s[k] != '.')
-            rakamlar.push_back(s[k]);
+    const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
+    const bool eksi = basamaklar.eksi;
+    const int us = basamaklar.us;
+    std::string rakamlar = basamaklar.rakamlar;
     while (rakamlar.size() > 1 && rakamlar.back() == '0')
         rakamlar.pop_back();
-    int us = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
 
     const QString &ayrac = OndalikAyraci(yerel);
     QString metin;
@@ -221,24 +226,6 @@ double CiftYuvarla(double deger) {
     if (fark > 0.5)
         return asagi + 1;
     return std::fmod(asagi, 2.0) == 0 ? asagi : asagi + 1;
-}
-
-std::optional<int16_t> Tamsayi16(double deger) {
-    if (!std::isfinite(deger))
-        return std::nullopt;
-    const double r = CiftYuvarla(deger);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int16_t>(r);
-}
-
-std::optional<int32_t> Tamsayi32(double deger) {
-    if (!std::isfinite(deger))
-        return std::nullopt;
-    const double r = CiftYuvarla(deger);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
-    return static_cast<int32_t>(r);
 }
 
 }  // namespace orvanta

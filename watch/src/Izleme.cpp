@@ -4,9 +4,7 @@
 #include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
-#include <charconv>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -43,16 +41,9 @@ std::optional<int> konumDegeri(const QString &ad, qsizetype p) {
 // The 15 significant digits of a value rounded half away from zero to three decimals, as
 // digit text (no sign) with the three decimals last.
 std::string ucOndalik(double deger) {
-    char buf[64];
-    const auto sonuc = std::to_chars(buf, buf + sizeof buf, std::fabs(deger), std::chars_format::scientific, 14);
-    const std::string_view s(buf, size_t(sonuc.ptr - buf));
-    const size_t e = s.find('e');
-    std::string rakamlar;
-    for (size_t k = 0; k < e; ++k)
-        if (s[k] != '.')
-            rakamlar.push_back(s[k]);
-    int us = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
+    const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
+    const std::string &rakamlar = basamaklar.rakamlar;
+    const int us = basamaklar.us;
 
     // Place the digits so that the value is rakamlar × 10^(us - 14), then keep three decimals.
     const int kaydir = us - 14 + 3;  // digits × 10^kaydir thousandths

@@ -4,7 +4,9 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace orvanta {
 
@@ -38,9 +40,26 @@ inline std::optional<double> MetinGidisDonus(double deger) {
 // The locale's decimal separator (the reference holds until the next call on this thread).
 const QString &OndalikAyraci(const QLocale &yerel = QLocale());
 
-// Nearest integer, halves to the even neighbour, then the range check.
+// The 15 significant digits of a finite value, correctly rounded, and its decimal exponent:
+// the value is (eksi ? -1 : 1) × d.dddddddddddddd × 10^us, the digits d as text.
+struct OnBesBasamak {
+    std::string rakamlar;
+    int us = 0;
+    bool eksi = false;
+};
+OnBesBasamak OnBesBasamagaAyir(double deger);
+
+// Nearest integer, halves to the even neighbour, then the range check of the type.
 double CiftYuvarla(double deger);
-std::optional<int16_t> Tamsayi16(double deger);
-std::optional<int32_t> Tamsayi32(double deger);
+template <typename Tamsayi> std::optional<Tamsayi> TamsayiyaYuvarla(double deger) {
+    if (!std::isfinite(deger))
+        return std::nullopt;
+    const double r = CiftYuvarla(deger);
+    if (r < double(std::numeric_limits<Tamsayi>::min()) || r > double(std::numeric_limits<Tamsayi>::max()))
+        return std::nullopt;
+    return static_cast<Tamsayi>(r);
+}
+inline std::optional<int16_t> Tamsayi16(double deger) { return TamsayiyaYuvarla<int16_t>(deger); }
+inline std::optional<int32_t> Tamsayi32(double deger) { return TamsayiyaYuvarla<int32_t>(deger); }
 
 }  // namespace orvanta
