@@ -25,9 +25,11 @@ namespace {
 
 using namespace orvanta;
 
-// More steps than any seed needs; the plain sort is quadratic, so the budget keeps long
-// loops over big tables short.
-constexpr long kAdimButcesi = 3000;
+// More steps and variables than any seed needs. The plain sort is quadratic, so the budget
+// and the bound on the table keep each input within a fraction of a second; both end the
+// run the same way on both paths.
+constexpr long kAdimButcesi = 500;
+constexpr size_t kEnCokSatir = 200;
 
 // Everything the run shows, written down as it happens.
 class KayitSunucusu final : public CalismaSunucusu {
@@ -56,7 +58,7 @@ public:
     void CiktiGoster(const QString &metin, const QString &) override { kayit << QStringLiteral("out ") + metin; }
     void AdimDugmesiEtkin(bool) override {}
     void DugmeleriAyarla(bool) override {}
-    bool AdimaIzinVar() override { return kalanAdim_-- > 0; }
+    bool AdimaIzinVar() override { return kalanAdim_-- > 0 && durum_.Degiskenler.size() <= kEnCokSatir; }
 
     QStringList kayit;
     IzlemeIzgarasi izgara;

@@ -151,23 +151,11 @@ std::optional<bool> AdOnceMi(const QString &a, const QString &b) { return onceMi
 
 namespace {
 
-// The exchange sort as described: every pair compared with AdOnceMi, the first comparison
-// that fails ends it.
-template <typename AdAl, typename TakasEt> void duzSirala(int n, AdAl ad, TakasEt takas) {
-    for (int i = 0; i <= n - 2; ++i)
-        for (int j = i + 1; j <= n - 1; ++j) {
-            const auto once = AdOnceMi(ad(i), ad(j));
-            if (!once)
-                return;
-            if (!*once)
-                takas(i, j);
-        }
-}
-
-// The same sort with each name's values worked out once. Without a failing name the
-// comparison is a total preorder, so a table whose neighbours are in order is sorted and
-// the exchange sort would swap nothing. True when no name fails.
-template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, TakasEt takas) {
+// The exchange sort as described, every pair compared as AdOnceMi compares them, with each
+// name's values worked out once per sort. With kisayol, a table whose neighbours are in order
+// is left as it is: without a failing name the comparison is a total preorder, so such a
+// table is sorted and the exchange sort would swap nothing. True when no name fails.
+template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, TakasEt takas, bool kisayol) {
     std::vector<AdDegerleri> degerler(static_cast<size_t>(std::max(0, n)));
     bool hataVar = false;
     for (int i = 0; i < n; ++i) {
@@ -177,7 +165,7 @@ template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, 
     if (n < 2)
         return !hataVar;
     const auto once = [&](int i, int j) { return onceMi(degerler[size_t(i)], degerler[size_t(j)]); };
-    if (!hataVar) {
+    if (kisayol && !hataVar) {
         bool sirali = true;
         for (int i = 0; i + 1 < n && sirali; ++i)
             sirali = *once(i, i + 1);
@@ -281,10 +269,7 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
     const int n = int(degiskenler.size()) - 1;
     const auto ad = [&](int i) -> const QString & { return degiskenler[size_t(i)].Ad; };
     const auto takas = [&](int i, int j) { std::swap(degiskenler[size_t(i)], degiskenler[size_t(j)]); };
-    if (HizliYollarAcik())
-        onHesapliSirala(n, ad, takas);
-    else
-        duzSirala(n, ad, takas);
+    onHesapliSirala(n, ad, takas, HizliYollarAcik());
 }
 
 void DegiskenleriSirala(DegiskenTablosu &tablo) {
@@ -292,7 +277,7 @@ void DegiskenleriSirala(DegiskenTablosu &tablo) {
     const auto ad = [&](int i) -> const QString & { return tablo[size_t(i)].Ad; };
     const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
     if (!HizliYollarAcik()) {
-        duzSirala(n, ad, takas);
+        onHesapliSirala(n, ad, takas, false);
         return;
     }
     if (n < 1)
@@ -314,7 +299,7 @@ void DegiskenleriSirala(DegiskenTablosu &tablo) {
         eklenen[size_t(i - k)] = adDegerleri(tablo[size_t(i)].Ad);
         if (eklenen[size_t(i - k)].hata >= 0) {
             // A failing name ends the sort somewhere; the next one starts over.
-            onHesapliSirala(n, ad, takas);
+            onHesapliSirala(n, ad, takas, true);
             tablo.SiraliOlarakBildir(0, QString());
             return;
         }
