@@ -5,6 +5,7 @@
 #include "BenchAna.h"
 #include "interpreter/Calistirma.h"
 #include "interpreter/Degiskenler.h"
+#include "SekilKur.h"
 #include "model/Diyagram.h"
 #include "watch/Izleme.h"
 
@@ -49,20 +50,10 @@ Durum donguDurumu(const QString &dongu, const QString &govde) {
     d.SurekliMod = true;
     DiyagramiBosalt(d.Nesneler);
     DegiskenleriSifirla(d);
-    const auto ekle = [&d](int32_t tip, const QString &metin, int16_t sonraki, int16_t dal) {
-        Nesne n;
-        n.Tip = tip;
-        n.Icerik = metin;
-        n.Sonraki = sonraki;
-        n.Dal = dal;
-        n.X = 10;
-        n.Y = int16_t(10 + 30 * (d.Nesneler.size() - 1));
-        SekilEkle(d.Nesneler, n);
-    };
-    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1, -1);
-    ekle(Dongu, dongu, 3, 2);
-    ekle(Islem, govde, 1, -1);
-    ekle(BaslaDur, QStringLiteral("DUR"), -1, -1);
+    SekilEkle(d.Nesneler, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
+    SekilEkle(d.Nesneler, SekilKur(Dongu, 10, 40, dongu, 3, 2));
+    SekilEkle(d.Nesneler, SekilKur(Islem, 10, 70, govde, 1));
+    SekilEkle(d.Nesneler, SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")));
     return d;
 }
 
@@ -77,27 +68,37 @@ void donguyuCalistir(benchmark::State &durum, Durum &d, IzleyenSunucu &sunucu) {
         durum.SkipWithError("the loop failed");
 }
 
-// A table as the first refresh of a run leaves it: the variables written, then sorted.
-void tabloyuDoldur(Durum &d, int n, const QString &bicim, const QString &deger) {
+// A table as the first refresh of a run leaves it: n variables written, then one more, then
+// sorted.
+void tabloyuDoldur(Durum &d, int n, const QString &bicim, const QString &deger, const QString &ekAd,
+                   const QString &ekDeger) {
     DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
     for (int k = 1; k <= n; ++k)
         if (!DegiskenYaz(dil, bicim.arg(k), deger))
             std::abort();
+    if (!DegiskenYaz(dil, ekAd, ekDeger))
+        std::abort();
     DegiskenleriSirala(d.Degiskenler);
 }
 
-// The loop of the run benchmarks, t=t+i and u=t*2, for a number of rounds.
-void IkiSatirlikDongu(benchmark::State &durum) {
-    const int turlar = int(durum.range(0));
+// Rounds of the loop around the body, with a table filled as tabloyuDoldur fills it.
+void TurlariOlc(benchmark::State &durum, int turlar, const QString &govde, int n, const QString &bicim,
+                const QString &deger, const QString &ekAd, const QString &ekDeger) {
     for (auto _ : durum) {
         durum.PauseTiming();
-        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("t=t+i\r\nu=t*2"));
+        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), govde);
         IzleyenSunucu sunucu(d);
-        tabloyuDoldur(d, 1, QStringLiteral("t"), QStringLiteral("0"));
+        tabloyuDoldur(d, n, bicim, deger, ekAd, ekDeger);
         durum.ResumeTiming();
         donguyuCalistir(durum, d, sunucu);
     }
     durum.SetItemsProcessed(durum.iterations() * turlar);
+}
+
+// The loop of the run benchmarks, t=t+i and u=t*2, for a number of rounds.
+void IkiSatirlikDongu(benchmark::State &durum) {
+    TurlariOlc(durum, int(durum.range(0)), QStringLiteral("t=t+i\r\nu=t*2"), 0, {}, {}, QStringLiteral("t"),
+               QStringLiteral("0"));
 }
 BENCHMARK(IkiSatirlikDongu)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -107,42 +108,16 @@ int turSayisi(int degiskenler) { return std::clamp(2000000 / std::max(1, degiske
 // The same loop with n other scalars in the watch.
 void SkalerlerleDongu(benchmark::State &durum) {
     const int n = int(durum.range(0));
-    const int turlar = turSayisi(n);
-    for (auto _ : durum) {
-        durum.PauseTiming();
-        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("t=t+i\r\nu=t*2"));
-        IzleyenSunucu sunucu(d);
-        tabloyuDoldur(d, n, QStringLiteral("v%1"), QStringLiteral("1"));
-        {
-            DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
-            (void)DegiskenYaz(dil, QStringLiteral("t"), QStringLiteral("0"));
-            DegiskenleriSirala(d.Degiskenler);
-        }
-        durum.ResumeTiming();
-        donguyuCalistir(durum, d, sunucu);
-    }
-    durum.SetItemsProcessed(durum.iterations() * turlar);
+    TurlariOlc(durum, turSayisi(n), QStringLiteral("t=t+i\r\nu=t*2"), n, QStringLiteral("v%1"), QStringLiteral("1"),
+               QStringLiteral("t"), QStringLiteral("0"));
 }
 BENCHMARK(SkalerlerleDongu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // s=A(c) read from an array of n elements, c = n: the element the table finds last.
 void DiziOkuma(benchmark::State &durum) {
     const int n = int(durum.range(0));
-    const int turlar = turSayisi(n);
-    for (auto _ : durum) {
-        durum.PauseTiming();
-        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), QStringLiteral("s=A(c)"));
-        IzleyenSunucu sunucu(d);
-        tabloyuDoldur(d, n, QStringLiteral("A(%1)"), QStringLiteral("7"));
-        {
-            DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
-            (void)DegiskenYaz(dil, QStringLiteral("c"), QString::number(n));
-            DegiskenleriSirala(d.Degiskenler);
-        }
-        durum.ResumeTiming();
-        donguyuCalistir(durum, d, sunucu);
-    }
-    durum.SetItemsProcessed(durum.iterations() * turlar);
+    TurlariOlc(durum, turSayisi(n), QStringLiteral("s=A(c)"), n, QStringLiteral("A(%1)"), QStringLiteral("7"),
+               QStringLiteral("c"), QString::number(n));
 }
 BENCHMARK(DiziOkuma)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
