@@ -1,7 +1,8 @@
 // The fast paths of the core against the plain ones: a diagram and its answers, read from the
 // input, run twice, once as usual and once with every fast path turned off, in a comma and in
 // a point locale. Everything a user could see must come out the same, byte for byte: the
-// output boxes, the log, the watch rows at every refresh and at the end, how the run ended.
+// output boxes, the log, the watch rows at the end and how the run ended; the watch rows of
+// every refresh on the way must agree in their 64-bit digest.
 //
 // The input is lines. A line starting with "?" is an answer to the next input box. Any other
 // line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
@@ -42,10 +43,13 @@ public:
             durum_.SeciliNesne = indeks;
         DegiskenleriSirala(durum_.Degiskenler);
         izgara.Doldur(durum_.Degiskenler);
-        QString satir = QStringLiteral("watch %1:").arg(indeks);
-        for (int r = 0; r < izgara.SatirSayisi(); ++r)
-            satir += u' ' + izgara.Hucre(r, 0) + u'=' + izgara.Hucre(r, 1);
-        kayit << satir;
+        // Every row of every refresh goes into one digest; the rows at the end are kept whole.
+        izle(QString::number(indeks));
+        for (int r = 0; r < izgara.SatirSayisi(); ++r) {
+            izle(izgara.Hucre(r, 0));
+            izle(izgara.Hucre(r, 1));
+        }
+        kayit << QStringLiteral("watch %1 %2").arg(indeks).arg(ozet, 0, 16);
     }
     Girdi GirdiIste(const QString &istem, const QString &) override {
         kayit << QStringLiteral("ask ") + istem;
@@ -64,6 +68,13 @@ public:
     IzlemeIzgarasi izgara;
 
 private:
+    // FNV-1a over the cells, each closed by a character no cell holds.
+    void izle(const QString &metin) {
+        for (const QChar c : metin)
+            ozet = (ozet ^ c.unicode()) * 0x100000001b3ULL;
+        ozet = (ozet ^ 0xffffU) * 0x100000001b3ULL;
+    }
+    quint64 ozet = 0xcbf29ce484222325ULL;
     Durum &durum_;
     std::deque<QString> cevaplar_;
     long kalanAdim_ = kAdimButcesi;
@@ -120,6 +131,8 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
                         .arg(d.DonguYigini.size());
     for (const DegiskenSatiri &s : d.Degiskenler)
         sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
+    for (int r = 0; r < sunucu.izgara.SatirSayisi(); ++r)
+        sunucu.kayit << QStringLiteral("cell ") + sunucu.izgara.Hucre(r, 0) + u'=' + sunucu.izgara.Hucre(r, 1);
     HizliYollariAc(true);
     return sunucu.kayit;
 }
