@@ -24,10 +24,11 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
 
-// What a finite value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir
-// reads it again, whatever the locale, without making either text: its 15 significant
-// digits. nullopt when that reading fails (a value so close to the largest double that its
-// rounded digits lie beyond it).
+// What a value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir reads it
+// again, whatever the locale, without making either text: its 15 significant digits.
+// nullopt when that reading fails (a value that is not finite, or so close to the largest
+// double that its rounded digits lie beyond it). KesirliGidisDonus is the part for values
+// that are not whole numbers below 10^15.
 std::optional<double> KesirliGidisDonus(double deger);
 inline std::optional<double> MetinGidisDonus(double deger) {
     // A whole number below 10^15, the usual case, is written with all its digits; minus zero
