@@ -44,12 +44,7 @@ private:
 
 // 0 start → 1 the loop (body 2, then 3); 2 the body → back to 1; 3 stop.
 Durum donguDurumu(const QString &dongu, const QString &govde) {
-    Durum d;
-    d.Olcek = 1;
-    d.SeciliNesne = -1;
-    d.SurekliMod = true;
-    DiyagramiBosalt(d.Nesneler);
-    DegiskenleriSifirla(d);
+    Durum d = CalismaDurumu();
     SekilEkle(d.Nesneler, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
     SekilEkle(d.Nesneler, SekilKur(Dongu, 10, 40, dongu, 3, 2));
     SekilEkle(d.Nesneler, SekilKur(Islem, 10, 70, govde, 1));

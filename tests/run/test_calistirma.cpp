@@ -1,4 +1,5 @@
 #include "BetikliSunucu.h"
+#include "SekilKur.h"
 #include "interpreter/Calistirma.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
@@ -19,12 +20,7 @@ struct S {
 
 // A diagram from a list of shapes, each with its kind, text and two links.
 Durum diyagram(std::initializer_list<S> sekiller) {
-    Durum d;
-    d.Olcek = 1;
-    d.SeciliNesne = -1;
-    d.SurekliMod = true;
-    DiyagramiBosalt(d.Nesneler);
-    DegiskenleriSifirla(d);
+    Durum d = CalismaDurumu();
     int16_t y = 10;
     for (const S &s : sekiller) {
         Nesne n;
