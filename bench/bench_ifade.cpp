@@ -87,6 +87,18 @@ void UzunIfade(benchmark::State &state) {
 
 BENCHMARK(UzunIfade)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
+// An expression of n terms, x+x+...+x: how evaluation grows with the length of a text.
+void Terimler(benchmark::State &state) {
+    Ortam ortam;
+    const QString ifade = Tekrar("x+", state.range(0) - 1) + u'x';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IfadeHesapla(ortam.baglam, ifade));
+    if (ortam.satirlar != 0)
+        state.SkipWithError("the expression failed");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Terimler)->RangeMultiplier(4)->Range(1, 256);
+
 }  // namespace
 
 BENCHMARK_MAIN();

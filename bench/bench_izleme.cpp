@@ -1,6 +1,7 @@
 // One watch refresh as a run makes it before every shape: sort the table, then bring the
-// grid up to date, for tables of 10 to 1,000 variables (an array A(1)..A(n) and a few
-// scalars), already sorted as they are from the second refresh of a run on.
+// grid up to date, for tables of 10 to 10,000 variables (an array A(1)..A(n) and a few
+// scalars), already sorted as they are from the second refresh of a run on, with one value
+// written between refreshes as a shape writes it.
 #include "BenchAna.h"
 #include "watch/Izleme.h"
 #include "watch/frmWatch.h"
@@ -12,37 +13,45 @@ namespace {
 
 using namespace orvanta;
 
-std::vector<DegiskenSatiri> tablo(int n) {
-    std::vector<DegiskenSatiri> t;
+DegiskenTablosu tablo(int n) {
+    DegiskenTablosu t;
+    t.Sifirla();
     for (int i = 1; i <= n - 3; ++i)
-        t.push_back({QStringLiteral("A(%1)").arg(i), QString::number(i * 7 % 101)});
-    t.push_back({QStringLiteral("toplam"), QStringLiteral("1234,5")});
-    t.push_back({QStringLiteral("i"), QStringLiteral("17")});
-    t.push_back({QStringLiteral("enBüyük"), QStringLiteral("99")});
-    t.push_back({});
+        t.Ekle(QStringLiteral("A(%1)").arg(i), QString::number(i * 7 % 101));
+    t.Ekle(QStringLiteral("toplam"), QStringLiteral("1234,5"));
+    t.Ekle(QStringLiteral("i"), QStringLiteral("17"));
+    t.Ekle(QStringLiteral("enBüyük"), QStringLiteral("99"));
     DegiskenleriSirala(t);
     return t;
+}
+
+// The value a shape writes between two refreshes.
+void birDegerYaz(DegiskenTablosu &t, int64_t kez) {
+    t.DegerYaz(qsizetype(kez % int64_t(t.size() - 1)), QString::number(kez));
 }
 
 void Sirala(benchmark::State &durum) {
     auto t = tablo(int(durum.range(0)));
     for (auto _ : durum) {
         DegiskenleriSirala(t);
-        benchmark::DoNotOptimize(t.data());
+        benchmark::DoNotOptimize(t.Satirlar().data());
     }
 }
-BENCHMARK(Sirala)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sirala)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void SiralaVeDoldur(benchmark::State &durum) {
     auto t = tablo(int(durum.range(0)));
     IzlemeIzgarasi izgara;
+    izgara.Doldur(t);
+    int64_t kez = 0;
     for (auto _ : durum) {
+        birDegerYaz(t, ++kez);
         DegiskenleriSirala(t);
         izgara.Doldur(t);
         benchmark::DoNotOptimize(izgara.SatirSayisi());
     }
 }
-BENCHMARK(SiralaVeDoldur)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SiralaVeDoldur)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The window's grid as step mode shows it at every shape.
 void PencereIzgarasi(benchmark::State &durum) {
@@ -50,9 +59,10 @@ void PencereIzgarasi(benchmark::State &durum) {
     frmWatch pencere(nullptr);
     pencere.TabloyuBagla(&t);
     pencere.show();
+    int64_t kez = 0;
     for (auto _ : durum) {
         DegiskenleriSirala(t);
-        t[size_t(durum.iterations() % (t.size() - 1))].Deger = QString::number(durum.iterations());
+        birDegerYaz(t, ++kez);
         pencere.IzlemeDoldur(true);
     }
 }

@@ -1,7 +1,9 @@
 #include "interpreter/Calistirma.h"
 
+#include "DilOrtak.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
+#include "model/HizliYollar.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -54,11 +56,35 @@ bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
     return r > 0 && !(r == kSonucDogruYaDaHata && sekil(d, indeks).Tip == Karar);
 }
 
-std::optional<double> degiskenSayisi(Calistirici &c, const QString &ad) {
-    const OkunanDeger okunan = DegiskenOku(c.dil, ad);
+// The loop variable, read and written every round: a name without parentheses is made
+// into its key once.
+struct DonguDegiskeni {
+    QString ad;
+    bool basit = false;
+    QString anahtar;
+    qsizetype ipucu = -1;
+
+    explicit DonguDegiskeni(const QString &metin) : ad(metin), basit(BasitAd(metin)) {
+        if (basit)
+            anahtar = Kirpilmis(metin);
+    }
+};
+
+std::optional<double> degiskenSayisi(Calistirici &c, DonguDegiskeni &d) {
+    if (d.basit && HizliYollarAcik())
+        return AnahtarSayisi(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu);
+    const OkunanDeger okunan = DegiskenOku(c.dil, d.ad);
     if (!okunan.basarili)
         return std::nullopt;
     return MetniSayiyaCevir(okunan.deger, c.dil.yerel);
+}
+
+// Stores a number as its text, keeping the number beside it for the next read.
+bool sayiYaz(Calistirici &c, DonguDegiskeni &d, double sayi) {
+    const QString metin = SayiyiMetneCevir(sayi, c.dil.yerel);
+    if (d.basit && HizliYollarAcik())
+        return AnahtaraYaz(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, metin, sayi);
+    return DegiskenYaz(c.dil, d.ad, metin);
 }
 
 }  // namespace
@@ -87,9 +113,74 @@ int16_t NesneCalistir(Calistirici &c, int16_t &indeks) {
     }
 }
 
+namespace {
+
+// The lines of an assignment text split once and kept with their plans; lines past the first
+// that cannot be executed are never reached. Nothing an assignment evaluates empties the
+// cache of plans, so the plan stays while its lines run.
+const AtamaPlani &atamaPlani(IfadeOnbellegi &o, const QString &metin) {
+    if (o.sonAtama && o.sonAtamaMetni.constData() == metin.constData() && o.sonAtamaMetni.size() == metin.size())
+        return *o.sonAtama;
+    if (const auto bulunan = o.atamalar.constFind(metin); bulunan != o.atamalar.cend()) {
+        o.sonAtamaMetni = metin;
+        o.sonAtama = bulunan->get();
+        return **bulunan;
+    }
+    auto plan = std::make_shared<AtamaPlani>();
+    for (const QString &satir : metin.split(QStringLiteral("\r\n"))) {
+        AtamaSatiri s;
+        const qsizetype esit = satir.indexOf(u'=');
+        s.gecersiz = satir.isEmpty() || esit < 0;
+        if (!s.gecersiz) {
+            const qsizetype ikinci = satir.indexOf(u'=', esit + 1);
+            s.ad = satir.left(esit);
+            s.ifade = satir.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
+            s.basitAd = BasitAd(s.ad);
+            if (s.basitAd)
+                s.anahtar = Kirpilmis(s.ad);
+            s.plan = IfadePlaniKur(s.ifade, o.yerel);
+        }
+        plan->satirlar.push_back(std::move(s));
+        if (plan->satirlar.back().gecersiz)
+            break;
+    }
+    if (o.atamalar.size() >= 1024)
+        o.atamalar.clear();
+    o.atamalar.insert(metin, plan);
+    o.sonAtamaMetni = metin;
+    o.sonAtama = plan.get();
+    return *plan;
+}
+
+}  // namespace
+
 int16_t IslemCalistir(Calistirici &c, const QString &metin) {
     if (metin.isEmpty())
         return kSonucTamam;
+    if (HizliYollarAcik() && metin.size() <= 4096) {
+        IfadeOnbellegi &o = Onbellek(c.dil);
+        const AtamaPlani &plan = atamaPlani(o, metin);
+        for (const AtamaSatiri &satir : plan.satirlar) {
+            if (satir.gecersiz)
+                return kSonucDogruYaDaHata;
+            std::optional<double> sayi;
+            IfadeSonucu sonuc;
+            if (const std::optional<PlanSonucu> hizli = PlanHesapla(c.dil, o, satir.plan)) {
+                if (!hizli->bos) {
+                    sayi = hizli->deger;
+                    sonuc = {SayiyiMetneCevir(hizli->deger, c.dil.yerel), IfadeDurumu::Deger};
+                }
+            } else {
+                sonuc = IfadeHesapla(c.dil, satir.ifade, sayi);
+            }
+            const bool yazildi = satir.basitAd ? AnahtaraYaz(c.dil, o, satir.anahtar, satir.ipucu, sonuc.metin, sayi)
+                                               : DegiskenYaz(c.dil, satir.ad, sonuc.metin, sayi);
+            if (sonuc.durum == IfadeDurumu::Hata || !yazildi)
+                return kSonucDogruYaDaHata;
+        }
+        return kSonucTamam;
+    }
+
     const QStringList satirlar = metin.split(QStringLiteral("\r\n"));
     for (const QString &satir : satirlar) {
         const qsizetype esit = satir.indexOf(u'=');
@@ -106,12 +197,26 @@ int16_t IslemCalistir(Calistirici &c, const QString &metin) {
 }
 
 int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
+    // An input shape without names asks all the same and stores nothing.
+    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+    // One name takes the whole answer, so a decimal comma stays part of the number.
+    const auto degerleriAyir = [&adlar](const QString &cevap) {
+        return adlar.size() == 1 ? QStringList{cevap} : cevap.split(u',');
+    };
+
     c.sunucu.AdimDugmesiEtkin(false);
     Girdi cevap;
+    QStringList degerler;
     for (;;) {
         cevap = c.sunucu.GirdiIste(kVeriGirisiIstemi + metin, kVeriGirisiBasligi);
-        if (cevap.tur == Girdi::Tur::Bitti || !cevap.metin.isEmpty())
+        if (cevap.tur == Girdi::Tur::Bitti)
             break;
+        // More values than names is refused like an empty answer: asked again.
+        if (!cevap.metin.isEmpty()) {
+            degerler = degerleriAyir(cevap.metin);
+            if (adlar.size() < 2 || degerler.size() <= adlar.size())
+                break;
+        }
         mesaj(c, kVeriGirisiHatasi);
     }
     c.sunucu.AdimDugmesiEtkin(true);
@@ -119,9 +224,6 @@ int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
     if (cevap.tur == Girdi::Tur::Bitti)
         return kSonucDurduruldu;
 
-    // An input shape without names asks all the same and stores nothing.
-    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
-    const QStringList degerler = cevap.metin.split(u',');
     bool sorun = false;
     for (qsizetype k = 0; k < adlar.size(); ++k) {
         if (k >= degerler.size())
@@ -163,38 +265,41 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
     d.DonguYigini.back() = indeks;
     d.DonguYigini.push_back(0);
     const int benimYerim = int(d.DonguYigini.size()) - 2;
-    // Finishing and every failure that lets the run go on restore the stack and return 0.
+    // Finishing restores the stack and lets the run go on after the loop.
     const auto bitir = [&] {
         d.DonguYigini = kopya;
         return kSonucTamam;
     };
-
-    const qsizetype esit = metin.indexOf(u'=');
-    if (esit < 0) {
+    // A loop that cannot run fails and ends the run; the stack stays as it is.
+    const auto hata = [&] {
         mesaj(c, kDonguHatasi);
         return kSonucHata;
-    }
-    const QString ad = metin.left(esit);
-    const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
-    const QStringView sinirlar = BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1));
-    const QStringList parcalar = sinirlar.toString().split(u',');
-    if (parcalar.size() < 3)
-        return bitir();
+    };
 
-    // Bounds are evaluated once, in order; the first that fails abandons the loop.
+    const qsizetype esit = metin.indexOf(u'=');
+    if (esit < 0)
+        return hata();
+    DonguDegiskeni ad(metin.left(esit));
+    const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
+    const QStringList parcalar =
+        BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1)).toString().split(u',');
+    if (parcalar.size() < 3)
+        return hata();
+
+    // Bounds are evaluated once, in order; the first that fails fails the loop.
     const auto baslangic = IfadeyiSayiyaCevir(c.dil, parcalar[0]);
     if (!baslangic)
-        return bitir();
+        return hata();
     const auto sinir = IfadeyiSayiyaCevir(c.dil, parcalar[1]);
     if (!sinir)
-        return bitir();
+        return hata();
     const auto adim = IfadeyiSayiyaCevir(c.dil, parcalar[2]);
     if (!adim)
-        return bitir();
-    if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*baslangic, c.dil.yerel)))
-        return bitir();
+        return hata();
+    if (!sayiYaz(c, ad, *baslangic))
+        return hata();
     if (*adim == 0)
-        return kSonucHata;
+        return hata();
 
     const auto disarida = [&](double v) { return (v > *sinir && *adim > 0) || (v < *sinir && *adim < 0); };
 
@@ -203,7 +308,9 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
         if (gecerli == -1)
             return bitir();
         const auto v = degiskenSayisi(c, ad);
-        if (!v || disarida(*v))
+        if (!v)
+            return hata();
+        if (disarida(*v))
             return bitir();
 
         for (;;) {
@@ -231,10 +338,12 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
 
         c.sunucu.IzlemeGuncelle(indeks);
         const auto simdiki = degiskenSayisi(c, ad);
-        if (!simdiki || disarida(*simdiki + *adim))
+        if (!simdiki)
+            return hata();
+        if (disarida(*simdiki + *adim))
             return bitir();
-        if (!DegiskenYaz(c.dil, ad, SayiyiMetneCevir(*simdiki + *adim, c.dil.yerel)))
-            return bitir();
+        if (!sayiYaz(c, ad, *simdiki + *adim))
+            return hata();
     }
 }
 

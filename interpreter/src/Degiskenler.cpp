@@ -1,18 +1,11 @@
 #include "interpreter/Degiskenler.h"
 
 #include "DilOrtak.h"
+#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
 namespace orvanta {
 namespace {
-
-// The row of the variable, or -1. Rows 0 to n - 1 hold variables; the last row is the spare.
-qsizetype SatirBul(const std::vector<DegiskenSatiri> &tablo, const QString &anahtar) {
-    for (qsizetype i = 0; i + 1 < qsizetype(tablo.size()); ++i)
-        if (tablo[i].Ad == anahtar)
-            return i;
-    return -1;
-}
 
 // The key for a name whose index lies between the "(" at acilis and the ")" at kapanis.
 DegiskenAnahtari IndexliAnahtar(DilBaglami &baglam, const QString &ad, qsizetype acilis, qsizetype kapanis) {
@@ -37,6 +30,14 @@ DegiskenAnahtari IndexliAnahtar(DilBaglami &baglam, const QString &ad, qsizetype
 
 }  // namespace
 
+// The text without blanks at either end; the text itself, not a copy, when it has none.
+QString Kirpilmis(const QString &metin) {
+    const QStringView kirpik = BosluklariKirp(metin);
+    return kirpik.size() == metin.size() ? metin : kirpik.toString();
+}
+
+bool BasitAd(QStringView ad) { return !ad.contains(u'(') && !ad.contains(u')'); }
+
 DegiskenAnahtari AdiAnahtaraCevir(DilBaglami &baglam, const QString &ad) {
     const qsizetype acilis = ad.indexOf(u'(');
     const qsizetype kapanis = ad.indexOf(u')');
@@ -47,27 +48,61 @@ DegiskenAnahtari AdiAnahtaraCevir(DilBaglami &baglam, const QString &ad) {
         GunlugeYaz(baglam, kDegiskenAdiHatali + ad);
         sonuc = {QString(), AdDurumu::Reddedildi};
     }
-    sonuc.anahtar = BosluklariKirp(sonuc.anahtar).toString();
+    sonuc.anahtar = Kirpilmis(sonuc.anahtar);
     return sonuc;
 }
 
-bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
-    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
-    if (anahtar.durum == AdDurumu::Basarisiz)
-        return false;
-
-    std::vector<DegiskenSatiri> &tablo = baglam.durum.Degiskenler;
-    if (tablo.empty())
-        tablo.emplace_back();  // a table never reset still gets its spare row
-    if (const qsizetype satir = SatirBul(tablo, anahtar.anahtar); satir >= 0) {
-        tablo[satir].Deger = deger;
+bool AnahtaraYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, const QString &deger,
+                 std::optional<double> sayi) {
+    DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    const QChar ayrac = sayi && !deger.isEmpty() ? o.ayrac : QChar();
+    if (const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu); satir >= 0) {
+        if (ayrac.isNull())
+            tablo.DegerYaz(satir, deger);
+        else
+            tablo.DegerYaz(satir, deger, *sayi, ayrac);
         return true;
     }
     if (qsizetype(tablo.size()) - 1 >= kEnCokDegisken)
         return false;
-    tablo.back() = {anahtar.anahtar, BosluklariKirp(deger).toString()};
-    tablo.emplace_back();
+    if (ayrac.isNull())
+        tablo.Ekle(anahtar, Kirpilmis(deger));
+    else
+        tablo.Ekle(anahtar, Kirpilmis(deger), *sayi, ayrac);
     return true;
+}
+
+bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger, std::optional<double> sayi) {
+    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
+    if (anahtar.durum == AdDurumu::Basarisiz)
+        return false;
+    qsizetype ipucu = -1;
+    QString anahtarMetni = anahtar.anahtar;
+    return AnahtaraYaz(baglam, Onbellek(baglam), anahtarMetni, ipucu, deger, sayi);
+}
+
+bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
+    return DegiskenYaz(baglam, ad, deger, std::nullopt);
+}
+
+std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu) {
+    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu);
+    if (satir < 0)
+        return std::nullopt;
+    if (HizliYollarAcik())
+        if (const std::optional<double> yazilan = tablo.YazildigiSayi(satir, o.ayrac))
+            return MetinGidisDonus(*yazilan);
+    return MetniSayiyaCevir(tablo[size_t(satir)].Deger, baglam.yerel);
+}
+
+std::optional<double> DegiskenSayisi(DilBaglami &baglam, const QString &ad) {
+    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
+    if (anahtar.durum != AdDurumu::Gecerli)
+        return std::nullopt;
+    qsizetype ipucu = -1;
+    QString anahtarMetni = anahtar.anahtar;
+    return AnahtarSayisi(baglam, Onbellek(baglam), anahtarMetni, ipucu);
 }
 
 OkunanDeger DegiskenOku(DilBaglami &baglam, const QString &ad) {
@@ -77,9 +112,9 @@ OkunanDeger DegiskenOku(DilBaglami &baglam, const QString &ad) {
     case AdDurumu::Reddedildi: return {};
     case AdDurumu::Gecerli: break;
     }
-    const std::vector<DegiskenSatiri> &tablo = baglam.durum.Degiskenler;
-    const qsizetype satir = SatirBul(tablo, anahtar.anahtar);
-    return {satir >= 0 ? tablo[satir].Deger : QString()};
+    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    const qsizetype satir = tablo.Bul(anahtar.anahtar);
+    return {satir >= 0 ? tablo[size_t(satir)].Deger : QString()};
 }
 
 }  // namespace orvanta

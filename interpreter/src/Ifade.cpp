@@ -2,6 +2,7 @@
 
 #include "DilOrtak.h"
 #include "interpreter/Degiskenler.h"
+#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
 #include <algorithm>
@@ -92,7 +93,12 @@ enum class Gruplar {
 
 IfadeSonucu Hesapla(DilBaglami &baglam, const QString &ifade, Gruplar gruplar);
 
+std::optional<PlanSonucu> planlaHesapla(DilBaglami &baglam, const QString &ifade);
+
 std::optional<double> SayiyaCevir(DilBaglami &baglam, const QString &ifade, Gruplar gruplar) {
+    if (gruplar == Gruplar::Yazildigi)
+        if (const std::optional<PlanSonucu> plan = planlaHesapla(baglam, ifade))
+            return plan->bos ? std::nullopt : MetinGidisDonus(plan->deger);
     const IfadeSonucu sonuc = Hesapla(baglam, ifade, gruplar);
     if (sonuc.durum != IfadeDurumu::Deger)
         return std::nullopt;
@@ -233,6 +239,114 @@ std::optional<double> IkiyeBolerekHesapla(DilBaglami &baglam, const QString &cal
     return islec.hesapla(*sol, *sag);
 }
 
+// --- plans -----------------------------------------------------------------------------------
+//
+// Without a group, every decision the evaluator takes about a text depends on the text alone:
+// whether it is a number, where it splits, which name it reads. A plan takes those decisions
+// once per text; evaluating it reads the variables and computes, with no log line and no
+// other effect. Whenever the plain path would fail or write anything (an unknown variable, a
+// value that is no number, an arithmetic check, a rejected name, the nesting bound), the plan
+// gives up and the plain path runs from the start, so its lines come out as always.
+
+// Longer texts are evaluated the plain way and kept nowhere.
+constexpr qsizetype kEnUzunPlan = 1024;
+constexpr qsizetype kEnCokPlan = 4096;
+
+// The node for the text as one call of Hesapla receives it; -1 when the text cannot be
+// planned at all (a group, or nesting past the bound).
+int32_t planKur(IfadePlani &plan, QStringView metin, const QLocale &yerel, int derinlik) {
+    if (derinlik >= kEnCokEtkinCagri)
+        return -1;
+    plan.derinlik = std::max(plan.derinlik, derinlik + 1);
+    const QStringView calisma = BosluklariKirp(metin);
+    PlanDugumu dugum;
+    if (calisma.isEmpty()) {
+        dugum.tur = PlanDugumu::Tur::Hata;  // an empty operand has no value
+    } else if (const std::optional<double> sayi = MetniSayiyaCevir(calisma.toString(), yerel)) {
+        dugum.tur = PlanDugumu::Tur::Sabit;
+        dugum.sabit = *sayi;
+    } else if (const Islec *islec = BolenIslec(calisma)) {
+        const qsizetype yer = calisma.indexOf(islec->karakter);
+        dugum.tur = PlanDugumu::Tur::Islem;
+        dugum.hesapla = islec->hesapla;
+        dugum.sol = planKur(plan, calisma.left(yer), yerel, derinlik + 1);
+        dugum.sag = planKur(plan, calisma.sliced(yer + 1), yerel, derinlik + 1);
+        if (dugum.sol < 0 || dugum.sag < 0)
+            return -1;
+    } else if (calisma.contains(u')')) {
+        dugum.tur = PlanDugumu::Tur::Hata;  // a rejected name: the plain path logs it
+    } else {
+        dugum.tur = PlanDugumu::Tur::Degisken;
+        dugum.anahtar = calisma.toString();
+    }
+    plan.dugumler.push_back(std::move(dugum));
+    return int32_t(plan.dugumler.size()) - 1;
+}
+
+// What a number written as text reads back as; false where the reading fails.
+inline bool geriOkunan(double deger, double &sonuc) {
+    const std::optional<double> okunan = MetinGidisDonus(deger);
+    if (!okunan)
+        return false;
+    sonuc = *okunan;
+    return true;
+}
+
+// The number the call of Hesapla for the node would write as its value; false wherever that
+// call, or one inside it, would fail.
+bool dugumDegeri(const DegiskenTablosu &tablo, const IfadeOnbellegi &o, const PlanDugumu *dugumler, int32_t i,
+                 double &sonuc) {
+    const PlanDugumu &d = dugumler[i];
+    switch (d.tur) {
+    case PlanDugumu::Tur::Sabit: sonuc = d.sabit; return true;
+    case PlanDugumu::Tur::Degisken: {
+        const qsizetype satir = IpucuylaBul(tablo, d.anahtar, d.ipucu);
+        if (satir < 0)
+            return false;
+        // The value reads as the number it was written from, read back; or as its text.
+        if (const std::optional<double> yazilan = tablo.YazildigiSayi(satir, o.ayrac))
+            return geriOkunan(*yazilan, sonuc);
+        const std::optional<double> sayi = MetniSayiyaCevir(tablo[size_t(satir)].Deger, o.yerel);
+        if (!sayi)
+            return false;
+        sonuc = *sayi;
+        return true;
+    }
+    case PlanDugumu::Tur::Islem: {
+        // Each operand reaches the operator as its value text read back.
+        double sol = 0;
+        double sag = 0;
+        if (!dugumDegeri(tablo, o, dugumler, d.sol, sol) || !dugumDegeri(tablo, o, dugumler, d.sag, sag) ||
+            !geriOkunan(sol, sol) || !geriOkunan(sag, sag))
+            return false;
+        const std::optional<double> deger = d.hesapla(sol, sag);
+        if (!deger)
+            return false;
+        sonuc = *deger;
+        return true;
+    }
+    case PlanDugumu::Tur::Hata: break;
+    }
+    return false;
+}
+
+// The expression through the plan kept for its text; nullopt when the plain path has to run.
+std::optional<PlanSonucu> planlaHesapla(DilBaglami &baglam, const QString &ifade) {
+    if (!HizliYollarAcik() || ifade.size() > kEnUzunPlan || ifade.contains(u'('))
+        return std::nullopt;
+    IfadeOnbellegi &o = Onbellek(baglam);
+    if (o.ayrac.isNull())
+        return std::nullopt;
+    auto bulunan = o.planlar.constFind(ifade);
+    if (bulunan == o.planlar.cend()) {
+        if (o.planlar.size() >= kEnCokPlan)
+            o.planlar.clear();
+        // A deep copy: the text may be a piece of a longer one that does not outlive the call.
+        bulunan = o.planlar.insert(QString(ifade.constData(), ifade.size()), IfadePlaniKur(ifade, o.yerel));
+    }
+    return PlanHesapla(baglam, o, *bulunan);
+}
+
 IfadeSonucu Hesapla(DilBaglami &baglam, const QString &ifade, Gruplar gruplar) {
     const QString sahip = ifade;  // keeps the text alive for its pieces, whatever the log does
     QString calisma = Parca(BosluklariKirp(sahip));
@@ -280,8 +394,63 @@ bool IslecGecerli(QStringView metin, QChar islec) {
     return true;
 }
 
-IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade) {
+IfadePlani IfadePlaniKur(QStringView ifade, const QLocale &yerel) {
+    IfadePlani plan;
+    if (ifade.size() > kEnUzunPlan || ifade.contains(u'('))
+        return plan;
+    if (BosluklariKirp(ifade).isEmpty())
+        plan.bos = true;
+    else if (planKur(plan, ifade, yerel, 0) < 0)
+        plan.dugumler.clear();
+    return plan;
+}
+
+std::optional<PlanSonucu> PlanHesapla(DilBaglami &baglam, const IfadeOnbellegi &o, const IfadePlani &plan) {
+    if (!HizliYollarAcik())
+        return std::nullopt;
+    if (plan.bos)
+        return PlanSonucu{true, 0};
+    if (plan.dugumler.empty() || baglam.etkinCagri + plan.derinlik > kEnCokEtkinCagri)
+        return std::nullopt;
+    if (o.ayrac.isNull())
+        return std::nullopt;
+    double deger = 0;
+    if (!dugumDegeri(baglam.durum.Degiskenler, o, plan.dugumler.data(), int32_t(plan.dugumler.size()) - 1, deger))
+        return std::nullopt;
+    return PlanSonucu{false, deger};
+}
+
+IfadeOnbellegi &Onbellek(DilBaglami &baglam) {
+    if (!baglam.onbellek)
+        baglam.onbellek = std::make_shared<IfadeOnbellegi>();
+    IfadeOnbellegi &o = *baglam.onbellek;
+    if (!o.kuruldu || !(o.yerel == baglam.yerel)) {
+        o.kuruldu = true;
+        o.planlar.clear();
+        o.atamalar.clear();
+        o.sonAtamaMetni.clear();
+        o.sonAtama = nullptr;
+        o.yerel = baglam.yerel;
+        const QString ayrac = OndalikAyraci(o.yerel);
+        o.ayrac = ayrac == QStringLiteral(",") || ayrac == QStringLiteral(".") ? ayrac.front() : QChar();
+    }
+    return o;
+}
+
+IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade, std::optional<double> &sayi) {
+    sayi.reset();
+    if (const std::optional<PlanSonucu> plan = planlaHesapla(baglam, ifade)) {
+        if (plan->bos)
+            return {};
+        sayi = plan->deger;
+        return {SayiyiMetneCevir(plan->deger, baglam.yerel), IfadeDurumu::Deger};
+    }
     return Hesapla(baglam, ifade, Gruplar::Yazildigi);
+}
+
+IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade) {
+    std::optional<double> sayi;
+    return IfadeHesapla(baglam, ifade, sayi);
 }
 
 std::optional<double> IfadeyiSayiyaCevir(DilBaglami &baglam, const QString &ifade) {

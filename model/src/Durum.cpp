@@ -9,6 +9,6 @@ QString SurumMetniOlustur() {
         .arg(ORVANTA_VERSION_PATCH);
 }
 
-void DegiskenleriSifirla(Durum &durum) { durum.Degiskenler.assign(1, DegiskenSatiri{}); }
+void DegiskenleriSifirla(Durum &durum) { durum.Degiskenler.Sifirla(); }
 
 }  // namespace orvanta

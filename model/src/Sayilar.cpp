@@ -22,9 +22,11 @@ locale_t cYereli() {
     return yerel;
 }
 
-// The locale's decimal separator. Asking the system locale for it is slow enough to show in
-// a run, so the answer for the locale asked last is kept.
-QString ondalikAyraci(const QLocale &yerel) {
+}  // namespace
+
+// Asking the system locale for it is slow enough to show in a run, so the answer for the
+// locale asked last is kept.
+const QString &OndalikAyraci(const QLocale &yerel) {
     thread_local QLocale sonYerel = QLocale::c();
     thread_local QString sonAyrac = QLocale::c().decimalPoint();
     if (!(yerel == sonYerel)) {
@@ -33,6 +35,8 @@ QString ondalikAyraci(const QLocale &yerel) {
     }
     return sonAyrac;
 }
+
+namespace {
 
 // Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
 // Short numbers fit std::string's own buffer, so most conversions allocate nothing.
@@ -83,10 +87,38 @@ std::string cBicimi(QStringView metin, const QString &ayrac) {
     return c;
 }
 
+// QString::number's digits, two at a time, without its trip through the locale machinery.
+QString tamsayiMetni(long long sayi) {
+    static constexpr char kIkiRakam[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char16_t buf[24];
+    char16_t *const son = buf + std::size(buf);
+    char16_t *p = son;
+    unsigned long long kalan =
+        sayi < 0 ? 0ULL - static_cast<unsigned long long>(sayi) : static_cast<unsigned long long>(sayi);
+    while (kalan >= 100) {
+        const unsigned iki = unsigned(kalan % 100) * 2;
+        kalan /= 100;
+        *--p = char16_t(kIkiRakam[iki + 1]);
+        *--p = char16_t(kIkiRakam[iki]);
+    }
+    if (kalan >= 10) {
+        *--p = char16_t(kIkiRakam[kalan * 2 + 1]);
+        *--p = char16_t(kIkiRakam[kalan * 2]);
+    } else {
+        *--p = char16_t(u'0' + kalan);
+    }
+    if (sayi < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), qsizetype(son - p));
+}
+
 }  // namespace
 
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
-    const std::string c = cBicimi(metin, ondalikAyraci(yerel));
+    const std::string c = cBicimi(metin, OndalikAyraci(yerel));
     if (c.empty())
         return std::nullopt;
     // Whole numbers of up to 15 digits, the usual case, are exact without strtod.
@@ -108,6 +140,21 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
     return deger;
 }
 
+OnBesBasamak OnBesBasamagaAyir(double deger) {
+    // to_chars is locale-independent and correctly rounded: -d.dddddddddddddde±X.
+    char buf[64];
+    const auto sonuc = std::to_chars(buf, buf + sizeof buf, deger, std::chars_format::scientific, 14);
+    const std::string_view s(buf, size_t(sonuc.ptr - buf));
+    OnBesBasamak b;
+    b.eksi = s.front() == '-';
+    const size_t e = s.find('e');
+    for (size_t k = b.eksi ? 1 : 0; k < e; ++k)
+        if (s[k] != '.')
+            b.rakamlar.push_back(s[k]);
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), b.us);
+    return b;
+}
+
 bool SayisalMi(const QString &metin, const QLocale &yerel) { return MetniSayiyaCevir(metin, yerel).has_value(); }
 
 QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
@@ -117,26 +164,16 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
         return QStringLiteral("0");
     // A whole number below 10^15 has at most 15 digits: rounding cannot change it.
     if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
-        return QString::number(static_cast<long long>(deger));
+        return tamsayiMetni(static_cast<long long>(deger));
 
-    // to_chars is locale-independent and correctly rounded: d.dddddddddddddde±X.
-    char buf[64];
-    const auto sonuc = std::to_chars(buf, buf + sizeof buf, deger, std::chars_format::scientific, 14);
-    const std::string_view s(buf, sonuc.ptr - buf);
-
-    const bool eksi = s.front() == '-';
-    const size_t basla = eksi ? 1 : 0;
-    const size_t e = s.find('e');
-    std::string rakamlar;
-    for (size_t k = basla; k < e; ++k)
-        if (s[k] != '.')
-            rakamlar.push_back(s[k]);
+    const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
+    const bool eksi = basamaklar.eksi;
+    const int us = basamaklar.us;
+    std::string rakamlar = basamaklar.rakamlar;
     while (rakamlar.size() > 1 && rakamlar.back() == '0')
         rakamlar.pop_back();
-    int us = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
 
-    const QString ayrac = ondalikAyraci(yerel);
+    const QString &ayrac = OndalikAyraci(yerel);
     QString metin;
     if (eksi)
         metin += u'-';
@@ -168,6 +205,17 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     return metin;
 }
 
+std::optional<double> KesirliGidisDonus(double deger) {
+    // The same 15 digits SayiyiMetneCevir writes, read back by the same strtod.
+    char buf[64];
+    const auto sonuc = std::to_chars(buf, buf + sizeof buf - 1, deger, std::chars_format::scientific, 14);
+    *sonuc.ptr = '\0';
+    const double geri = strtod_l(buf, nullptr, cYereli());
+    if (!std::isfinite(geri))
+        return std::nullopt;
+    return geri;
+}
+
 double CiftYuvarla(double deger) {
     const double asagi = std::floor(deger);
     const double fark = deger - asagi;
@@ -176,24 +224,6 @@ double CiftYuvarla(double deger) {
     if (fark > 0.5)
         return asagi + 1;
     return std::fmod(asagi, 2.0) == 0 ? asagi : asagi + 1;
-}
-
-std::optional<int16_t> Tamsayi16(double deger) {
-    if (!std::isfinite(deger))
-        return std::nullopt;
-    const double r = CiftYuvarla(deger);
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int16_t>(r);
-}
-
-std::optional<int32_t> Tamsayi32(double deger) {
-    if (!std::isfinite(deger))
-        return std::nullopt;
-    const double r = CiftYuvarla(deger);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
-    return static_cast<int32_t>(r);
 }
 
 }  // namespace orvanta

@@ -1,10 +1,13 @@
 #include "render/QPainterYuzeyi.h"
 
+#include "model/HizliYollar.h"
+
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace orvanta {
 
@@ -25,11 +28,24 @@ Kutu sinirlar(std::span<const QPoint> noktalar) {
     return k;
 }
 
+void kalemSec(QPainter &ressam, const QPen &kalem);
+
 // A solid pen of one pixel; its straight lines along an axis are filled as thin rectangles,
 // several times faster than the painter's line drawing, with the same pixels.
 bool inceKalem(const QPen &kalem) { return kalem.style() == Qt::SolidLine && kalem.widthF() <= 1.0; }
 
 }  // namespace
+
+const QImage *MetinOnbellegi::Damga(const QByteArray &anahtar) const { return damgalar_.object(anahtar); }
+
+const QImage *MetinOnbellegi::DamgaEkle(const QByteArray &anahtar, QImage damga) {
+    const qsizetype bayt = std::max<qsizetype>(1, damga.sizeInBytes());
+    auto *yeni = new QImage(std::move(damga));
+    // A stamp larger than the whole cache is not kept (the cache deletes it at once).
+    if (!damgalar_.insert(anahtar, yeni, bayt))
+        return nullptr;
+    return yeni;
+}
 
 const QStaticText &MetinOnbellegi::Hazirla(const QString &metin, const QFont &yazitipi,
                                            const QString &yazitipiAnahtari) {
@@ -72,10 +88,7 @@ bool QPainterYuzeyi::gorunur(const Kutu &k) const {
            k.Ust - 1 <= alan_.bottom();
 }
 
-void QPainterYuzeyi::ressamKalemi(const QPen &kalem) {
-    if (ressam_.pen() != kalem)
-        ressam_.setPen(kalem);
-}
+void QPainterYuzeyi::ressamKalemi(const QPen &kalem) { kalemSec(ressam_, kalem); }
 
 void QPainterYuzeyi::Temizle() {
     ressam_.save();
@@ -101,53 +114,39 @@ void QPainterYuzeyi::YazitipiSec(const QFont &yazitipi) {
     yazitipiAnahtari_ = yazitipi.key();
 }
 
-void QPainterYuzeyi::cizgi(QPoint a, QPoint b) {
-    if (inceKalem(kalem_) && !vektor_ && (a.x() == b.x() || a.y() == b.y())) {
-        ressam_.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
-                         kalem_.color());
+namespace {
+
+void kalemSec(QPainter &ressam, const QPen &kalem) {
+    if (ressam.pen() != kalem)
+        ressam.setPen(kalem);
+}
+
+// vektor: the device is a vector picture, where every line is stroked.
+void cizgiCiz(QPainter &ressam, const QPen &kalem, QPoint a, QPoint b, bool vektor) {
+    if (inceKalem(kalem) && !vektor && (a.x() == b.x() || a.y() == b.y())) {
+        ressam.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                        kalem.color());
         return;
     }
-    ressamKalemi(kalem_);
-    ressam_.drawLine(a, b);
+    kalemSec(ressam, kalem);
+    ressam.drawLine(a, b);
 }
 
-void QPainterYuzeyi::kenarlar(std::span<const QPoint> noktalar) {
-    for (size_t i = 0; i < noktalar.size(); ++i)
-        cizgi(noktalar[i], noktalar[(i + 1) % noktalar.size()]);
-}
-
-void QPainterYuzeyi::YuvarlakDikdortgen(const Kutu &kutu, int elipsGenislik, int elipsYukseklik) {
-    if (!gorunur(kutu))
-        return;
-    ressamKalemi(kalem_);
-    ressam_.drawRoundedRect(dikdortgen(kutu), elipsGenislik / 2.0, elipsYukseklik / 2.0, Qt::AbsoluteSize);
-}
-
-void QPainterYuzeyi::Cokgen(std::span<const QPoint> noktalar) {
-    if (!gorunur(sinirlar(noktalar)))
-        return;
-    if (!inceKalem(kalem_) || vektor_) {
-        ressamKalemi(kalem_);
-        ressam_.drawPolygon(noktalar.data(), int(noktalar.size()));
+void cokgenCiz(QPainter &ressam, const QPen &kalem, std::span<const QPoint> noktalar, bool vektor) {
+    if (!inceKalem(kalem) || vektor) {
+        kalemSec(ressam, kalem);
+        ressam.drawPolygon(noktalar.data(), int(noktalar.size()));
         return;
     }
     // The fill alone, then the outline on top of it, as the painter would do in one call.
-    ressamKalemi(Qt::NoPen);
-    ressam_.drawPolygon(noktalar.data(), int(noktalar.size()));
-    kenarlar(noktalar);
+    kalemSec(ressam, Qt::NoPen);
+    ressam.drawPolygon(noktalar.data(), int(noktalar.size()));
+    for (size_t i = 0; i < noktalar.size(); ++i)
+        cizgiCiz(ressam, kalem, noktalar[i], noktalar[(i + 1) % noktalar.size()], false);
 }
 
-void QPainterYuzeyi::Dikdortgen(const Kutu &kutu) {
-    const std::array<QPoint, 4> koseler = {
-        {{kutu.Sol, kutu.Ust}, {kutu.Sag, kutu.Ust}, {kutu.Sag, kutu.Alt}, {kutu.Sol, kutu.Alt}}};
-    Cokgen(koseler);
-}
-
-void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNoktasi> turler) {
-    // A Bézier curve stays inside the box of its control points.
-    if (!gorunur(sinirlar(noktalar)))
-        return;
+void yolCiz(QPainter &ressam, const QPen &kalem, std::span<const QPoint> noktalar, std::span<const YolNoktasi> turler) {
     QPainterPath yol;
     const size_t n = std::min(noktalar.size(), turler.size());
     for (size_t i = 0; i < n; ++i) {
@@ -168,8 +167,116 @@ void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNo
             break;
         }
     }
-    ressamKalemi(kalem_);
-    ressam_.drawPath(yol);
+    kalemSec(ressam, kalem);
+    ressam.drawPath(yol);
+}
+
+// The figure's geometry from its box's corner, with the pen and the fill: two figures of the
+// same key leave the same pixels around their corners.
+QByteArray damgaAnahtari(char tur, const Kutu &sinir, const QPen &kalem, const QColor &dolgu,
+                         std::span<const QPoint> noktalar, std::span<const int> sayilar) {
+    QByteArray anahtar;
+    anahtar.reserve(64);
+    const auto ekle = [&anahtar](qint64 v) { anahtar.append(reinterpret_cast<const char *>(&v), sizeof v); };
+    anahtar.append(tur);
+    ekle(kalem.color().rgba());
+    ekle(qint64(kalem.widthF() * 1024));
+    ekle(int(kalem.style()) | int(kalem.capStyle()) << 8 | int(kalem.joinStyle()) << 16 | kalem.isCosmetic() << 24);
+    ekle(dolgu.rgba());
+    for (const QPoint &p : noktalar)
+        ekle(qint64(p.x() - sinir.Sol) << 32 | quint32(p.y() - sinir.Ust));
+    for (const int v : sayilar)
+        ekle(v);
+    return anahtar;
+}
+
+}  // namespace
+
+void QPainterYuzeyi::cizgi(QPoint a, QPoint b) { cizgiCiz(ressam_, kalem_, a, b, vektor_); }
+
+bool QPainterYuzeyi::damgala(const Kutu &sinir, const QByteArray &anahtar, const std::function<void(QPainter &)> &ciz) {
+    // Drawn once into a clear image and stamped since: without anti-aliasing and with whole
+    // pixel corners, a figure sets the same opaque pixels wherever it stands, and the stamp
+    // leaves every other pixel alone.
+    // A vector picture keeps its figures as figures.
+    if (!HizliYollarAcik() || vektor_ || kalem_.color().alpha() != 255 || dolgu_.alpha() != 255 ||
+        ressam_.hasClipping() || ressam_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        ressam_.opacity() != 1.0)
+        return false;
+    // Lines the image's edge cuts are drawn from where they enter it, which may move their
+    // pixels: only a figure wholly inside the image is stamped.
+    constexpr int kPay = 2;
+    if (sinir.Sol - kPay < alan_.left() || sinir.Ust - kPay < alan_.top() || sinir.Sag + kPay > alan_.right() ||
+        sinir.Alt + kPay > alan_.bottom())
+        return false;
+    const QImage *damga = onbellek_->Damga(anahtar);
+    if (!damga) {
+        QImage yeni(sinir.Sag - sinir.Sol + 2 * kPay + 1, sinir.Alt - sinir.Ust + 2 * kPay + 1,
+                    QImage::Format_ARGB32_Premultiplied);
+        yeni.fill(Qt::transparent);
+        {
+            QPainter ressam(&yeni);
+            ressam.setRenderHint(QPainter::Antialiasing, false);
+            ressam.setBrush(dolgu_);
+            ressam.setBackgroundMode(Qt::TransparentMode);
+            ressam.translate(kPay - sinir.Sol, kPay - sinir.Ust);
+            ciz(ressam);
+        }
+        // A pixel the figure only partly covers would blend: such a figure is drawn directly.
+        for (int y = 0; y < yeni.height(); ++y) {
+            const QRgb *satir = reinterpret_cast<const QRgb *>(yeni.constScanLine(y));
+            for (int x = 0; x < yeni.width(); ++x)
+                if (qAlpha(satir[x]) != 0 && qAlpha(satir[x]) != 255)
+                    yeni = QImage();
+            if (yeni.isNull())
+                break;
+        }
+        damga = onbellek_->DamgaEkle(anahtar, std::move(yeni));
+    }
+    if (!damga || damga->isNull())
+        return false;
+    ressam_.drawImage(QPoint(sinir.Sol - kPay, sinir.Ust - kPay), *damga);
+    return true;
+}
+
+void QPainterYuzeyi::YuvarlakDikdortgen(const Kutu &kutu, int elipsGenislik, int elipsYukseklik) {
+    if (!gorunur(kutu))
+        return;
+    const auto ciz = [&](QPainter &ressam) {
+        kalemSec(ressam, kalem_);
+        ressam.drawRoundedRect(dikdortgen(kutu), elipsGenislik / 2.0, elipsYukseklik / 2.0, Qt::AbsoluteSize);
+    };
+    const int olculer[] = {kutu.Sag - kutu.Sol, kutu.Alt - kutu.Ust, elipsGenislik, elipsYukseklik};
+    if (!damgala(kutu, damgaAnahtari('y', kutu, kalem_, dolgu_, {}, olculer), ciz))
+        ciz(ressam_);
+}
+
+void QPainterYuzeyi::Cokgen(std::span<const QPoint> noktalar) {
+    const Kutu sinir = sinirlar(noktalar);
+    if (!gorunur(sinir))
+        return;
+    const auto ciz = [&](QPainter &ressam) { cokgenCiz(ressam, kalem_, noktalar, vektor_); };
+    if (!damgala(sinir, damgaAnahtari('c', sinir, kalem_, dolgu_, noktalar, {}), ciz))
+        ciz(ressam_);
+}
+
+void QPainterYuzeyi::Dikdortgen(const Kutu &kutu) {
+    const std::array<QPoint, 4> koseler = {
+        {{kutu.Sol, kutu.Ust}, {kutu.Sag, kutu.Ust}, {kutu.Sag, kutu.Alt}, {kutu.Sol, kutu.Alt}}};
+    Cokgen(koseler);
+}
+
+void QPainterYuzeyi::Yol(std::span<const QPoint> noktalar, std::span<const YolNoktasi> turler) {
+    // A Bézier curve stays inside the box of its control points.
+    const Kutu sinir = sinirlar(noktalar);
+    if (!gorunur(sinir))
+        return;
+    const auto ciz = [&](QPainter &ressam) { yolCiz(ressam, kalem_, noktalar, turler); };
+    std::vector<int> turSayilari;
+    for (const YolNoktasi t : turler)
+        turSayilari.push_back(int(t));
+    if (!damgala(sinir, damgaAnahtari('p', sinir, kalem_, dolgu_, noktalar, turSayilari), ciz))
+        ciz(ressam_);
 }
 
 void QPainterYuzeyi::Cizgi(int x1, int y1, int x2, int y2) {

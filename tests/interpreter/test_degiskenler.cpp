@@ -131,11 +131,12 @@ TEST(Degiskenler, NoktaliYereldeIndex) {
 // Row indices are 16-bit: the 32,768th variable is refused, existing ones still change.
 TEST(Degiskenler, DoluTabloYeniDegiskenAlmaz) {
     Dil dil;
-    std::vector<DegiskenSatiri> &tablo = dil.durum.Degiskenler;
-    tablo.clear();
+    std::vector<DegiskenSatiri> dolu;
     for (qsizetype i = 0; i < kEnCokDegisken; ++i)
-        tablo.push_back({QStringLiteral("v%1").arg(i), QStringLiteral("0")});
-    tablo.emplace_back();
+        dolu.push_back({QStringLiteral("v%1").arg(i), QStringLiteral("0")});
+    dolu.emplace_back();
+    dil.durum.Degiskenler.Ata(std::move(dolu));
+    const DegiskenTablosu &tablo = dil.durum.Degiskenler;
 
     EXPECT_FALSE(Yaz(dil, "yeni", "1"));
     EXPECT_TRUE(Yaz(dil, "v7", "1"));

@@ -92,6 +92,9 @@ TEST(Sayilar, MetneCevirme) {
         {2.0 / 3, "0,666666666666667"},
         {123456789012345, "123456789012345"},
         {999999999999999, "999999999999999"},
+        {-999999999999999, "-999999999999999"},
+        {7, "7"},
+        {-42, "-42"},
         {999999999999999.5, "1E+15"},  // rounds up into exponent form
         {1e15, "1E+15"},
         {1.5e15, "1,5E+15"},
@@ -117,6 +120,40 @@ TEST(Sayilar, MetinSayiMetinGidisDonusu) {
     for (const double d : {0.1, 1.0 / 7, 3.14159, -2.5e-7, 6.02e23, 42.0})
         EXPECT_EQ(SayiyiMetneCevir(*MetniSayiyaCevir(SayiyiMetneCevir(d, kTurkce), kTurkce), kTurkce),
                   SayiyiMetneCevir(d, kTurkce));
+}
+
+// The shortcut the interpreter takes for a value it wrote itself: the number SayiyiMetneCevir
+// and MetniSayiyaCevir give back together, in both kinds of locale, without the texts.
+TEST(Sayilar, MetinGidisDonusuMetinsiz) {
+    const double degerler[] = {0,
+                               -0.0,
+                               7,
+                               -42,
+                               999999999999999,
+                               1e15,
+                               0.1,
+                               1.0 / 3,
+                               -2.5e-7,
+                               6.02e23,
+                               0.1 + 0.2,
+                               123456789012345.67,
+                               4.9e-324,
+                               2.2250738585072014e-308,
+                               1e308,
+                               std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(),
+                               std::nan("")};
+    for (const QLocale &yerel : {kTurkce, kNoktali})
+        for (const double d : degerler) {
+            const std::optional<double> beklenen = MetniSayiyaCevir(SayiyiMetneCevir(d, yerel), yerel);
+            const std::optional<double> kisa = MetinGidisDonus(d);
+            ASSERT_EQ(kisa.has_value(), beklenen.has_value()) << d;
+            if (beklenen) {
+                EXPECT_EQ(*kisa, *beklenen) << d;
+                EXPECT_EQ(std::signbit(*kisa), std::signbit(*beklenen)) << d;
+            }
+        }
 }
 
 TEST(Sayilar, YuvarlamaYariCifte) {

@@ -2,6 +2,9 @@
 #include "CliDeneyi.h"
 #include "editor/Tuval.h"
 #include "model/Birimler.h"
+#include "model/Diyagram.h"
+#include "model/HizliYollar.h"
+#include "render/Cizim.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
@@ -86,6 +89,8 @@ private slots:
     void kucultulunceHicbirSeyDegismez();
 
     void yuzeyKesipKirpar();
+    void damgalarDogrudanCizimleAyni_data();
+    void damgalarDogrudanCizimleAyni();
 
     void disaAktarimResmi_data();
     void disaAktarimResmi();
@@ -279,6 +284,62 @@ void TuvalTesti::yuzeyKesipKirpar() {
     QCOMPARE(say(r, {150, 0, 50, 30}, koyu), 0);
     QCOMPARE(QColor(r.pixel(10, 40)), QColor(Qt::black));
     QCOMPARE(QColor(r.pixel(2, 40)), QColor(Qt::red));
+}
+
+void TuvalTesti::damgalarDogrudanCizimleAyni_data() {
+    QTest::addColumn<int>("olcek");
+    QTest::addColumn<QPoint>("koken");
+    QTest::newRow("zoom 1") << 1 << QPoint();
+    QTest::newRow("zoom 2") << 2 << QPoint();
+    QTest::newRow("zoom 3") << 3 << QPoint();
+    QTest::newRow("zoom 2, image corner off the origin") << 2 << QPoint(13, -7);
+}
+
+// Figures stamped from the images they were drawn into once leave exactly the pixels that
+// drawing each one directly leaves: every kind, at odd and even corners, across the edges of
+// the canvas, selected and not, with texts of one to three lines and their connectors, drawn
+// twice so that the second redraw uses the stamps of the first.
+void TuvalTesti::damgalarDogrudanCizimleAyni() {
+    QFETCH(int, olcek);
+    QFETCH(QPoint, koken);
+    Durum d;
+    d.Olcek = uint8_t(olcek);
+    d.IfadeGoster = true;
+    d.SeciliNesne = 7;
+    DiyagramiBosalt(d.Nesneler);
+    for (int i = 0; i < 60; ++i) {
+        Nesne n;
+        n.Tip = 1 + i % 6;
+        n.X = int16_t(-37 + 53 * (i % 12) + i / 12);
+        n.Y = int16_t(-9 + 41 * (i / 12) + i % 5);
+        n.Icerik = i % 4 == 0 ? QStringLiteral("a=1\r\nb=a+%1\r\nc=2").arg(i) : QStringLiteral("x>%1").arg(i);
+        n.Sonraki = int16_t(i + 1 < 60 ? i + 1 : -1);
+        n.Dal = int16_t(i % 6 == 3 && i + 1 < 60 ? i + 1 : i % 6 == 4 && i + 12 < 60 ? i + 12 : -1);
+        SekilEkle(d.Nesneler, n);
+    }
+    const YazitipiDizisi yazitipleri = YazitipleriOlustur();
+    const auto ciz = [&](bool hizli) {
+        HizliYollariAc(hizli);
+        QImage tuval(700, 300, QImage::Format_RGB32);
+        MetinOnbellegi onbellek;
+        for (int kez = 0; kez < 2; ++kez) {
+            const Kalemler kalemler = KalemleriOlustur();
+            QPainterYuzeyi yuzey(tuval, koken, &onbellek);
+            CizimOrtami ortam{d, kalemler, yuzey};
+            HepsiniTekrarCiz(ortam, yazitipleri);
+        }
+        HizliYollariAc(true);
+        return tuval;
+    };
+    const QImage damgali = ciz(true);
+    const QImage dogrudan = ciz(false);
+    QCOMPARE(damgali.size(), dogrudan.size());
+    int farkli = 0;
+    for (int y = 0; y < damgali.height(); ++y)
+        for (int x = 0; x < damgali.width(); ++x)
+            farkli += damgali.pixel(x, y) != dogrudan.pixel(x, y);
+    QCOMPARE(farkli, 0);
+    QVERIFY(say(damgali, damgali.rect(), koyu) > 1000);  // something was drawn
 }
 
 void TuvalTesti::disaAktarimResmi_data() {

@@ -1,4 +1,5 @@
 #include "BetikliSunucu.h"
+#include "SekilKur.h"
 #include "interpreter/Calistirma.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
@@ -19,12 +20,7 @@ struct S {
 
 // A diagram from a list of shapes, each with its kind, text and two links.
 Durum diyagram(std::initializer_list<S> sekiller) {
-    Durum d;
-    d.Olcek = 1;
-    d.SeciliNesne = -1;
-    d.SurekliMod = true;
-    DiyagramiBosalt(d.Nesneler);
-    DegiskenleriSifirla(d);
+    Durum d = CalismaDurumu();
     int16_t y = 10;
     for (const S &s : sekiller) {
         Nesne n;
@@ -83,31 +79,74 @@ TEST(Islem, HataliSatirSonrakileriCalistirmaz) {
     EXPECT_EQ(IslemCalistir(k.c, QStringLiteral("a+1")), 1);
 }
 
+// Answers for one name and for two, in a comma and in a point locale. One name takes the
+// whole answer; with two or more, an answer with more values than names is asked again.
 TEST(VeriGirisi, CevaplarAdlaraDagitilir) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QString tekrar = QStringLiteral("Veri girişi hatası!");
+    const QString problem = QStringLiteral("Veri girişi formatında veya veride problem!");
     const struct {
+        QLocale yerel;
         const char *metin;
-        const char *cevap;
+        QStringList cevaplar;
         int16_t sonuc;
         std::optional<QString> a, b;
-        bool problem;
+        QStringList gunluk;
+        std::optional<QString> ikiKatiA;  // a*2 evaluated afterwards; nullopt when it fails
     } durumlar[] = {
-        {"a,b", "3", 4, QStringLiteral("3"), std::nullopt, true},
-        {"a,b", "3,4,5", 0, QStringLiteral("3"), QStringLiteral("4"), false},
-        {"a,b", "x,y", 0, QStringLiteral("x"), QStringLiteral("y"), false},
-        {"a, b", "1, 2", 0, QStringLiteral("1"), QStringLiteral("2"), false},  // new variables are trimmed
-        {"", "7", 0, std::nullopt, std::nullopt, false},                       // asks, stores nothing
+        {tr, "a", {QStringLiteral("2,5")}, 0, QStringLiteral("2,5"), std::nullopt, {}, QStringLiteral("5")},
+        {tr, "a", {QStringLiteral(" 7 ")}, 0, QStringLiteral("7"), std::nullopt, {}, QStringLiteral("14")},
+        {tr, "a", {QStringLiteral("1,2,3")}, 0, QStringLiteral("1,2,3"), std::nullopt, {}, std::nullopt},
+        {tr, "a,b", {QStringLiteral("3")}, 4, QStringLiteral("3"), std::nullopt, {problem}, QStringLiteral("6")},
+        {tr, "a,b", {QStringLiteral("3,4")}, 0, QStringLiteral("3"), QStringLiteral("4"), {}, QStringLiteral("6")},
+        {tr, "a,b", {QStringLiteral("x,y")}, 0, QStringLiteral("x"), QStringLiteral("y"), {}, std::nullopt},
+        {tr, "a, b", {QStringLiteral("1, 2")}, 0, QStringLiteral("1"), QStringLiteral("2"), {}, QStringLiteral("2")},
+        {tr,
+         "a,b",
+         {QStringLiteral("2,5,1"), QStringLiteral("3,4,5"), QStringLiteral("8,9")},
+         0,
+         QStringLiteral("8"),
+         QStringLiteral("9"),
+         {tekrar, tekrar},
+         QStringLiteral("16")},
+        {en, "a", {QStringLiteral("2.5")}, 0, QStringLiteral("2.5"), std::nullopt, {}, QStringLiteral("5")},
+        {en, "a", {QStringLiteral("2,5")}, 0, QStringLiteral("2,5"), std::nullopt, {}, std::nullopt},
+        {en, "a,b", {QStringLiteral("2.5,3")}, 0, QStringLiteral("2.5"), QStringLiteral("3"), {}, QStringLiteral("5")},
+        {en, "a,b", {QStringLiteral("2.5")}, 4, QStringLiteral("2.5"), std::nullopt, {problem}, QStringLiteral("5")},
+        {en,
+         "a,b",
+         {QStringLiteral("1,2,3"), QStringLiteral("1,2")},
+         0,
+         QStringLiteral("1"),
+         QStringLiteral("2"),
+         {tekrar},
+         QStringLiteral("2")},
+        {tr, "", {QStringLiteral("7")}, 0, std::nullopt, std::nullopt, {}, std::nullopt},  // asks, stores nothing
     };
     for (const auto &t : durumlar) {
-        Calisma k(diyagram({}));
-        k.sunucu.girdiler = {QString::fromUtf8(t.cevap)};
-        EXPECT_EQ(VeriGirisiCalistir(k.c, QString::fromUtf8(t.metin)), t.sonuc) << t.metin << " / " << t.cevap;
-        EXPECT_EQ(deger(k.d, "a"), t.a) << t.metin << " / " << t.cevap;
-        EXPECT_EQ(deger(k.d, "b"), t.b) << t.metin << " / " << t.cevap;
-        EXPECT_EQ(k.sunucu.gunluk.contains(QStringLiteral("Veri girişi formatında veya veride problem!")), t.problem);
-        ASSERT_EQ(k.sunucu.sorulanlar.size(), 1);
-        EXPECT_EQ(k.sunucu.sorulanlar[0],
-                  QStringLiteral("VERİ GİRİŞİ|Veri girişi formatına uygun şekilde giriş yapınız: ") +
-                      QString::fromUtf8(t.metin));
+        Durum d = diyagram({});
+        BetikliSunucu sunucu(d);
+        Calistirici c(d, sunucu, t.yerel);
+        sunucu.girdiler.assign(t.cevaplar.begin(), t.cevaplar.end());
+        const std::string ne =
+            std::string(t.metin) + " / " + t.cevaplar.join(u'|').toStdString() + " / " + t.yerel.name().toStdString();
+        EXPECT_EQ(VeriGirisiCalistir(c, QString::fromUtf8(t.metin)), t.sonuc) << ne;
+        EXPECT_EQ(deger(d, "a"), t.a) << ne;
+        EXPECT_EQ(deger(d, "b"), t.b) << ne;
+        EXPECT_TRUE(sunucu.girdiler.empty()) << ne;  // every answer was asked for
+        EXPECT_EQ(sunucu.sorulanlar.size(), t.cevaplar.size()) << ne;
+        for (const QString &soru : sunucu.sorulanlar)
+            EXPECT_EQ(soru, QStringLiteral("VERİ GİRİŞİ|Veri girişi formatına uygun şekilde giriş yapınız: ") +
+                                QString::fromUtf8(t.metin))
+                << ne;
+        if (t.a) {
+            const IfadeSonucu ikiKati = IfadeHesapla(c.dil, QStringLiteral("a*2"));
+            EXPECT_EQ(ikiKati.durum == IfadeDurumu::Deger ? std::optional(ikiKati.metin) : std::nullopt, t.ikiKatiA)
+                << ne;
+            sunucu.gunluk.removeIf([](const QString &satir) { return satir.endsWith(kKullanimHatasi); });
+        }
+        EXPECT_EQ(sunucu.gunluk, t.gunluk) << ne;
     }
 }
 
@@ -180,46 +219,61 @@ TEST(Dongu, SayacliDonguler) {
     }
 }
 
-TEST(Dongu, HatalarVeTerkler) {
-    {
-        Calisma k(donguDiyagrami("i=1,10,0"));
+// Every loop that cannot run fails at its own shape with code 2 and its message, after the
+// evaluator's and the table's own lines; the stack keeps the failing loop, as the run ends.
+TEST(Dongu, CalisamayanDonguHataVerir) {
+    const QString donguHatasi = QStringLiteral("Döngü ifadesinde hata var!");
+    const QString problem = QStringLiteral("İşaretli nesnede problem oluştu!");
+    const QString q = QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!");
+    const QString adHatali = QStringLiteral("Değişken adı hatalı: x)");
+    const struct {
+        const char *dongu;
+        const char *govde;
+        QStringList gunluk;
+        std::optional<QString> i;  // the loop variable afterwards
+    } durumlar[] = {
+        {"i1,10,1", "toplam=toplam+i", {donguHatasi, problem}, std::nullopt},
+        {"i=1,10", "toplam=toplam+i", {donguHatasi, problem}, std::nullopt},
+        {"i=", "toplam=toplam+i", {donguHatasi, problem}, std::nullopt},
+        {"i=1,q,r", "toplam=toplam+i", {q, donguHatasi, problem}, std::nullopt},  // later bounds not evaluated
+        {"i=q,1,1", "toplam=toplam+i", {q, donguHatasi, problem}, std::nullopt},
+        {"i=1,10,0", "toplam=toplam+i", {donguHatasi, problem}, QStringLiteral("1")},
+        {"A(q)=1,3,1", "toplam=toplam+i", {q, donguHatasi, problem}, std::nullopt},  // the store fails
+        // The body empties the loop variable: reading it back fails after the first round.
+        {"i=1,3,1", "toplam=toplam+i\ni=", {donguHatasi, problem}, QString()},
+        // A rejected name is stored under the empty name, and reading it back gives no number.
+        {"x)=1,3,1", "toplam=1", {adHatali, adHatali, donguHatasi, problem}, std::nullopt},
+    };
+    for (const auto &t : durumlar) {
+        Calisma k(donguDiyagrami(t.dongu, t.govde));
         const AkisSonucu s = AkisiCalistir(k.c);
-        EXPECT_EQ(s.bitis, AkisBitisi::NesneHatasi);
-        EXPECT_EQ(s.kod, 2);
-        EXPECT_EQ(s.nesne, 2);
-        EXPECT_EQ(k.d.SeciliNesne, 2);
-        EXPECT_EQ(k.sunucu.isaretlenen, std::vector<int16_t>{2});
-        EXPECT_EQ(k.sunucu.gunluk, QStringList{QStringLiteral("İşaretli nesnede problem oluştu!")});
+        EXPECT_EQ(s.bitis, AkisBitisi::NesneHatasi) << t.dongu;
+        EXPECT_EQ(s.kod, 2) << t.dongu;
+        EXPECT_EQ(s.nesne, 2) << t.dongu;
+        EXPECT_EQ(k.d.SeciliNesne, 2) << t.dongu;
+        EXPECT_EQ(k.sunucu.isaretlenen, std::vector<int16_t>{2}) << t.dongu;
+        EXPECT_EQ(k.sunucu.gunluk, t.gunluk) << t.dongu;
+        EXPECT_EQ(deger(k.d, "i"), t.i) << t.dongu;
+        EXPECT_EQ(k.d.DonguYigini, (std::vector<int16_t>{2, 0})) << t.dongu;
     }
-    {
-        Calisma k(donguDiyagrami("i1,10,1"));
-        EXPECT_EQ(AkisiCalistir(k.c).kod, 2);
-        EXPECT_EQ(k.sunucu.gunluk, (QStringList{QStringLiteral("Döngü ifadesinde hata var!"),
-                                                QStringLiteral("İşaretli nesnede problem oluştu!")}));
-    }
-    {
-        // Too few parts: abandoned before anything is stored, the run goes on after the loop.
-        Calisma k(donguDiyagrami("i=1,10"));
-        EXPECT_EQ(AkisiCalistir(k.c).bitis, AkisBitisi::Normal);
-        EXPECT_EQ(deger(k.d, "i"), std::nullopt);
-        EXPECT_EQ(deger(k.d, "toplam"), QStringLiteral("0"));
-        EXPECT_EQ(k.d.DonguYigini.size(), 1u);
-    }
-    {
-        // A failing bound abandons at once; the later bounds are not evaluated.
-        Calisma k(donguDiyagrami("i=1,q,r"));
-        EXPECT_EQ(AkisiCalistir(k.c).bitis, AkisBitisi::Normal);
-        EXPECT_EQ(k.sunucu.gunluk,
-                  (QStringList{QStringLiteral("q ifadesinde değer ataması yapılmadan kullanım tespit edildi!"),
-                               QStringLiteral("Program akışı bitti...")}));
-    }
-    {
-        // No body: the start value is stored and the loop is done.
-        Durum d = donguDiyagrami("i=4,10,1");
+}
+
+TEST(Dongu, GovdesizDonguBaslangiciSaklar) {
+    const struct {
+        const char *dongu;
+        AkisBitisi bitis;
+    } durumlar[] = {
+        {"i=4,10,1", AkisBitisi::Normal},
+        {"i=4,1,1", AkisBitisi::Normal},        // the bound is never looked at without a body
+        {"i=4,10,0", AkisBitisi::NesneHatasi},  // a zero step fails before the body is looked for
+    };
+    for (const auto &t : durumlar) {
+        Durum d = donguDiyagrami(t.dongu);
         d.Nesneler[2].Dal = -1;
         Calisma k(std::move(d));
-        EXPECT_EQ(AkisiCalistir(k.c).bitis, AkisBitisi::Normal);
-        EXPECT_EQ(deger(k.d, "i"), QStringLiteral("4"));
+        EXPECT_EQ(AkisiCalistir(k.c).bitis, t.bitis) << t.dongu;
+        EXPECT_EQ(deger(k.d, "i"), QStringLiteral("4")) << t.dongu;
+        EXPECT_EQ(deger(k.d, "toplam"), QStringLiteral("0")) << t.dongu;
     }
 }
 

@@ -30,9 +30,7 @@ private slots:
         kutu = pencere->findChild<QPlainTextEdit *>(QStringLiteral("txtSourceCode"));
         QVERIFY(kutu);
     }
-    void cleanup() {
-        pencere.reset();
-    }
+    void cleanup() { pencere.reset(); }
 
     void gosterVeGizle() {
         QVERIFY(!kutu->isVisible());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Diyagram.h"
+#include "model/Durum.h"
 #include "model/Nesne.h"
 
 #include <QString>
@@ -16,6 +18,18 @@ inline Nesne SekilKur(int32_t tip, int x, int y, const QString &icerik = {}, int
     n.Sonraki = int16_t(sonraki);
     n.Dal = int16_t(dal);
     return n;
+}
+
+// The state a headless run starts from: zoom 1, nothing selected, continuous mode, an empty
+// diagram and variable table.
+inline Durum CalismaDurumu() {
+    Durum d;
+    d.Olcek = 1;
+    d.SeciliNesne = -1;
+    d.SurekliMod = true;
+    DiyagramiBosalt(d.Nesneler);
+    DegiskenleriSifirla(d);
+    return d;
 }
 
 }  // namespace orvanta

@@ -15,6 +15,7 @@ class IzlemePenceresiTesti : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
     void izgaraTablodanDolar();
+    void degiskenTablosundanDegisenSatirlarAktarilir();
     void ctrlCSeciliHucreleriKopyalar();
     void digerTuslarAnaPencereyeGider();
 };
@@ -44,6 +45,46 @@ void IzlemePenceresiTesti::izgaraTablodanDolar() {
     tablo = {{}};
     pencere.IzlemeDoldur();
     QCOMPARE(izgara->rowCount(), 0);
+}
+
+// Bound to the variable table, a fill copies only the rows that changed into the widget; the
+// widget still shows exactly the content, through growth, a new run and the clear command.
+void IzlemePenceresiTesti::degiskenTablosundanDegisenSatirlarAktarilir() {
+    frmWatch pencere(nullptr);
+    DegiskenTablosu tablo;
+    tablo.Sifirla();
+    pencere.TabloyuBagla(&tablo);
+    QTableWidget *izgara = pencere.Izgara();
+    const auto ayniMi = [&] {
+        const IzlemeIzgarasi &icerik = pencere.Icerik();
+        if (izgara->rowCount() != icerik.SatirSayisi())
+            return false;
+        for (int r = 0; r < icerik.SatirSayisi(); ++r)
+            for (int s = 0; s < 2; ++s)
+                if (!izgara->item(r, s) || izgara->item(r, s)->text() != icerik.Hucre(r, s))
+                    return false;
+        return true;
+    };
+    for (int i = 0; i < 30; ++i) {
+        tablo.Ekle(QStringLiteral("v%1").arg(i), QString::number(i));
+        tablo.DegerYaz(i / 2, QStringLiteral("%1,5").arg(i));
+        pencere.IzlemeDoldur(i % 3 == 0);  // content only, now and then, as a continuous run does
+    }
+    pencere.IzlemeDoldur();
+    QVERIFY(ayniMi());
+    QCOMPARE(izgara->item(3, 1)->text(), QStringLiteral("7,500"));
+
+    pencere.IzgaraBoyutu(2, 1);  // the clear command
+    tablo.Sifirla();             // and a new run
+    tablo.Ekle(QStringLiteral("x"), QStringLiteral("1"));
+    tablo.Ekle(QStringLiteral("y"), QStringLiteral("2"));
+    pencere.IzlemeDoldur();
+    QVERIFY(ayniMi());
+    tablo.DegerYaz(1, QStringLiteral("3"));
+    pencere.IzlemeDoldur();
+    QVERIFY(ayniMi());
+    QCOMPARE(izgara->rowCount(), 2);
+    QCOMPARE(izgara->item(1, 1)->text(), QStringLiteral("3"));
 }
 
 void IzlemePenceresiTesti::ctrlCSeciliHucreleriKopyalar() {

@@ -193,3 +193,113 @@ TEST(DegiskenleriSirala, DuzDegisTokusSiralamasiylaAyni) {
 
 }  // namespace
 }  // namespace orvanta
+
+#include "model/HizliYollar.h"
+
+namespace orvanta {
+namespace {
+
+// The plain exchange sort over AdOnceMi, on a copy of the rows.
+std::vector<DegiskenSatiri> duzSiralanmis(std::vector<DegiskenSatiri> t) {
+    HizliYollariAc(false);
+    DegiskenleriSirala(t);
+    HizliYollariAc(true);
+    return t;
+}
+
+// A name from letters whose ranks collide (n and "!", M and a blank), digits, and indices
+// that compare as numbers or fail, so that ties and failing comparisons come up.
+QString rastgeleAd(std::mt19937 &uretec) {
+    const QString harfler = QStringLiteral("aAnN!M bB_09ıI");
+    switch (uretec() % 8) {
+    case 0: return QStringLiteral("A(%1)").arg(int(uretec() % 60) - 5);
+    case 1: return QStringLiteral("A(0%1)").arg(int(uretec() % 9));
+    case 2: return uretec() % 20 == 0 ? QStringLiteral("A(99999)") : QStringLiteral("B(%1)").arg(uretec() % 7);
+    case 3: return QStringLiteral("A(%1,5)").arg(uretec() % 4);  // an index only where the comma is decimal
+    default: {
+        QString ad;
+        const int uzunluk = 1 + int(uretec() % 3);
+        for (int c = 0; c < uzunluk; ++c)
+            ad += harfler[qsizetype(uretec() % harfler.size())];
+        return ad;
+    }
+    }
+}
+
+// A run's table refreshed again and again while rows are added, one at a time, a few, or
+// many at once, and now and then with the default locale switched between a decimal comma
+// and a point: after every refresh the rows stand exactly where the plain exchange sort,
+// given the same history, leaves them.
+TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
+    const QLocale varsayilan;
+    std::mt19937 uretec(20261222);
+    for (int calisma = 0; calisma < 300; ++calisma) {
+        DegiskenTablosu tablo;
+        tablo.Sifirla();
+        std::vector<DegiskenSatiri> beklenen(1);
+        const int yenilemeler = 1 + int(uretec() % 30);
+        for (int y = 0; y < yenilemeler; ++y) {
+            const int eklenecek = uretec() % 10 == 0 ? 40 + int(uretec() % 30) : int(uretec() % 3);
+            for (int e = 0; e < eklenecek; ++e) {
+                const QString ad = rastgeleAd(uretec);
+                if (tablo.Bul(ad) >= 0)
+                    continue;
+                tablo.Ekle(ad, QString::number(e));
+                beklenen.back() = {ad, QString::number(e)};
+                beklenen.emplace_back();
+            }
+            if (uretec() % 8 == 0)
+                QLocale::setDefault(uretec() % 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 : QLocale(QLocale::Turkish, QLocale::Turkey));
+            DegiskenleriSirala(tablo);
+            beklenen = duzSiralanmis(beklenen);
+            ASSERT_EQ(tablo, beklenen) << "çalışma " << calisma << ", yenileme " << y;
+            for (size_t i = 0; i + 1 < beklenen.size(); ++i)
+                ASSERT_EQ(tablo.Bul(beklenen[i].Ad), qsizetype(i));
+        }
+    }
+    QLocale::setDefault(varsayilan);
+}
+
+// Filled from the variable table again and again, the grid holds exactly what a fill of
+// every row would give, including cells that keep their text because the value cannot be
+// shown, across new runs and the clear command.
+TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QString degerler[] = {
+        QStringLiteral("7"), QStringLiteral("2,5"),    QStringLiteral("1,2,3"), QStringLiteral("ali"),
+        QString(),           QStringLiteral("-0,0005")};
+    std::mt19937 uretec(7);
+    DegiskenTablosu tablo;
+    tablo.Sifirla();
+    IzlemeIzgarasi hizli, tam;
+    for (int adim = 0; adim < 3000; ++adim) {
+        const qsizetype n = qsizetype(tablo.size()) - 1;
+        const QString deger = degerler[uretec() % std::size(degerler)];
+        switch (uretec() % 10) {
+        case 0:
+        case 1: tablo.Ekle(QStringLiteral("v%1").arg(uretec() % 100000), deger); break;
+        case 2: DegiskenleriSirala(tablo); break;
+        case 3:
+            if (uretec() % 20 == 0) {
+                tablo.Sifirla();  // a new run
+            } else if (uretec() % 20 == 0) {
+                hizli.BoyutAyarla(1);  // the clear command
+                tam.BoyutAyarla(1);
+            }
+            break;
+        default:
+            if (n > 0)
+                tablo.DegerYaz(qsizetype(uretec() % n), deger);
+        }
+        hizli.Doldur(tablo, tr);
+        tam.Doldur(tablo.Satirlar(), tr);
+        ASSERT_EQ(hizli.SatirSayisi(), tam.SatirSayisi()) << adim;
+        for (int r = 0; r < tam.SatirSayisi(); ++r)
+            for (int s = 0; s < 2; ++s)
+                ASSERT_EQ(hizli.Hucre(r, s), tam.Hucre(r, s)) << adim << " " << r << " " << s;
+    }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,11 +1,10 @@
 #include "watch/Izleme.h"
 
 #include "model/Cp1254.h"
+#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
-#include <charconv>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -42,16 +41,9 @@ std::optional<int> konumDegeri(const QString &ad, qsizetype p) {
 // The 15 significant digits of a value rounded half away from zero to three decimals, as
 // digit text (no sign) with the three decimals last.
 std::string ucOndalik(double deger) {
-    char buf[64];
-    const auto sonuc = std::to_chars(buf, buf + sizeof buf, std::fabs(deger), std::chars_format::scientific, 14);
-    const std::string_view s(buf, size_t(sonuc.ptr - buf));
-    const size_t e = s.find('e');
-    std::string rakamlar;
-    for (size_t k = 0; k < e; ++k)
-        if (s[k] != '.')
-            rakamlar.push_back(s[k]);
-    int us = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), us);
+    const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
+    const std::string &rakamlar = basamaklar.rakamlar;
+    const int us = basamaklar.us;
 
     // Place the digits so that the value is rakamlar × 10^(us - 14), then keep three decimals.
     const int kaydir = us - 14 + 3;  // digits × 10^kaydir thousandths
@@ -106,10 +98,12 @@ int16_t siraHesapla(char16_t c) {
 struct AdDegerleri {
     std::vector<int> degerler;
     qsizetype hata = -1;
+    qsizetype uzunluk = 0;  // of the name
 };
 
 AdDegerleri adDegerleri(const QString &ad) {
     AdDegerleri d;
+    d.uzunluk = ad.size();
     d.degerler.resize(size_t(ad.size()));
     for (qsizetype p = 0; p < ad.size(); ++p) {
         const auto v = konumDegeri(ad, p);
@@ -124,7 +118,9 @@ AdDegerleri adDegerleri(const QString &ad) {
 }
 
 // The comparison on precomputed values; nullopt where it reaches a position that fails.
-std::optional<bool> onceMi(const AdDegerleri &a, qsizetype aUzunluk, const AdDegerleri &b, qsizetype bUzunluk) {
+std::optional<bool> onceMi(const AdDegerleri &a, const AdDegerleri &b) {
+    const qsizetype aUzunluk = a.uzunluk;
+    const qsizetype bUzunluk = b.uzunluk;
     const qsizetype m = std::min(aUzunluk, bUzunluk);
     for (qsizetype p = 0; p < m; ++p) {
         if (p == a.hata || p == b.hata)
@@ -155,52 +151,172 @@ int16_t KarakterSirasi(QChar c) {
     return tablo[c.unicode()];
 }
 
-std::optional<bool> AdOnceMi(const QString &a, const QString &b) {
-    return onceMi(adDegerleri(a), a.size(), adDegerleri(b), b.size());
-}
+std::optional<bool> AdOnceMi(const QString &a, const QString &b) { return onceMi(adDegerleri(a), adDegerleri(b)); }
 
-void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
-    const int n = int(degiskenler.size()) - 1;
-    if (n < 2)
-        return;
-    // Each name's values depend on that name alone, so they are worked out once per sort.
-    std::vector<AdDegerleri> degerler(static_cast<size_t>(n));
+namespace {
+
+// The exchange sort as described, every pair compared as AdOnceMi compares them, with each
+// name's values worked out once per sort. With kisayol, a table whose neighbours are in order
+// is left as it is: without a failing name the comparison is a total preorder, so such a
+// table is sorted and the exchange sort would swap nothing. True when no name fails.
+template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, TakasEt takas, bool kisayol) {
+    std::vector<AdDegerleri> degerler(static_cast<size_t>(std::max(0, n)));
     bool hataVar = false;
     for (int i = 0; i < n; ++i) {
-        degerler[size_t(i)] = adDegerleri(degiskenler[size_t(i)].Ad);
+        degerler[size_t(i)] = adDegerleri(ad(i));
         hataVar = hataVar || degerler[size_t(i)].hata >= 0;
     }
-    const auto once = [&](int i, int j) {
-        return onceMi(degerler[size_t(i)], degiskenler[size_t(i)].Ad.size(), degerler[size_t(j)],
-                      degiskenler[size_t(j)].Ad.size());
-    };
-
-    // Without a failing name the comparison is a total preorder, so a table whose
-    // neighbours are in order is sorted and the exchange sort would swap nothing. From the
-    // second refresh of a run on that is the usual case.
-    if (!hataVar) {
+    if (n < 2)
+        return !hataVar;
+    const auto once = [&](int i, int j) { return onceMi(degerler[size_t(i)], degerler[size_t(j)]); };
+    if (kisayol && !hataVar) {
         bool sirali = true;
         for (int i = 0; i + 1 < n && sirali; ++i)
             sirali = *once(i, i + 1);
         if (sirali)
-            return;
+            return true;
     }
-
     for (int i = 0; i <= n - 2; ++i) {
         for (int j = i + 1; j <= n - 1; ++j) {
             const auto sonuc = once(i, j);
             if (!sonuc)
-                return;
+                return false;
             if (!*sonuc) {
-                std::swap(degiskenler[size_t(i)], degiskenler[size_t(j)]);
+                takas(i, j);
                 std::swap(degerler[size_t(i)], degerler[size_t(j)]);
             }
         }
     }
+    return !hataVar;
+}
+
+// a sorts strictly before b (no name of the two fails).
+bool kesinOnce(const AdDegerleri &a, const AdDegerleri &b) { return !*onceMi(b, a); }
+
+// Above this many rows added since the last sort, the order is worked out by sorting when
+// no two names compare equal: the exchange sort can only end in that one order then.
+constexpr int kCokYeniSatir = 32;
+
+// Rows [0, k) were found in order and none of the table's names fails; the rows from k on
+// were added since. Does exactly what the exchange sort does to such a table, without the
+// passes that would compare and swap nothing. A pass i compares row i with every later row
+// and swaps whenever the later one sorts strictly before; the rows between i and k still
+// hold their sorted names then, so only the added rows can be swapped in. A pass before the
+// first row that some added row sorts strictly before swaps nothing at all.
+void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDegerleri> eklenen) {
+    const auto satirDegeri = [&tablo](int i) { return adDegerleri(tablo[size_t(i)].Ad); };
+    size_t enKucuk = 0;
+    for (size_t e = 1; e < eklenen.size(); ++e)
+        if (kesinOnce(eklenen[e], eklenen[enKucuk]))
+            enKucuk = e;
+    int bas = 0;
+    int son = k;
+    while (bas < son) {
+        const int orta = bas + (son - bas) / 2;
+        if (kesinOnce(eklenen[enKucuk], satirDegeri(orta)))
+            son = orta;
+        else
+            bas = orta + 1;
+    }
+    const int ilkGecis = bas;
+
+    // The values of rows ilkGecis .. n - 1, kept in step with the swaps.
+    std::vector<AdDegerleri> degerler(static_cast<size_t>(n - ilkGecis));
+    for (int i = ilkGecis; i < k; ++i)
+        degerler[size_t(i - ilkGecis)] = satirDegeri(i);
+    std::move(eklenen.begin(), eklenen.end(), degerler.begin() + (k - ilkGecis));
+    const auto deger = [&](int i) -> AdDegerleri & { return degerler[size_t(i - ilkGecis)]; };
+    for (int i = ilkGecis; i <= n - 2; ++i)
+        for (int j = std::max(i + 1, k); j <= n - 1; ++j)
+            if (kesinOnce(deger(j), deger(i))) {
+                tablo.Takas(i, j);
+                std::swap(deger(i), deger(j));
+            }
+}
+
+// With no two names equal in the comparison, the one order the exchange sort can end in:
+// computed by sorting and put in place by swaps. False (nothing changed) when two are equal.
+bool esitsizseSirala(DegiskenTablosu &tablo, int n) {
+    std::vector<AdDegerleri> degerler(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        degerler[size_t(i)] = adDegerleri(tablo[size_t(i)].Ad);
+    std::vector<int> sira(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        sira[size_t(i)] = i;
+    std::stable_sort(sira.begin(), sira.end(),
+                     [&](int a, int b) { return kesinOnce(degerler[size_t(a)], degerler[size_t(b)]); });
+    for (int p = 0; p + 1 < n; ++p)
+        if (!kesinOnce(degerler[size_t(sira[size_t(p)])], degerler[size_t(sira[size_t(p + 1)])]))
+            return false;
+    // Row sira[p] goes to place p; nerede follows where each original row stands now.
+    std::vector<int> nerede(static_cast<size_t>(n));
+    std::vector<int> kimde(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        nerede[size_t(i)] = kimde[size_t(i)] = i;
+    for (int p = 0; p < n; ++p) {
+        const int q = nerede[size_t(sira[size_t(p)])];
+        if (q == p)
+            continue;
+        tablo.Takas(p, q);
+        const int simdiP = kimde[size_t(p)];
+        kimde[size_t(p)] = sira[size_t(p)];
+        kimde[size_t(q)] = simdiP;
+        nerede[size_t(sira[size_t(p)])] = p;
+        nerede[size_t(simdiP)] = q;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
+    const int n = int(degiskenler.size()) - 1;
+    const auto ad = [&](int i) -> const QString & { return degiskenler[size_t(i)].Ad; };
+    const auto takas = [&](int i, int j) { std::swap(degiskenler[size_t(i)], degiskenler[size_t(j)]); };
+    onHesapliSirala(n, ad, takas, HizliYollarAcik());
+}
+
+void DegiskenleriSirala(DegiskenTablosu &tablo) {
+    const int n = int(tablo.size()) - 1;
+    const auto ad = [&](int i) -> const QString & { return tablo[size_t(i)].Ad; };
+    const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
+    if (!HizliYollarAcik()) {
+        onHesapliSirala(n, ad, takas, false);
+        return;
+    }
+    if (n < 1)
+        return;
+    // Indices in names are read in the default locale, so an order found among names with an
+    // index holds for its decimal separator only.
+    int k = int(std::min<qsizetype>(tablo.SiraliSatirlar(), n));
+    if (k == n && tablo.SiraAyraci().isEmpty())
+        return;  // nothing added since the rows were found in order
+    const QString ayrac = OndalikAyraci(QLocale());
+    if (!tablo.SiraAyraci().isEmpty() && tablo.SiraAyraci() != ayrac)
+        k = 0;
+    if (k == n)
+        return;
+
+    bool indeksVar = k > 0 && !tablo.SiraAyraci().isEmpty();
+    std::vector<AdDegerleri> eklenen(static_cast<size_t>(n - k));
+    for (int i = k; i < n; ++i) {
+        eklenen[size_t(i - k)] = adDegerleri(tablo[size_t(i)].Ad);
+        if (eklenen[size_t(i - k)].hata >= 0) {
+            // A failing name ends the sort somewhere; the next one starts over.
+            onHesapliSirala(n, ad, takas, true);
+            tablo.SiraliOlarakBildir(0, QString());
+            return;
+        }
+        indeksVar = indeksVar || tablo[size_t(i)].Ad.contains(u'(');
+    }
+    if (n - k <= kCokYeniSatir || !esitsizseSirala(tablo, n))
+        eklenenleriYerlestir(tablo, n, k, std::move(eklenen));
+    tablo.SiraliOlarakBildir(n, indeksVar ? ayrac : QString());
 }
 
 std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel) {
-    if (!deger.contains(u','))
+    // Values are short: a plain scan beats the library's search here.
+    if (std::find(deger.cbegin(), deger.cend(), u',') == deger.cend())
         return deger;
     const auto sayi = MetniSayiyaCevir(deger, yerel);
     if (!sayi)
@@ -224,16 +340,61 @@ std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel) 
     return metin;
 }
 
-void IzlemeIzgarasi::BoyutAyarla(int satir) { hucreler_.resize(size_t(std::max(0, satir))); }
+void IzlemeIzgarasi::boyutuDegistir(int satir) { hucreler_.resize(size_t(std::max(0, satir))); }
+
+void IzlemeIzgarasi::BoyutAyarla(int satir) {
+    boyutuDegistir(satir);
+    kaynak_ = nullptr;
+    hepsiYazildi_ = true;
+    yazilanlar_.clear();
+}
+
+bool IzlemeIzgarasi::YazilanSatirlariAl(std::vector<int> &satirlar) {
+    const bool tek = !hepsiYazildi_;
+    satirlar.swap(yazilanlar_);
+    yazilanlar_.clear();
+    hepsiYazildi_ = false;
+    return tek;
+}
+
+void IzlemeIzgarasi::satiriYaz(int satir, const DegiskenSatiri &degisken, const QLocale &yerel) {
+    if (!hepsiYazildi_) {
+        if (yazilanlar_.size() < hucreler_.size())
+            yazilanlar_.push_back(satir);
+        else
+            hepsiYazildi_ = true;
+    }
+    std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
+    if (hucre[0].constData() != degisken.Ad.constData() || hucre[0].size() != degisken.Ad.size())
+        hucre[0] = degisken.Ad;
+    if (auto gorunen = GorunenDeger(degisken.Deger, yerel))
+        hucre[1] = std::move(*gorunen);
+}
 
 void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel) {
     const int n = int(degiskenler.size()) - 1;
     BoyutAyarla(n);
-    for (int r = 0; r < n; ++r) {
-        hucreler_[size_t(r)][0] = degiskenler[size_t(r)].Ad;
-        if (auto gorunen = GorunenDeger(degiskenler[size_t(r)].Deger, yerel))
-            hucreler_[size_t(r)][1] = std::move(*gorunen);
+    for (int r = 0; r < n; ++r)
+        satiriYaz(r, degiskenler[size_t(r)], yerel);
+}
+
+void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) {
+    // A row nothing wrote to since it was filled would be filled with the same cells again.
+    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && kaynakYereli_ == yerel &&
+        tablo.DegisenSatirlar(kaynakSirasi_, degisenler_)) {
+        const int n = int(tablo.size()) - 1;
+        boyutuDegistir(n);
+        for (const qsizetype r : degisenler_)
+            if (r < n)
+                satiriYaz(int(r), tablo[size_t(r)], yerel);
+    } else {
+        Doldur(tablo.Satirlar(), yerel);
     }
+    kaynak_ = &tablo;
+    kaynakNesli_ = tablo.Nesil();
+    kaynakSirasi_ = tablo.DegisiklikSayisi();
+    if (!(kaynakYereli_ == yerel))
+        kaynakYereli_ = yerel;
 }
 
 }  // namespace orvanta

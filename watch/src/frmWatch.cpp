@@ -78,16 +78,27 @@ void frmWatch::izgarayaAktar() {
     const int n = icerik_.SatirSayisi();
     izgara_->setColumnCount(2);
     izgara_->setRowCount(n);
-    for (int r = 0; r < n; ++r) {
+    const bool tumu = !icerik_.YazilanSatirlariAl(yazilanlar_);
+    const auto aktar = [this](int r) {
         hucreYaz(r, 0, icerik_.Hucre(r, 0));
         hucreYaz(r, 1, icerik_.Hucre(r, 1));
+    };
+    if (tumu) {
+        for (int r = 0; r < n; ++r)
+            aktar(r);
+    } else {
+        for (const int r : yazilanlar_)
+            if (r < n)
+                aktar(r);
     }
     if (n > 0)
         izgara_->setCurrentCell(n - 1, 1, QItemSelectionModel::NoUpdate);
 }
 
 void frmWatch::IzlemeDoldur(bool gosterilsin) {
-    if (degiskenler_)
+    if (tablo_)
+        icerik_.Doldur(*tablo_);
+    else if (degiskenler_)
         icerik_.Doldur(*degiskenler_);
     else
         icerik_.BoyutAyarla(0);

@@ -6,18 +6,23 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 
 namespace orvanta {
 
+struct IfadeOnbellegi;
+
 // What the language routines share while they run: the variable table they read and write,
-// where their log lines go, the locale of every number they convert, and how many calls of
-// IfadeHesapla are active, over every route into it (groups, operands, index expressions).
+// where their log lines go, the locale of every number they convert, how many calls of
+// IfadeHesapla are active, over every route into it (groups, operands, index expressions),
+// and what the evaluator keeps between calls to go faster (nothing it keeps changes a result).
 struct DilBaglami {
     Durum &durum;
     MesajYazici mesajYaz;
     QLocale yerel = QLocale();
     int etkinCagri = 0;
+    std::shared_ptr<IfadeOnbellegi> onbellek = {};
 };
 
 // Deep nesting fails with the ordinary message instead of exhausting the stack: the call that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DegiskenTablosu.h"
 #include "model/Nesne.h"
 
 #include <QString>
@@ -7,14 +8,6 @@
 #include <vector>
 
 namespace orvanta {
-
-// One row of the variable table: a name and its value, both text.
-struct DegiskenSatiri {
-    QString Ad;
-    QString Deger;
-
-    friend bool operator==(const DegiskenSatiri &, const DegiskenSatiri &) = default;
-};
 
 struct EmfCercevesiT {
     int32_t Sol = 0;
@@ -39,7 +32,7 @@ struct Durum {
     std::vector<int16_t> DonguYigini;
     bool Calisiyor = false;
     QString DosyaAdi;
-    std::vector<DegiskenSatiri> Degiskenler;
+    DegiskenTablosu Degiskenler;
     bool AdimIstegi = false;
     bool SurekliMod = false;
     bool IfadeGoster = false;

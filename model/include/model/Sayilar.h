@@ -2,8 +2,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace orvanta {
 
@@ -21,9 +24,43 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
 
-// Nearest integer, halves to the even neighbour, then the range check.
+// What a value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir reads it
+// again, whatever the locale, without making either text: its 15 significant digits.
+// nullopt when that reading fails (a value that is not finite, or so close to the largest
+// double that its rounded digits lie beyond it). KesirliGidisDonus is the part for values
+// that are not whole numbers below 10^15.
+std::optional<double> KesirliGidisDonus(double deger);
+inline std::optional<double> MetinGidisDonus(double deger) {
+    // A whole number below 10^15, the usual case, is written with all its digits; minus zero
+    // is written as 0.
+    if (std::fabs(deger) < 1e15 && double(static_cast<long long>(deger)) == deger)
+        return deger == 0 ? 0.0 : deger;
+    return KesirliGidisDonus(deger);
+}
+
+// The locale's decimal separator (the reference holds until the next call on this thread).
+const QString &OndalikAyraci(const QLocale &yerel = QLocale());
+
+// The 15 significant digits of a finite value, correctly rounded, and its decimal exponent:
+// the value is (eksi ? -1 : 1) × d.dddddddddddddd × 10^us, the digits d as text.
+struct OnBesBasamak {
+    std::string rakamlar;
+    int us = 0;
+    bool eksi = false;
+};
+OnBesBasamak OnBesBasamagaAyir(double deger);
+
+// Nearest integer, halves to the even neighbour, then the range check of the type.
 double CiftYuvarla(double deger);
-std::optional<int16_t> Tamsayi16(double deger);
-std::optional<int32_t> Tamsayi32(double deger);
+template <typename Tamsayi> std::optional<Tamsayi> TamsayiyaYuvarla(double deger) {
+    if (!std::isfinite(deger))
+        return std::nullopt;
+    const double r = CiftYuvarla(deger);
+    if (r < double(std::numeric_limits<Tamsayi>::min()) || r > double(std::numeric_limits<Tamsayi>::max()))
+        return std::nullopt;
+    return static_cast<Tamsayi>(r);
+}
+inline std::optional<int16_t> Tamsayi16(double deger) { return TamsayiyaYuvarla<int16_t>(deger); }
+inline std::optional<int32_t> Tamsayi32(double deger) { return TamsayiyaYuvarla<int32_t>(deger); }
 
 }  // namespace orvanta

@@ -6,18 +6,25 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <functional>
 
 namespace orvanta {
 
-// Text lines laid out once and kept from one redraw to the next: laying out a line costs
-// far more than drawing it, and the texts of a diagram seldom change. Whoever keeps a
-// canvas keeps one beside it.
+// Text lines laid out once and figures drawn once, kept from one redraw to the next: laying
+// out a line or filling and outlining a figure costs far more than stamping the result, and
+// a diagram repeats the same few. Whoever keeps a canvas keeps one beside it.
 class MetinOnbellegi {
 public:
     const QStaticText &Hazirla(const QString &metin, const QFont &yazitipi, const QString &yazitipiAnahtari);
 
+    // The image a figure was drawn into, by its key; nullptr when there is none. A null image
+    // is kept for a figure that must be drawn directly.
+    const QImage *Damga(const QByteArray &anahtar) const;
+    const QImage *DamgaEkle(const QByteArray &anahtar, QImage damga);
+
 private:
     QCache<QString, QStaticText> hazir_{20000};
+    QCache<QByteArray, QImage> damgalar_{16 * 1024 * 1024};  // by their size in bytes
 };
 
 // A surface that paints into an image, as the canvas and the PNG export do, or onto any
@@ -47,7 +54,8 @@ private:
     bool gorunur(const Kutu &kutu) const;
     void ressamKalemi(const QPen &kalem);
     void cizgi(QPoint a, QPoint b);
-    void kenarlar(std::span<const QPoint> noktalar);
+    // Draws a figure through its stamp; false when it has to be drawn directly.
+    bool damgala(const Kutu &sinir, const QByteArray &anahtar, const std::function<void(QPainter &)> &ciz);
 
     QRect cihaz_;  // the device in its own pixels
     QRect alan_;   // the device in surface coordinates

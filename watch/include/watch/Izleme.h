@@ -21,7 +21,9 @@ int16_t KarakterSirasi(QChar c);
 std::optional<bool> AdOnceMi(const QString &a, const QString &b);
 
 // Exchange sort of the rows before the spare, swapping whole rows. A comparison that fails
-// ends the sort where it stands.
+// ends the sort where it stands. On the variable table of a run, a refresh that finds nothing
+// added since the last one costs nothing, and an added row costs about the rows it passes.
+void DegiskenleriSirala(DegiskenTablosu &tablo);
 void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
 
 // What the grid shows for a value: the text itself, or when it holds a comma the number with
@@ -37,12 +39,30 @@ class IzlemeIzgarasi {
 public:
     void BoyutAyarla(int satir);
     void Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel = QLocale());
+    // The same from the variable table; when it is the table filled from last time, only the
+    // rows it changed since are written again, which gives the same cells.
+    void Doldur(const DegiskenTablosu &tablo, const QLocale &yerel = QLocale());
 
     int SatirSayisi() const { return int(hucreler_.size()); }
     const QString &Hucre(int satir, int sutun) const { return hucreler_[size_t(satir)][size_t(sutun)]; }
 
+    // The rows written since the last call, for a view that copies the cells; false when
+    // every row may have changed.
+    bool YazilanSatirlariAl(std::vector<int> &satirlar);
+
 private:
+    void satiriYaz(int satir, const DegiskenSatiri &degisken, const QLocale &yerel);
+    void boyutuDegistir(int satir);
+
     std::vector<std::array<QString, 2>> hucreler_;
+    // Which table the cells were last filled from, how far into its changes, in which locale.
+    const DegiskenTablosu *kaynak_ = nullptr;
+    uint64_t kaynakNesli_ = 0;
+    uint64_t kaynakSirasi_ = 0;
+    QLocale kaynakYereli_;
+    std::vector<qsizetype> degisenler_;
+    std::vector<int> yazilanlar_;
+    bool hepsiYazildi_ = true;
 };
 
 }  // namespace orvanta

@@ -26,8 +26,16 @@ public:
 
     QTableWidget *Izgara() const { return izgara_; }
 
-    // The table the grid shows; the window reads it on every fill and resize.
-    void TabloyuBagla(const std::vector<DegiskenSatiri> *degiskenler) { degiskenler_ = degiskenler; }
+    // The table the grid shows; the window reads it on every fill and resize. Bound to the
+    // variable table itself, a fill writes only the rows that changed.
+    void TabloyuBagla(const DegiskenTablosu *tablo) {
+        tablo_ = tablo;
+        degiskenler_ = tablo ? &tablo->Satirlar() : nullptr;
+    }
+    void TabloyuBagla(const std::vector<DegiskenSatiri> *degiskenler) {
+        tablo_ = nullptr;
+        degiskenler_ = degiskenler;
+    }
 
     // Rewrites the grid from the table: one row per variable, name and displayed value.
     // With gosterilsin false only the content is brought up to date; the widget follows at
@@ -59,8 +67,10 @@ private:
 
     QTableWidget *izgara_;
     TusIletici *tusIletici_;
+    const DegiskenTablosu *tablo_ = nullptr;
     const std::vector<DegiskenSatiri> *degiskenler_ = nullptr;
     IzlemeIzgarasi icerik_;
+    std::vector<int> yazilanlar_;
 };
 
 }  // namespace orvanta

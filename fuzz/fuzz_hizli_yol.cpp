@@ -1,0 +1,163 @@
+// The fast paths of the core against the plain ones: a diagram and its answers, read from the
+// input, run twice, once as usual and once with every fast path turned off, in a comma and in
+// a point locale. Everything a user could see must come out the same, byte for byte: the
+// output boxes, the log, the watch rows at the end and how the run ended; the watch rows of
+// every refresh on the way must agree in their 64-bit digest.
+//
+// The input is lines. A line starting with "?" is an answer to the next input box. Any other
+// line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
+// output), its next and its branch link as letters ("a" is shape 0, "-" none), then its text,
+// where "|" stands for a line break. Shape 0 is the start.
+#include "interpreter/Calistirma.h"
+#include "model/Diyagram.h"
+#include "model/HizliYollar.h"
+#include "watch/Izleme.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+using namespace orvanta;
+
+// More steps and variables than any seed needs. The plain sort is quadratic, so the budget
+// and the bound on the table keep each input within a fraction of a second; both end the
+// run the same way on both paths.
+constexpr long kAdimButcesi = 500;
+constexpr size_t kEnCokSatir = 200;
+
+// Everything the run shows, written down as it happens.
+class KayitSunucusu final : public CalismaSunucusu {
+public:
+    KayitSunucusu(Durum &durum, std::deque<QString> cevaplar) : durum_(durum), cevaplar_(std::move(cevaplar)) {}
+
+    void MesajYaz(const QString &metin) override { kayit << QStringLiteral("log ") + metin; }
+    void IzlemeGuncelle(int16_t indeks) override {
+        if (indeks > 0)
+            durum_.SeciliNesne = indeks;
+        DegiskenleriSirala(durum_.Degiskenler);
+        izgara.Doldur(durum_.Degiskenler);
+        // Every row of every refresh goes into one digest; the rows at the end are kept whole.
+        izle(QString::number(indeks));
+        for (int r = 0; r < izgara.SatirSayisi(); ++r) {
+            izle(izgara.Hucre(r, 0));
+            izle(izgara.Hucre(r, 1));
+        }
+        kayit << QStringLiteral("watch %1 %2").arg(indeks).arg(ozet, 0, 16);
+    }
+    Girdi GirdiIste(const QString &istem, const QString &) override {
+        kayit << QStringLiteral("ask ") + istem;
+        if (cevaplar_.empty())
+            return {Girdi::Tur::Bitti, {}};
+        Girdi g{Girdi::Tur::Cevap, cevaplar_.front()};
+        cevaplar_.pop_front();
+        return g;
+    }
+    void CiktiGoster(const QString &metin, const QString &) override { kayit << QStringLiteral("out ") + metin; }
+    void AdimDugmesiEtkin(bool) override {}
+    void DugmeleriAyarla(bool) override {}
+    bool AdimaIzinVar() override { return kalanAdim_-- > 0 && durum_.Degiskenler.size() <= kEnCokSatir; }
+
+    QStringList kayit;
+    IzlemeIzgarasi izgara;
+
+private:
+    // FNV-1a over the cells, each closed by a character no cell holds.
+    void izle(const QString &metin) {
+        for (const QChar c : metin)
+            ozet = (ozet ^ c.unicode()) * 0x100000001b3ULL;
+        ozet = (ozet ^ 0xffffU) * 0x100000001b3ULL;
+    }
+    quint64 ozet = 0xcbf29ce484222325ULL;
+    Durum &durum_;
+    std::deque<QString> cevaplar_;
+    long kalanAdim_ = kAdimButcesi;
+};
+
+int16_t bag(QChar c) { return c >= u'a' && c <= u'z' ? int16_t(c.unicode() - u'a') : int16_t(-1); }
+
+struct Girdiler {
+    Nesneler nesneler;
+    std::deque<QString> cevaplar;
+};
+
+Girdiler oku(const QString &metin) {
+    Girdiler g;
+    DiyagramiBosalt(g.nesneler);
+    int16_t y = 10;
+    for (const QString &satir : metin.split(u'\n')) {
+        if (satir.startsWith(u'?')) {
+            g.cevaplar.push_back(satir.mid(1));
+            continue;
+        }
+        if (satir.size() < 3 || satir[0] < u'1' || satir[0] > u'6' || SekilSayisi(g.nesneler) >= 26)
+            continue;
+        Nesne n;
+        n.Tip = satir[0].unicode() - u'0';
+        n.Sonraki = bag(satir[1]);
+        n.Dal = bag(satir[2]);
+        n.Icerik = satir.mid(3).replace(u'|', QStringLiteral("\r\n"));
+        n.X = 10;
+        n.Y = y;
+        y = int16_t(y + 30);
+        SekilEkle(g.nesneler, n);
+    }
+    return g;
+}
+
+QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
+    HizliYollariAc(hizli);
+    QLocale::setDefault(yerel);  // the watch reads indices and shows values in it
+    Durum d;
+    d.Olcek = 1;
+    d.SeciliNesne = -1;
+    d.SurekliMod = true;
+    d.Nesneler = g.nesneler;
+    DegiskenleriSifirla(d);
+    KayitSunucusu sunucu(d, g.cevaplar);
+    Calistirici c(d, sunucu, yerel);
+    const AkisSonucu sonuc = AkisiCalistir(c);
+    sunucu.kayit << QStringLiteral("end %1 %2 %3 selected %4 loops %5")
+                        .arg(int(sonuc.bitis))
+                        .arg(sonuc.kod)
+                        .arg(sonuc.nesne)
+                        .arg(d.SeciliNesne)
+                        .arg(d.DonguYigini.size());
+    for (const DegiskenSatiri &s : d.Degiskenler)
+        sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
+    for (int r = 0; r < sunucu.izgara.SatirSayisi(); ++r)
+        sunucu.kayit << QStringLiteral("cell ") + sunucu.izgara.Hucre(r, 0) + u'=' + sunucu.izgara.Hucre(r, 1);
+    HizliYollariAc(true);
+    return sunucu.kayit;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const Girdiler g = oku(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QLocale varsayilan;
+    for (const QLocale &yerel :
+         {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const QStringList hizli = calistir(g, yerel, true);
+        const QStringList duz = calistir(g, yerel, false);
+        if (hizli != duz) {
+            for (qsizetype i = 0; i < std::max(hizli.size(), duz.size()); ++i) {
+                const QString a = i < hizli.size() ? hizli[i] : QString();
+                const QString b = i < duz.size() ? duz[i] : QString();
+                if (a != b) {
+                    std::fprintf(stderr, "fast:  %s\nplain: %s\n", qPrintable(a), qPrintable(b));
+                    break;
+                }
+            }
+            std::abort();
+        }
+    }
+    QLocale::setDefault(varsayilan);
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "model/DegiskenTablosu.h"
+#include "model/HizliYollar.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace orvanta {
+namespace {
+
+qsizetype duzBul(const DegiskenTablosu &t, const QString &ad) {
+    for (qsizetype i = 0; i + 1 < qsizetype(t.size()); ++i)
+        if (t[size_t(i)].Ad == ad)
+            return i;
+    return -1;
+}
+
+// The index beside the rows finds what a scan of the rows finds, through additions, writes
+// and swaps, with the fast paths on and off.
+TEST(DegiskenTablosu, DizinSatirlarlaAyniKalir) {
+    std::mt19937 uretec(221226);
+    DegiskenTablosu t;
+    QStringList adlar;
+    for (int adim = 0; adim < 2000; ++adim) {
+        const int secim = int(uretec() % 4);
+        const qsizetype n = qsizetype(t.size()) - 1;
+        if (secim == 0 || n < 2) {
+            const QString ad = QStringLiteral("v%1").arg(adim);
+            t.Ekle(ad, QString::number(adim));
+            adlar << ad;
+        } else if (secim == 1) {
+            t.DegerYaz(qsizetype(uretec() % n), QStringLiteral("yeni"));
+        } else {
+            t.Takas(qsizetype(uretec() % n), qsizetype(uretec() % n));
+        }
+        const QString aranan = uretec() % 5 == 0 ? QStringLiteral("yok") : adlar[qsizetype(uretec() % adlar.size())];
+        ASSERT_EQ(t.Bul(aranan), duzBul(t, aranan)) << adim;
+        HizliYollariAc(false);
+        ASSERT_EQ(t.Bul(aranan), duzBul(t, aranan)) << adim;
+        HizliYollariAc(true);
+    }
+    EXPECT_EQ(t.back(), DegiskenSatiri{});
+}
+
+TEST(DegiskenTablosu, TekrarlananAdIlkSatirdaBulunur) {
+    DegiskenTablosu t{{QStringLiteral("x"), QStringLiteral("1")}, {QStringLiteral("x"), QStringLiteral("2")}, {}};
+    EXPECT_EQ(t.Bul(QStringLiteral("x")), 0);
+    t.Ekle(QStringLiteral("y"), QStringLiteral("3"));
+    t.Takas(0, 2);
+    EXPECT_EQ(t.Bul(QStringLiteral("x")), 1);
+    EXPECT_EQ(t.Bul(QStringLiteral("y")), 0);
+    EXPECT_EQ(DegiskenTablosu().Bul(QString()), -1);  // no rows at all
+}
+
+// Readers of the changes get every row written since their point, in order; a table replaced
+// as a whole, a copy and a reader left too far behind are told to read everything again.
+TEST(DegiskenTablosu, DegisiklikGunlugu) {
+    DegiskenTablosu t;
+    t.Sifirla();
+    const uint64_t nesil = t.Nesil();
+    t.Ekle(QStringLiteral("a"), QStringLiteral("1"));
+    t.Ekle(QStringLiteral("b"), QStringLiteral("2"));
+    const uint64_t sira = t.DegisiklikSayisi();
+    t.DegerYaz(1, QStringLiteral("5"));
+    t.Takas(0, 1);
+    std::vector<qsizetype> satirlar;
+    ASSERT_TRUE(t.DegisenSatirlar(sira, satirlar));
+    EXPECT_EQ(satirlar, (std::vector<qsizetype>{1, 0, 1}));
+    ASSERT_TRUE(t.DegisenSatirlar(0, satirlar));
+    EXPECT_EQ(satirlar, (std::vector<qsizetype>{0, 1, 1, 0, 1}));
+    EXPECT_EQ(t.Nesil(), nesil);
+
+    const DegiskenTablosu kopya = t;
+    EXPECT_NE(kopya.Nesil(), t.Nesil());
+    EXPECT_EQ(kopya, t);
+    t.Sifirla();
+    EXPECT_NE(t.Nesil(), nesil);
+
+    for (int i = 0; i < 1000; ++i)
+        t.DegerYaz(0, QString::number(i));
+    EXPECT_FALSE(t.DegisenSatirlar(0, satirlar));
+    EXPECT_TRUE(t.DegisenSatirlar(t.DegisiklikSayisi(), satirlar));
+    EXPECT_TRUE(satirlar.empty());
+}
+
+// What the sort found in order stands through additions and writes; a swap below it cuts it
+// back, and a table replaced as a whole knows nothing.
+TEST(DegiskenTablosu, SiraliSatirlar) {
+    DegiskenTablosu t{{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}, {QStringLiteral("c"), {}}, {}};
+    t.SiraliOlarakBildir(3, QStringLiteral(","));
+    EXPECT_EQ(t.SiraliSatirlar(), 3);
+    EXPECT_EQ(t.SiraAyraci(), QStringLiteral(","));
+    t.Ekle(QStringLiteral("d"), {});
+    t.DegerYaz(0, QStringLiteral("1"));
+    EXPECT_EQ(t.SiraliSatirlar(), 3);
+    t.Takas(1, 3);
+    EXPECT_EQ(t.SiraliSatirlar(), 1);
+    t.Ata({{}});
+    EXPECT_EQ(t.SiraliSatirlar(), 0);
+    EXPECT_EQ(t.SiraAyraci(), QString());
+}
+
+}  // namespace
+}  // namespace orvanta
