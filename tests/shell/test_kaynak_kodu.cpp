@@ -1,3 +1,4 @@
+#include "AnaPencereOrtami.h"
 #include "BetikliDiyaloglar.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
@@ -21,54 +22,49 @@ class KaynakKoduTesti : public QObject {
 
 private slots:
     void init() {
-        durum = std::make_unique<Durum>();
-        diyaloglar = std::make_unique<BetikliDiyaloglar>();
-        pencere = std::make_unique<frmMain>(*durum, *diyaloglar);
-        pencere->Form_Load();
-        pencere->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
-        kutu = pencere->findChild<QPlainTextEdit *>(QStringLiteral("txtSourceCode"));
+        o = std::make_unique<Ortam>();
+        kutu = o->pencere.findChild<QPlainTextEdit *>(QStringLiteral("txtSourceCode"));
         QVERIFY(kutu);
     }
-    void cleanup() { pencere.reset(); }
+    void cleanup() { o.reset(); }
 
     void gosterVeGizle() {
         QVERIFY(!kutu->isVisible());
         tikla17();
         QVERIFY(kutu->isVisible());
-        QVERIFY(pencere->DebugToolDugmesi(17)->isChecked());
+        QVERIFY(o->pencere.DebugToolDugmesi(17)->isChecked());
         QVERIFY(kutu->isReadOnly());
         QVERIFY(QFontInfo(kutu->font()).fixedPitch());
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("başlangıç nesnesi yok")));
         // A run sets the buttons back from the box, not from the last click.
-        pencere->DugmeleriAyarla(true);
-        QVERIFY(pencere->DebugToolDugmesi(17)->isChecked());
+        o->pencere.DugmeleriAyarla(true);
+        QVERIFY(o->pencere.DebugToolDugmesi(17)->isChecked());
         tikla17();
         QVERIFY(!kutu->isVisible());
-        QVERIFY(!pencere->DebugToolDugmesi(17)->isChecked());
-        pencere->DugmeleriAyarla(true);
-        QVERIFY(!pencere->DebugToolDugmesi(17)->isChecked());
+        QVERIFY(!o->pencere.DebugToolDugmesi(17)->isChecked());
+        o->pencere.DugmeleriAyarla(true);
+        QVERIFY(!o->pencere.DebugToolDugmesi(17)->isChecked());
     }
 
     void duzenlemeAcmaVeTemizlemeyiIzler() {
         tikla17();
         // Opening a diagram.
-        diyaloglar->Ekle(QStringLiteral(ORVANTA_ORNEKLER "/01_toplam.zev"));
-        pencere->DebugTool_ButtonClick(1);
+        o->diyaloglar.Ekle(QStringLiteral(ORVANTA_ORNEKLER "/01_toplam.zev"));
+        o->pencere.DebugTool_ButtonClick(1);
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("toplam = ov_deger(4, ov_y15(toplam + i));")));
         // Clearing it.
-        diyaloglar->Ekle(QStringLiteral("Evet"));
-        pencere->DebugTool_ButtonClick(4);
+        o->diyaloglar.Ekle(QStringLiteral("Evet"));
+        o->pencere.DebugTool_ButtonClick(4);
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("başlangıç nesnesi yok")));
         // Placing the first shape with the mouse: a start terminal, not yet linked.
-        pencere->Toolbar1_ButtonClick(2);
-        QTest::mouseClick(pencere->Ekran(), Qt::LeftButton, {}, QPoint(200, 200));
-        QCOMPARE(SekilSayisi(durum->Nesneler), 1);
+        o->pencere.Toolbar1_ButtonClick(2);
+        QTest::mouseClick(o->pencere.Ekran(), Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(SekilSayisi(o->durum.Nesneler), 1);
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("bağlantı yok: program burada biter")));
         // Hidden, the box is left alone; shown again, it catches up.
         tikla17();
-        diyaloglar->Ekle(QStringLiteral("Evet"));
-        pencere->DebugTool_ButtonClick(4);
+        o->diyaloglar.Ekle(QStringLiteral("Evet"));
+        o->pencere.DebugTool_ButtonClick(4);
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("bağlantı yok")));
         tikla17();
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("başlangıç nesnesi yok")));
@@ -86,16 +82,14 @@ private slots:
 
 private:
     void tikla17() {
-        QToolBar *cubuk = pencere->findChild<QToolBar *>(QStringLiteral("DebugTool"));
+        QToolBar *cubuk = o->pencere.findChild<QToolBar *>(QStringLiteral("DebugTool"));
         QVERIFY(cubuk);
-        QWidget *dugme = cubuk->widgetForAction(pencere->DebugToolDugmesi(17));
+        QWidget *dugme = cubuk->widgetForAction(o->pencere.DebugToolDugmesi(17));
         QVERIFY(dugme);
         QTest::mouseClick(dugme, Qt::LeftButton);
     }
 
-    std::unique_ptr<Durum> durum;
-    std::unique_ptr<BetikliDiyaloglar> diyaloglar;
-    std::unique_ptr<frmMain> pencere;
+    std::unique_ptr<Ortam> o;
     QPlainTextEdit *kutu = nullptr;
 };
 
