@@ -390,7 +390,8 @@ void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, cons
 
 void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) {
     // A row nothing wrote to since it was filled would be filled with the same cells again.
-    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && kaynakYereli_ == yerel &&
+    const bool ayniYerel = kaynakYereli_ == yerel;
+    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && ayniYerel &&
         tablo.DegisenSatirlar(kaynakSirasi_, degisenler_)) {
         const int n = int(tablo.size()) - 1;
         boyutuDegistir(n);
@@ -403,7 +404,7 @@ void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) 
     kaynak_ = &tablo;
     kaynakNesli_ = tablo.Nesil();
     kaynakSirasi_ = tablo.DegisiklikSayisi();
-    if (!(kaynakYereli_ == yerel))
+    if (!ayniYerel)
         kaynakYereli_ = yerel;
 }
 
