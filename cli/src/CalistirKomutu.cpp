@@ -3,10 +3,12 @@
 
 #include "interpreter/Calistirma.h"
 #include "model/Durum.h"
+#include "model/HizliYollar.h"
 #include "watch/Izleme.h"
 
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 
 #include <memory>
 
@@ -83,7 +85,10 @@ public:
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         DegiskenleriSirala(durum_.Degiskenler);
-        izgara_.Doldur(durum_.Degiskenler);
+        if (HizliYollarAcik())
+            izgara_.Doldur(durum_.Degiskenler, yerel_);
+        else
+            izgara_.Doldur(durum_.Degiskenler);
         if (iz_)
             iz_->Degisiklikler(adim_, izgara_);
         if (yeniAdim_) {
@@ -145,6 +150,9 @@ private:
     const KomutBaglami &b_;
     long long kalanAdim_;
     IzTablosu *iz_;
+    // Nothing changes the default locale while a run goes on, so the one it started with is
+    // the one every refresh would make anew.
+    const QLocale yerel_;
     IzlemeIzgarasi izgara_;
     long long adim_ = 0;
     bool yeniAdim_ = false;

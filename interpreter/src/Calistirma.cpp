@@ -70,21 +70,25 @@ struct DonguDegiskeni {
     }
 };
 
-std::optional<double> degiskenSayisi(Calistirici &c, DonguDegiskeni &d) {
+// The loop variable as a number into sayi; false when it cannot be read as one.
+bool degiskenSayisi(Calistirici &c, DonguDegiskeni &d, double &sayi) {
     if (d.basit && HizliYollarAcik())
-        return AnahtarSayisi(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu);
+        return AnahtarSayisiAl(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, sayi);
     const OkunanDeger okunan = DegiskenOku(c.dil, d.ad);
     if (!okunan.basarili)
-        return std::nullopt;
-    return MetniSayiyaCevir(okunan.deger, c.dil.yerel);
+        return false;
+    const std::optional<double> deger = MetniSayiyaCevir(okunan.deger, c.dil.yerel);
+    if (!deger)
+        return false;
+    sayi = *deger;
+    return true;
 }
 
 // Stores a number as its text, keeping the number beside it for the next read.
 bool sayiYaz(Calistirici &c, DonguDegiskeni &d, double sayi) {
-    const QString metin = SayiyiMetneCevir(sayi, c.dil.yerel);
     if (d.basit && HizliYollarAcik())
-        return AnahtaraYaz(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, metin, sayi);
-    return DegiskenYaz(c.dil, d.ad, metin);
+        return AnahtaraSayiYaz(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, sayi);
+    return DegiskenYaz(c.dil, d.ad, SayiyiMetneCevir(sayi, c.dil.yerel));
 }
 
 }  // namespace
@@ -166,6 +170,11 @@ int16_t IslemCalistir(Calistirici &c, const QString &metin) {
             std::optional<double> sayi;
             IfadeSonucu sonuc;
             if (const std::optional<PlanSonucu> hizli = PlanHesapla(c.dil, o, satir.plan)) {
+                if (!hizli->bos && satir.basitAd) {
+                    if (!AnahtaraSayiYaz(c.dil, o, satir.anahtar, satir.ipucu, hizli->deger))
+                        return kSonucDogruYaDaHata;
+                    continue;
+                }
                 if (!hizli->bos) {
                     sayi = hizli->deger;
                     sonuc = {SayiyiMetneCevir(hizli->deger, c.dil.yerel), IfadeDurumu::Deger};
@@ -307,10 +316,10 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
         int16_t gecerli = dal(d, indeks);
         if (gecerli == -1)
             return bitir();
-        const auto v = degiskenSayisi(c, ad);
-        if (!v)
+        double v = 0;
+        if (!degiskenSayisi(c, ad, v))
             return hata();
-        if (disarida(*v))
+        if (disarida(v))
             return bitir();
 
         for (;;) {
@@ -337,12 +346,12 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
         }
 
         c.sunucu.IzlemeGuncelle(indeks);
-        const auto simdiki = degiskenSayisi(c, ad);
-        if (!simdiki)
+        double simdiki = 0;
+        if (!degiskenSayisi(c, ad, simdiki))
             return hata();
-        if (disarida(*simdiki + *adim))
+        if (disarida(simdiki + *adim))
             return bitir();
-        if (!sayiYaz(c, ad, *simdiki + *adim))
+        if (!sayiYaz(c, ad, simdiki + *adim))
             return hata();
     }
 }

@@ -4,6 +4,8 @@
 #include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
+#include <cmath>
+
 namespace orvanta {
 namespace {
 
@@ -72,6 +74,16 @@ bool AnahtaraYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, 
     return true;
 }
 
+bool AnahtaraSayiYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double sayi) {
+    DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    if (!o.ayrac.isNull() && std::isfinite(sayi))
+        if (const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu); satir >= 0) {
+            tablo.SayiYaz(satir, sayi, o.ayrac, baglam.yerel);
+            return true;
+        }
+    return AnahtaraYaz(baglam, o, anahtar, ipucu, SayiyiMetneCevir(sayi, baglam.yerel), sayi);
+}
+
 bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger, std::optional<double> sayi) {
     const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
     if (anahtar.durum == AdDurumu::Basarisiz)
@@ -85,15 +97,17 @@ bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
     return DegiskenYaz(baglam, ad, deger, std::nullopt);
 }
 
-std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu) {
+bool AnahtarSayisiAl(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double &sayi) {
     const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
     const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu);
-    if (satir < 0)
+    return satir >= 0 && SatirSayisiAl(tablo, satir, o, sayi);
+}
+
+std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu) {
+    double sayi = 0;
+    if (!AnahtarSayisiAl(baglam, o, anahtar, ipucu, sayi))
         return std::nullopt;
-    if (HizliYollarAcik())
-        if (const std::optional<double> yazilan = tablo.YazildigiSayi(satir, o.ayrac))
-            return MetinGidisDonus(*yazilan);
-    return MetniSayiyaCevir(tablo[size_t(satir)].Deger, baglam.yerel);
+    return sayi;
 }
 
 std::optional<double> DegiskenSayisi(DilBaglami &baglam, const QString &ad) {

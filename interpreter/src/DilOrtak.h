@@ -1,7 +1,9 @@
 #pragma once
 
 #include "interpreter/Ifade.h"
+#include "model/HizliYollar.h"
 #include "model/Metin.h"
+#include "model/Sayilar.h"
 
 #include <QHash>
 #include <QString>
@@ -106,9 +108,28 @@ inline qsizetype IpucuylaBul(const DegiskenTablosu &tablo, QString &anahtar, qsi
     return satir;
 }
 
+// A row's value as a number: the number it was written from, read back as its text would be
+// (only with the fast paths on); otherwise its text read. False when it is no number.
+inline bool SatirSayisiAl(const DegiskenTablosu &tablo, qsizetype satir, const IfadeOnbellegi &o, double &sayi) {
+    if (HizliYollarAcik())
+        if (double yazilan = 0; tablo.YazildigiSayiAl(satir, o.ayrac, yazilan))
+            return GidisDonusAl(yazilan, sayi);
+    const std::optional<double> okunan = MetniSayiyaCevir(tablo[size_t(satir)].Deger, o.yerel);
+    if (!okunan)
+        return false;
+    sayi = *okunan;
+    return true;
+}
+
 // DegiskenYaz and DegiskenSayisi for a key already made; the hint follows the key's row.
 [[nodiscard]] bool AnahtaraYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu,
                                const QString &deger, std::optional<double> sayi);
 std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu);
+// The same into sayi, false where it fails (see GidisDonusAl for why).
+bool AnahtarSayisiAl(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double &sayi);
+// AnahtaraYaz of a number's text (SayiyiMetneCevir in the context's locale); an existing row
+// takes the text into its own buffer, so a value written every round allocates nothing.
+[[nodiscard]] bool AnahtaraSayiYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu,
+                                   double sayi);
 
 }  // namespace orvanta

@@ -284,13 +284,7 @@ int32_t planKur(IfadePlani &plan, QStringView metin, const QLocale &yerel, int d
 }
 
 // What a number written as text reads back as; false where the reading fails.
-inline bool geriOkunan(double deger, double &sonuc) {
-    const std::optional<double> okunan = MetinGidisDonus(deger);
-    if (!okunan)
-        return false;
-    sonuc = *okunan;
-    return true;
-}
+inline bool geriOkunan(double deger, double &sonuc) { return GidisDonusAl(deger, sonuc); }
 
 // The number the call of Hesapla for the node would write as its value; false wherever that
 // call, or one inside it, would fail.
@@ -301,16 +295,7 @@ bool dugumDegeri(const DegiskenTablosu &tablo, const IfadeOnbellegi &o, const Pl
     case PlanDugumu::Tur::Sabit: sonuc = d.sabit; return true;
     case PlanDugumu::Tur::Degisken: {
         const qsizetype satir = IpucuylaBul(tablo, d.anahtar, d.ipucu);
-        if (satir < 0)
-            return false;
-        // The value reads as the number it was written from, read back; or as its text.
-        if (const std::optional<double> yazilan = tablo.YazildigiSayi(satir, o.ayrac))
-            return geriOkunan(*yazilan, sonuc);
-        const std::optional<double> sayi = MetniSayiyaCevir(tablo[size_t(satir)].Deger, o.yerel);
-        if (!sayi)
-            return false;
-        sonuc = *sayi;
-        return true;
+        return satir >= 0 && SatirSayisiAl(tablo, satir, o, sonuc);
     }
     case PlanDugumu::Tur::Islem: {
         // Each operand reaches the operator as its value text read back.

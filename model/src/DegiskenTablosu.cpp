@@ -1,6 +1,7 @@
 #include "model/DegiskenTablosu.h"
 
 #include "model/HizliYollar.h"
+#include "model/Sayilar.h"
 
 #include <algorithm>
 #include <atomic>
@@ -135,6 +136,12 @@ void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger) {
 
 void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger, double sayi, QChar ayrac) {
     satirlar_[size_t(satir)].Deger = deger;
+    sayilar_[size_t(satir)] = {sayi, ayrac};
+    degisti(satir);
+}
+
+void DegiskenTablosu::SayiYaz(qsizetype satir, double sayi, QChar ayrac, const QLocale &yerel) {
+    SayiyiMetneYaz(sayi, yerel, satirlar_[size_t(satir)].Deger);
     sayilar_[size_t(satir)] = {sayi, ayrac};
     degisti(satir);
 }

@@ -2,6 +2,7 @@
 
 #include "model/Metin.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -88,7 +89,9 @@ std::string cBicimi(QStringView metin, const QString &ayrac) {
 }
 
 // QString::number's digits, two at a time, without its trip through the locale machinery.
-QString tamsayiMetni(long long sayi) {
+// Written into hedef, whose buffer is reused when no other text shares it: a value written
+// again and again then allocates nothing.
+void tamsayiMetniYaz(long long sayi, QString &hedef) {
     static constexpr char kIkiRakam[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -112,8 +115,17 @@ QString tamsayiMetni(long long sayi) {
     }
     if (sayi < 0)
         *--p = u'-';
-    return QString(reinterpret_cast<const QChar *>(p), qsizetype(son - p));
+    const qsizetype uzunluk = qsizetype(son - p);
+    if (!hedef.isDetached()) {
+        hedef = QString(reinterpret_cast<const QChar *>(p), uzunluk);
+        return;
+    }
+    if (hedef.size() != uzunluk)
+        hedef.resize(uzunluk);
+    std::copy(p, son, reinterpret_cast<char16_t *>(hedef.data()));
 }
+
+QString kesirliMetin(double deger, const QLocale &yerel);
 
 }  // namespace
 
@@ -163,9 +175,25 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     if (deger == 0)
         return QStringLiteral("0");
     // A whole number below 10^15 has at most 15 digits: rounding cannot change it.
-    if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
-        return tamsayiMetni(static_cast<long long>(deger));
+    if (std::fabs(deger) < 1e15 && std::trunc(deger) == deger) {
+        QString metin;
+        tamsayiMetniYaz(static_cast<long long>(deger), metin);
+        return metin;
+    }
+    return kesirliMetin(deger, yerel);
+}
 
+void SayiyiMetneYaz(double deger, const QLocale &yerel, QString &hedef) {
+    if (std::isfinite(deger) && deger != 0 && std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
+        tamsayiMetniYaz(static_cast<long long>(deger), hedef);
+    else
+        hedef = SayiyiMetneCevir(deger, yerel);
+}
+
+namespace {
+
+// SayiyiMetneCevir for a finite value that is not a whole number below 10^15.
+QString kesirliMetin(double deger, const QLocale &yerel) {
     const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
     const bool eksi = basamaklar.eksi;
     const int us = basamaklar.us;
@@ -204,6 +232,8 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
     }
     return metin;
 }
+
+}  // namespace
 
 std::optional<double> KesirliGidisDonus(double deger) {
     // The same 15 digits SayiyiMetneCevir writes, read back by the same strtod.

@@ -1,5 +1,6 @@
 #include "model/DegiskenTablosu.h"
 #include "model/HizliYollar.h"
+#include "model/Sayilar.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,26 @@ TEST(DegiskenTablosu, DizinSatirlarlaAyniKalir) {
         HizliYollariAc(true);
     }
     EXPECT_EQ(t.back(), DegiskenSatiri{});
+}
+
+// A number written into a row: its text, the number beside it, the change logged; a copy of
+// the old value taken before keeps its characters.
+TEST(DegiskenTablosu, SayiYazma) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    DegiskenTablosu t{{QStringLiteral("x"), QStringLiteral("1")}, {}};
+    const uint64_t once = t.DegisiklikSayisi();
+    for (const double sayi : {15.0, 7.0, 123456789.0, 2.5, -4.0}) {
+        const QString eski = t[0].Deger;
+        const QString eskiMetin(eski.constData(), eski.size());
+        t.SayiYaz(0, sayi, u',', tr);
+        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi, tr)) << sayi;
+        EXPECT_EQ(t.YazildigiSayi(0, u','), sayi) << sayi;
+        EXPECT_EQ(eski, eskiMetin) << sayi;
+        t.SayiYaz(0, sayi + 1, u',', tr);  // nothing shares the text now
+        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi + 1, tr)) << sayi;
+    }
+    EXPECT_EQ(t.DegisiklikSayisi(), once + 10);
+    EXPECT_EQ(t.YazildigiSayi(0, u'.'), std::nullopt);
 }
 
 TEST(DegiskenTablosu, TekrarlananAdIlkSatirdaBulunur) {

@@ -148,12 +148,38 @@ TEST(Sayilar, MetinGidisDonusuMetinsiz) {
         for (const double d : degerler) {
             const std::optional<double> beklenen = MetniSayiyaCevir(SayiyiMetneCevir(d, yerel), yerel);
             const std::optional<double> kisa = MetinGidisDonus(d);
+            double alinan = 12345;
+            const bool alindi = GidisDonusAl(d, alinan);
             ASSERT_EQ(kisa.has_value(), beklenen.has_value()) << d;
+            ASSERT_EQ(alindi, beklenen.has_value()) << d;
             if (beklenen) {
                 EXPECT_EQ(*kisa, *beklenen) << d;
                 EXPECT_EQ(std::signbit(*kisa), std::signbit(*beklenen)) << d;
+                EXPECT_EQ(alinan, *beklenen) << d;
+                EXPECT_EQ(std::signbit(alinan), std::signbit(*beklenen)) << d;
             }
         }
+}
+
+// Writing into a text that is reused from one value to the next, whole and fractional,
+// longer and shorter, gives SayiyiMetneCevir's text each time; a copy taken before a write
+// keeps its own characters.
+TEST(Sayilar, MetneYazmaAyniMetniVerir) {
+    const double degerler[] = {7, -42, 123456789012345, 0, 5, 1.5, 99, 100000, -1, 1e15, 12, 0.000015, 3};
+    for (const QLocale &yerel : {kTurkce, kNoktali}) {
+        QString hedef;
+        for (const double d : degerler) {
+            const QString onceki = hedef;  // shares the buffer: the write must not touch it
+            const QString oncekiMetin(onceki.constData(), onceki.size());
+            SayiyiMetneYaz(d, yerel, hedef);
+            EXPECT_EQ(hedef, SayiyiMetneCevir(d, yerel)) << d;
+            EXPECT_EQ(onceki, oncekiMetin) << d;
+        }
+        for (const double d : degerler) {  // no copy held: the buffer is written in place
+            SayiyiMetneYaz(d, yerel, hedef);
+            EXPECT_EQ(hedef, SayiyiMetneCevir(d, yerel)) << d;
+        }
+    }
 }
 
 TEST(Sayilar, YuvarlamaYariCifte) {

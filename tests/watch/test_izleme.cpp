@@ -272,7 +272,10 @@ TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
     std::mt19937 uretec(7);
     DegiskenTablosu tablo;
     tablo.Sifirla();
+    const double sayilar[] = {7, 12, 123456, -3, 0, 2.5, 1e20};
     IzlemeIzgarasi hizli, tam;
+    std::vector<QString> tutulanlar;       // copies of values and cells taken before a write
+    std::vector<QString> tutulanMetinler;  // their characters, held apart
     for (int adim = 0; adim < 3000; ++adim) {
         const qsizetype n = qsizetype(tablo.size()) - 1;
         const QString deger = degerler[uretec() % std::size(degerler)];
@@ -288,12 +291,31 @@ TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
                 tam.BoyutAyarla(1);
             }
             break;
+        case 4:
+        case 5:
+            // A number written into the row's own text, as the interpreter writes its results;
+            // copies taken before keep their characters.
+            if (n > 0) {
+                const qsizetype satir = qsizetype(uretec() % n);
+                if (uretec() % 4 == 0) {  // otherwise nothing shares the text: it is written in place
+                    tutulanlar.push_back(tablo[size_t(satir)].Deger);
+                    if (hizli.SatirSayisi() > 0)
+                        tutulanlar.push_back(hizli.Hucre(int(uretec() % hizli.SatirSayisi()), 1));
+                    for (size_t k = tutulanMetinler.size(); k < tutulanlar.size(); ++k)
+                        tutulanMetinler.emplace_back(tutulanlar[k].constData(), tutulanlar[k].size());
+                }
+                tablo.SayiYaz(satir, sayilar[uretec() % std::size(sayilar)], u',', tr);
+            }
+            break;
         default:
             if (n > 0)
                 tablo.DegerYaz(qsizetype(uretec() % n), deger);
         }
         hizli.Doldur(tablo, tr);
         tam.Doldur(tablo.Satirlar(), tr);
+        for (size_t k = 0; k < tutulanlar.size(); ++k)
+            ASSERT_EQ(tutulanlar[k], tutulanMetinler[k]) << adim;
+
         ASSERT_EQ(hizli.SatirSayisi(), tam.SatirSayisi()) << adim;
         for (int r = 0; r < tam.SatirSayisi(); ++r)
             for (int s = 0; s < 2; ++s)

@@ -367,8 +367,18 @@ void IzlemeIzgarasi::satiriYaz(int satir, const DegiskenSatiri &degisken, const 
     std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
     if (hucre[0].constData() != degisken.Ad.constData() || hucre[0].size() != degisken.Ad.size())
         hucre[0] = degisken.Ad;
-    if (auto gorunen = GorunenDeger(degisken.Deger, yerel))
-        hucre[1] = std::move(*gorunen);
+    const QString &deger = degisken.Deger;
+    QString &hucreDegeri = hucre[1];
+    if (HizliYollarAcik() && hucreDegeri.isDetached() && !deger.isEmpty() &&
+        std::find(deger.cbegin(), deger.cend(), u',') == deger.cend()) {
+        // The value shows as it is. Its characters go into the cell's own buffer rather than
+        // sharing the row's, so that the next write of the row can reuse the row's buffer.
+        if (hucreDegeri.size() != deger.size())
+            hucreDegeri.resize(deger.size());
+        std::copy(deger.cbegin(), deger.cend(), hucreDegeri.begin());
+    } else if (auto gorunen = GorunenDeger(deger, yerel)) {
+        hucreDegeri = std::move(*gorunen);
+    }
 }
 
 void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel) {
@@ -380,7 +390,8 @@ void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, cons
 
 void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) {
     // A row nothing wrote to since it was filled would be filled with the same cells again.
-    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && kaynakYereli_ == yerel &&
+    const bool ayniYerel = kaynakYereli_ == yerel;
+    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && ayniYerel &&
         tablo.DegisenSatirlar(kaynakSirasi_, degisenler_)) {
         const int n = int(tablo.size()) - 1;
         boyutuDegistir(n);
@@ -393,7 +404,7 @@ void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) 
     kaynak_ = &tablo;
     kaynakNesli_ = tablo.Nesil();
     kaynakSirasi_ = tablo.DegisiklikSayisi();
-    if (!(kaynakYereli_ == yerel))
+    if (!ayniYerel)
         kaynakYereli_ = yerel;
 }
 

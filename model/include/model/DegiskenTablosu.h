@@ -3,6 +3,7 @@
 #include "model/HizliYollar.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -71,11 +72,22 @@ public:
     // the number back, so reading the value needs no parsing.
     void DegerYaz(qsizetype satir, const QString &deger, double sayi, QChar ayrac);
     void Ekle(const QString &ad, const QString &deger, double sayi, QChar ayrac);
+    // DegerYaz of SayiyiMetneCevir(sayi, yerel), written into the row's own text where no
+    // other text shares it.
+    void SayiYaz(qsizetype satir, double sayi, QChar ayrac, const QLocale &yerel);
     std::optional<double> YazildigiSayi(qsizetype satir, QChar ayrac) const {
+        double sayi = 0;
+        if (!YazildigiSayiAl(satir, ayrac, sayi))
+            return std::nullopt;
+        return sayi;
+    }
+    // The same into sayi (see GidisDonusAl for why).
+    bool YazildigiSayiAl(qsizetype satir, QChar ayrac, double &sayi) const {
         const YazilanSayi &s = sayilar_[size_t(satir)];
         if (s.ayrac.isNull() || s.ayrac != ayrac)
-            return std::nullopt;
-        return s.sayi;
+            return false;
+        sayi = s.sayi;
+        return true;
     }
 
     // Changes since a point, for whoever shows the rows. Nesil changes whenever the table is

@@ -23,6 +23,8 @@ std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yere
 // no trailing zeros, zero as "0". Exponent form (1E+15, 1,5E-05) when the decimal exponent
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
+// The same text written into hedef, reusing its buffer when no other text shares it.
+void SayiyiMetneYaz(double deger, const QLocale &yerel, QString &hedef);
 
 // What a value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir reads it
 // again, whatever the locale, without making either text: its 15 significant digits.
@@ -36,6 +38,19 @@ inline std::optional<double> MetinGidisDonus(double deger) {
     if (std::fabs(deger) < 1e15 && double(static_cast<long long>(deger)) == deger)
         return deger == 0 ? 0.0 : deger;
     return KesirliGidisDonus(deger);
+}
+// The same into sonuc, false where the reading fails: an optional returned through the hot
+// loops is written in parts and read back whole, which stalls the processor.
+inline bool GidisDonusAl(double deger, double &sonuc) {
+    if (std::fabs(deger) < 1e15 && double(static_cast<long long>(deger)) == deger) {
+        sonuc = deger == 0 ? 0.0 : deger;
+        return true;
+    }
+    const std::optional<double> kesirli = KesirliGidisDonus(deger);
+    if (!kesirli)
+        return false;
+    sonuc = *kesirli;
+    return true;
 }
 
 // The locale's decimal separator (the reference holds until the next call on this thread).
