@@ -64,10 +64,6 @@ constexpr std::array<KomutTanimi, kKomutDugmesiSayisi> kKomutlar = {{
     {u"Hakkında", false, false},
 }};
 
-constexpr std::array<const char16_t *, kAracDugmesiSayisi> kPaletIpuclari = {
-    u"Seç", u"Başla / Dur", u"Veri girişi", u"İşlem", u"Döngü", u"Karar", u"Çıktı",
-};
-
 // Focus that lands on a scroll bar, by click or tab, goes on to the canvas.
 class OdakIletici final : public QObject {
     Q_OBJECT
@@ -215,7 +211,8 @@ void frmMain::yerlesimiKur() {
     toolbar1Cubugu_ = cubukKur(QStringLiteral("Toolbar1"), QStringLiteral("Şekiller"));
     for (int i = 0; i < kAracDugmesiSayisi; ++i) {
         const Arac dugme = Arac(i + 1);
-        const QString ipucu = QString::fromUtf16(kPaletIpuclari[size_t(i)]);
+        // The palette's tools are the shape kinds, after the select tool.
+        const QString ipucu = i == SecimAraci ? QStringLiteral("Seç") : SekilTipiAdi(i);
         QAction *eylem = toolbar1Cubugu_->addAction(PaletSimgesi(dugme), ipucu);
         eylem->setToolTip(ipucu);
         eylem->setObjectName(QStringLiteral("Toolbar1_%1").arg(int(dugme)));
