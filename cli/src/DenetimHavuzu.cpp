@@ -106,6 +106,9 @@ private:
     struct sigaction eski_[std::size(kSinyaller)];
 };
 
+// The status of a child whose exec failed, as a shell gives it.
+constexpr int kCalistirilamadi = 127;
+
 struct Is {
     int diyagram;
     int durum;
@@ -115,6 +118,7 @@ struct Is {
 struct Cocuk {
     Is is;
     int yuva;  // its slot in `cocuklar`
+    HamKomutSatiri komut;
     QProcess surec;
     QTimer zaman;
     QElapsedTimer sure;
@@ -123,14 +127,15 @@ struct Cocuk {
     bool zamanAsimi = false;
     bool cokUzun = false;
 
-    Cocuk(Is i, int y, const std::vector<QByteArray> &beklenen) : is(i), yuva(y), karsilastirici(beklenen) {}
+    Cocuk(Is i, int y, HamKomutSatiri k, const std::vector<QByteArray> &beklenen)
+        : is(i), yuva(y), komut(std::move(k)), karsilastirici(beklenen) {}
 };
 
 DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar) {
     DenetimSonucu s;
     s.saniye = double(c.sure.nsecsElapsed()) / 1e9;
     s.adimlar = c.hatalar.Adimlar();
-    if (!basladi) {
+    if (!basladi || (c.surec.exitStatus() == QProcess::NormalExit && c.surec.exitCode() == kCalistirilamadi)) {
         s.neden = QStringLiteral("çalıştırılamadı");
     } else if (c.zamanAsimi) {
         s.neden = QStringLiteral("zaman sınırı aşıldı (%1 sn)").arg(QLocale().toString(ayarlar.zamanSiniri));
@@ -189,7 +194,13 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
             const Is is = isler[siradaki++];
             const int yuva = int(std::find(yuvaDolu.begin(), yuvaDolu.end(), false) - yuvaDolu.begin());
             yuvaDolu[size_t(yuva)] = true;
-            auto *c = new Cocuk(is, yuva, durumlar[size_t(is.durum)].beklenen);
+            const QStringList argumanlar = {QStringLiteral("run"),
+                                            QStringLiteral("--max-steps"),
+                                            QString::number(ayarlar.adimSiniri),
+                                            QStringLiteral("--report-steps"),
+                                            QStringLiteral("--"),
+                                            diyagramlar[is.diyagram]};
+            auto *c = new Cocuk(is, yuva, HamKomutSatiri(program, argumanlar), durumlar[size_t(is.durum)].beklenen);
             c->zaman.setSingleShot(true);
             QObject::connect(&c->zaman, &QTimer::timeout, &c->surec, [c] {
                 c->zamanAsimi = true;
@@ -230,16 +241,17 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 if (hata == QProcess::FailedToStart)
                     bitti(false);
             });
-            c->surec.setChildProcessModifier([ebeveyn] {
+            // The child runs the command line as bytes: QProcess would pass a diagram's name
+            // through Qt's encoding, which names another file for one that is not UTF-8.
+            c->surec.setChildProcessModifier([ebeveyn, c] {
                 ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                if (::getppid() != ebeveyn)
-                    ::_exit(127);
+                if (::getppid() == ebeveyn)
+                    c->komut.Calistir();
+                ::_exit(kCalistirilamadi);
             });
             ++suren;
             c->sure.start();
-            c->surec.start(program,
-                           {QStringLiteral("run"), QStringLiteral("--max-steps"), QString::number(ayarlar.adimSiniri),
-                            QStringLiteral("--report-steps"), QStringLiteral("--"), diyagramlar[is.diyagram]});
+            c->surec.start(program, argumanlar);
             if (c->surec.state() != QProcess::NotRunning)
                 cocuklar[yuva].store(pid_t(c->surec.processId()));
             c->surec.write(durumlar[size_t(is.durum)].girdi);

@@ -2,5 +2,5 @@
 
 int main(int argc, char *argv[]) {
     QCoreApplication uygulama(argc, argv);
-    return orvanta::CliProgrami(uygulama);
+    return orvanta::CliProgrami(uygulama, argc, argv);
 }

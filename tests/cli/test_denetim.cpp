@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -112,6 +113,28 @@ TEST(Denetim, KullanimHatalari) {
     }
 }
 
+// A report read back by Python, an independent reader: CSV as a spreadsheet reads it, by the
+// csv module, as a JSON array of rows; JSON by the json module, which refuses a control
+// character or a lone surrogate in a string.
+QJsonArray pythonIleOku(const QString &okuma, const QString &yol) {
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                             QStringLiteral("import csv, json, sys\n"
+                                                            "with open(sys.argv[1], encoding='utf-8-sig', newline='') "
+                                                            "as f:\n"
+                                                            "    print(json.dumps(") +
+                                                 okuma + QStringLiteral(", ensure_ascii=True))"),
+                                             yol});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        ADD_FAILURE() << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+QJsonArray csvOku(const QString &yol) { return pythonIleOku(QStringLiteral("list(csv.reader(f))"), yol); }
+QJsonArray jsonOku(const QString &yol) { return pythonIleOku(QStringLiteral("json.load(f)"), yol); }
+
 // The rows a report must hold for a small class: a passing diagram whose name needs
 // quoting in CSV, one whose output differs, one whose shape fails.
 struct RaporSatiri {
@@ -161,17 +184,7 @@ TEST_F(Rapor, CsvTabloProgramininAcacagiGibi) {
         baytlar.startsWith("\xEF\xBB\xBF"
                            "dosya,durum,sonu\xC3\xA7,neden,ilk farkl\xC4\xB1 sat\xC4\xB1r,ad\xC4\xB1m,saniye\r\n"));
 
-    // Read back as a spreadsheet would, by Python's csv module.
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f))))"),
-                  f.fileName()});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonArray satirlar = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QJsonArray satirlar = csvOku(f.fileName());
     ASSERT_EQ(satirlar.size(), qsizetype(beklenen.size()) + 1);
     EXPECT_EQ(satirlar[0].toArray().size(), 7);
     for (size_t i = 0; i < beklenen.size(); ++i) {
@@ -251,6 +264,55 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
     QFile kopya(ogrenci), asil(kOrnekler + "01_toplam.zev");
     ASSERT_TRUE(kopya.open(QIODevice::ReadOnly) && asil.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopya.readAll(), asil.readAll());
+}
+
+// File names a student chooses, hostile to the summary (a line break that would forge a line,
+// a terminal escape) and to a spreadsheet (a formula, also after blanks): the summary keeps
+// one line per diagram, the CSV cell is text, and the JSON holds every name exactly.
+TEST_F(Rapor, OgrenciAdlariSatirVeFormulOlamaz) {
+    const struct {
+        QString ad;
+        QString ozet;   // how the summary line starts
+        QString hucre;  // the CSV cell
+    } durumlar[] = {
+        {"ali\nveli.zev: 2", "ali\\nveli.zev: 2: ", "ali\nveli.zev: 2"},
+        {"=1+1.zev", "=1+1.zev: ", "'=1+1.zev"},
+        {"+1.zev", "+1.zev: ", "'+1.zev"},
+        {"-1+2.zev", "-1+2.zev: ", "'-1+2.zev"},
+        {"@SUM(1).zev", "@SUM(1).zev: ", "'@SUM(1).zev"},
+        {" \t=HYPERLINK(\"x\",\"y\").zev", " \\t=HYPERLINK(\"x\",\"y\").zev: ", "' \t=HYPERLINK(\"x\",\"y\").zev"},
+        {"\t\x1B[2J.zev", "\\t\\x1B[2J.zev: ", "'\t\x1B[2J.zev"},
+        {"ad=soyad.zev", "ad=soyad.zev: ", "ad=soyad.zev"},
+    };
+    QStringList adlar;
+    for (const auto &d : durumlar) {
+        ASSERT_TRUE(QFile::copy(kOrnekler + "01_toplam.zev", gecici.filePath(d.ad))) << d.ad.toStdString();
+        adlar << d.ad;
+    }
+    for (const QString &rapor : {QStringLiteral("not.csv"), QStringLiteral("not.json")}) {
+        const orvanta::SurecSonucu s = orvanta::SureciCalistir(
+            QStringLiteral(ORVANTA_CLI),
+            QStringList{QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
+                        QStringLiteral("--report"), rapor, QStringLiteral("--")} +
+                adlar,
+            {}, gecici.path());
+        EXPECT_EQ(s.kod, 0) << s.hata.toStdString();
+        const QStringList ozet = QString::fromUtf8(s.cikti).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(ozet.size(), adlar.size() + 1) << s.cikti.toStdString();
+        for (qsizetype i = 0; i < adlar.size(); ++i)
+            EXPECT_EQ(ozet[i], durumlar[i].ozet + QStringLiteral("2/2 durum geçti"));
+        const QJsonArray satirlar =
+            rapor.endsWith(QStringLiteral(".csv")) ? csvOku(gecici.filePath(rapor)) : jsonOku(gecici.filePath(rapor));
+        const qsizetype bas = rapor.endsWith(QStringLiteral(".csv")) ? 1 : 0;  // the CSV's header
+        ASSERT_EQ(satirlar.size(), bas + 3 * adlar.size()) << rapor.toStdString();
+        for (qsizetype i = 0; i < satirlar.size() - bas; ++i) {
+            const auto &d = durumlar[i / 3];
+            if (bas)
+                EXPECT_EQ(satirlar[bas + i].toArray()[0].toString(), d.hucre) << i;
+            else
+                EXPECT_EQ(satirlar[i].toObject()[QStringLiteral("dosya")].toString(), d.ad) << i;
+        }
+    }
 }
 
 // A diagram printing a 10,000-character line a step for 100,000 steps: the case is stopped
