@@ -5,6 +5,7 @@
 #include "model/Birimler.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "model/DosyaAdi.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
@@ -320,7 +321,7 @@ void frmMain::Form_Load() {
             acildi();
             Resetle();
             HepsiniTekrarCiz();
-            MesajYaz(QStringLiteral("Açılan Dosya : ") + arguman);
+            MesajYaz(QStringLiteral("Açılan Dosya : ") + GorunurMetin(arguman));
         }
     }
 
