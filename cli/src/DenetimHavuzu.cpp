@@ -10,13 +10,17 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -69,45 +73,87 @@ private:
     bool dosyaAcilamadi_ = false;
 };
 
-// The children running now, for the signal handler: a signal that ends the check ends them
-// first. Each child also dies with its parent (PR_SET_PDEATHSIG), which covers a child the
-// table has not heard of yet and a parent that is killed outright.
-constexpr int kEnCokCocuk = 256;
-std::atomic<pid_t> cocuklar[kEnCokCocuk];
+// A signal that would end the check (a grader's timeout, Ctrl+C, a closed terminal) is only
+// noted by the handler, through a pipe the event loop watches. The loop then kills the
+// running children and reaps every one of them, and only then does the check end as the
+// signal would have ended it, so that no child is left behind, running or as a zombie.
+// Each child also dies with its parent (PR_SET_PDEATHSIG), for a check killed outright.
 constexpr int kSinyaller[] = {SIGTERM, SIGINT, SIGHUP};
+std::atomic<int> gelenSinyal{0};
+std::atomic<int> sinyalBorusu{-1};  // the pipe's write end
 
 void sinyalGeldi(int sinyal) {
-    for (std::atomic<pid_t> &c : cocuklar) {
-        const pid_t p = c.load();
-        if (p > 0)
-            ::kill(p, SIGKILL);
-    }
-    ::signal(sinyal, SIG_DFL);
-    ::raise(sinyal);
+    int yok = 0;
+    gelenSinyal.compare_exchange_strong(yok, sinyal);
+    const int hata = errno;
+    const char bayt = 0;
+    [[maybe_unused]] const ssize_t yazilan = ::write(sinyalBorusu.load(), &bayt, 1);
+    errno = hata;
 }
 
 class SinyalKorumasi {
 public:
-    SinyalKorumasi() {
+    // geldi runs once, in the event loop, after the first of the signals came.
+    explicit SinyalKorumasi(std::function<void()> geldi) {
+        if (::pipe2(boru_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;  // without the pipe the signals keep their default action
+        gelenSinyal.store(0);
+        sinyalBorusu.store(boru_[1]);
+        bildirici_ = std::make_unique<QSocketNotifier>(boru_[0], QSocketNotifier::Read);
+        QObject::connect(bildirici_.get(), &QSocketNotifier::activated, bildirici_.get(),
+                         [this, geldi = std::move(geldi)] {
+                             char bos[16];
+                             while (::read(boru_[0], bos, sizeof bos) > 0) {
+                             }
+                             if (!geldiMi_) {
+                                 geldiMi_ = true;
+                                 geldi();
+                             }
+                         });
         struct sigaction yeni {};
         yeni.sa_handler = sinyalGeldi;
+        yeni.sa_flags = SA_RESTART;
         sigemptyset(&yeni.sa_mask);
-        for (size_t i = 0; i < std::size(kSinyaller); ++i)
-            ::sigaction(kSinyaller[i], &yeni, &eski_[i]);
+        for (size_t i = 0; i < std::size(kSinyaller); ++i) {
+            ::sigaction(kSinyaller[i], nullptr, &eski_[i]);
+            // A signal the caller ignores (a check started in the background) stays ignored.
+            kuruldu_[i] = eski_[i].sa_handler != SIG_IGN && ::sigaction(kSinyaller[i], &yeni, nullptr) == 0;
+        }
     }
     ~SinyalKorumasi() {
         for (size_t i = 0; i < std::size(kSinyaller); ++i)
-            ::sigaction(kSinyaller[i], &eski_[i], nullptr);
+            if (kuruldu_[i])
+                ::sigaction(kSinyaller[i], &eski_[i], nullptr);
+        bildirici_.reset();
+        sinyalBorusu.store(-1);
+        for (const int u : boru_)
+            if (u >= 0)
+                ::close(u);
     }
     SinyalKorumasi(const SinyalKorumasi &) = delete;
     SinyalKorumasi &operator=(const SinyalKorumasi &) = delete;
 
+    // Called once every child is reaped: a signal that came ends the process now, as it
+    // would have ended it at once without the guard.
+    static void GelenleBitir() {
+        if (const int sinyal = gelenSinyal.load()) {
+            ::signal(sinyal, SIG_DFL);
+            ::raise(sinyal);
+        }
+    }
+
 private:
-    struct sigaction eski_[std::size(kSinyaller)];
+    int boru_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> bildirici_;
+    bool geldiMi_ = false;
+    struct sigaction eski_[std::size(kSinyaller)] = {};
+    bool kuruldu_[std::size(kSinyaller)] = {};
 };
 
 // The status of a child whose exec failed, as a shell gives it.
 constexpr int kCalistirilamadi = 127;
+// At most this many cases at a time, however many cores.
+constexpr int kEnCokCocuk = 256;
 
 struct Is {
     int diyagram;
@@ -117,7 +163,6 @@ struct Is {
 // One running case.
 struct Cocuk {
     Is is;
-    int yuva;  // its slot in `cocuklar`
     HamKomutSatiri komut;
     QProcess surec;
     QTimer zaman;
@@ -127,8 +172,8 @@ struct Cocuk {
     bool zamanAsimi = false;
     bool cokUzun = false;
 
-    Cocuk(Is i, int y, HamKomutSatiri k, const std::vector<QByteArray> &beklenen)
-        : is(i), yuva(y), komut(std::move(k)), karsilastirici(beklenen) {}
+    Cocuk(Is i, HamKomutSatiri k, const std::vector<QByteArray> &beklenen)
+        : is(i), komut(std::move(k)), karsilastirici(beklenen) {}
 };
 
 DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar) {
@@ -183,24 +228,29 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     const QString program = QCoreApplication::applicationFilePath();
     const int esZamanli = std::clamp(QThread::idealThreadCount(), 1, kEnCokCocuk);
     const pid_t ebeveyn = ::getpid();
-    std::vector<bool> yuvaDolu(size_t(esZamanli), false);
     size_t siradaki = 0;
-    int suren = 0;
+    QList<Cocuk *> surenler;
+    bool bitiyor = false;  // a signal came: no case starts any more
     QEventLoop dongu;
-    const SinyalKorumasi koruma;
+    const SinyalKorumasi koruma([&] {
+        bitiyor = true;
+        for (Cocuk *c : surenler)
+            c->surec.kill();
+        if (surenler.isEmpty())
+            dongu.quit();
+    });
 
     std::function<void()> baslat = [&] {
-        while (suren < esZamanli && siradaki < isler.size()) {
+        while (!bitiyor && int(surenler.size()) < esZamanli && siradaki < isler.size()) {
             const Is is = isler[siradaki++];
-            const int yuva = int(std::find(yuvaDolu.begin(), yuvaDolu.end(), false) - yuvaDolu.begin());
-            yuvaDolu[size_t(yuva)] = true;
             const QStringList argumanlar = {QStringLiteral("run"),
                                             QStringLiteral("--max-steps"),
                                             QString::number(ayarlar.adimSiniri),
                                             QStringLiteral("--report-steps"),
                                             QStringLiteral("--"),
                                             diyagramlar[is.diyagram]};
-            auto *c = new Cocuk(is, yuva, HamKomutSatiri(program, argumanlar), durumlar[size_t(is.durum)].beklenen);
+            auto *c = new Cocuk(is, HamKomutSatiri(program, argumanlar), durumlar[size_t(is.durum)].beklenen);
+            surenler << c;
             c->zaman.setSingleShot(true);
             QObject::connect(&c->zaman, &QTimer::timeout, &c->surec, [c] {
                 c->zamanAsimi = true;
@@ -218,8 +268,7 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
             QObject::connect(&c->surec, &QProcess::readyReadStandardError, &c->surec,
                              [c] { c->hatalar.Ekle(c->surec.readAllStandardError()); });
             const auto bitti = [&, c](bool basladi) {
-                cocuklar[c->yuva].store(0);
-                yuvaDolu[size_t(c->yuva)] = false;
+                surenler.removeOne(c);
                 if (basladi) {
                     if (!c->cokUzun && !c->zamanAsimi)
                         c->karsilastirici.Ekle(c->surec.readAllStandardOutput());
@@ -230,10 +279,9 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 c->zaman.stop();
                 // Deleted once its own signal handler has returned.
                 QTimer::singleShot(0, &dongu, [c] { delete c; });
-                --suren;
-                if (siradaki < isler.size())
+                if (!bitiyor && siradaki < isler.size())
                     baslat();
-                else if (suren == 0)
+                else if (surenler.isEmpty())
                     dongu.quit();
             };
             QObject::connect(&c->surec, &QProcess::finished, &c->surec, [bitti] { bitti(true); });
@@ -249,21 +297,19 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                     c->komut.Calistir();
                 ::_exit(kCalistirilamadi);
             });
-            ++suren;
             c->sure.start();
             c->surec.start(program, argumanlar);
-            if (c->surec.state() != QProcess::NotRunning)
-                cocuklar[yuva].store(pid_t(c->surec.processId()));
             c->surec.write(durumlar[size_t(is.durum)].girdi);
             c->surec.closeWriteChannel();
             c->zaman.start(int(ayarlar.zamanSiniri * 1000));
         }
     };
     baslat();
-    if (suren > 0)
+    if (!surenler.isEmpty())
         dongu.exec();
     // The last children's deletions are still queued on the loop.
     QCoreApplication::sendPostedEvents(&dongu);
+    koruma.GelenleBitir();
     return sonuclar;
 }
 

@@ -18,7 +18,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -334,44 +336,70 @@ TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
     EXPECT_LT(o.enBuyukKb, 100 * 1024);
 }
 
-// Ended by a signal while its children run, the check ends them first; killed outright, it
-// takes them with it (they die with their parent).
-TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
-    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+// The processes whose parent is the given one, running or zombies.
+QList<pid_t> cocuklari(pid_t ebeveyn) {
+    QList<pid_t> cocuklar;
+    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile durum(QStringLiteral("/proc/") + ad + QStringLiteral("/stat"));
+        if (ad.toInt() <= 0 || !durum.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray satir = durum.readAll();
+        const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
+        if (alanlar.size() > 1 && alanlar[1].toInt() == ebeveyn)
+            cocuklar << ad.toInt();
+    }
+    return cocuklar;
+}
+
+// The test is the subreaper of whatever the check leaves: a child the check did not reap
+// comes to the test, as a zombie or still running, where it can be seen.
+class Yetimler {
+public:
+    Yetimler() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~Yetimler() {
+        for (const pid_t c : cocuklari(::getpid()))
+            ::waitpid(c, nullptr, 0);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+};
+
+// Ended by a signal while its children run, or ending a case at its time limit, the check
+// kills the children and reaps every one before it ends: none is left, not even a zombie.
+// Killed outright, it takes them with it (they die with their parent).
+TEST(Denetim, CocuklarBitirilirVeToplanir) {
+    const Yetimler yetimler;
+    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL, 0}) {
         QProcess p;
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
-                 QStringLiteral("--max-steps"), QStringLiteral("2000000000"), kVeri + QStringLiteral("sonsuz.zev")});
+                 QStringLiteral("--max-steps"), QStringLiteral("2000000000"), QStringLiteral("--timeout"),
+                 sinyal == 0 ? QStringLiteral("0.5") : QStringLiteral("60"), kVeri + QStringLiteral("sonsuz.zev")});
         ASSERT_TRUE(p.waitForStarted());
         const pid_t denetim = pid_t(p.processId());
         // The children's pids, once both cases run.
         QList<pid_t> cocuklar;
         for (int i = 0; i < 500 && cocuklar.size() < 2; ++i) {
             QThread::msleep(10);
-            cocuklar.clear();
-            QProcess ps;
-            ps.start(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=")});
-            ps.waitForFinished(10000);
-            for (const QByteArray &satir : ps.readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> alanlar = satir.simplified().split(' ');
-                if (alanlar.size() == 2 && alanlar[1].toInt() == denetim)
-                    cocuklar << alanlar[0].toInt();
-            }
+            cocuklar = cocuklari(denetim);
         }
         ASSERT_EQ(cocuklar.size(), 2) << sinyal;
-        ::kill(denetim, sinyal);
+        if (sinyal != 0)
+            ::kill(denetim, sinyal);
         ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << sinyal;
-        // Killed children may linger as zombies until init reaps them; none may still run.
+        EXPECT_EQ(p.exitStatus(), sinyal == 0 ? QProcess::NormalExit : QProcess::CrashExit) << sinyal;
+        if (sinyal != SIGKILL) {
+            EXPECT_EQ(cocuklari(::getpid()), QList<pid_t>()) << "left by the check after signal " << sinyal;
+            continue;
+        }
+        // Killed outright: the children come to the test once they died with their parent.
         for (const pid_t c : cocuklar) {
-            bool bitti = false;
-            for (int i = 0; i < 500 && !bitti; ++i) {
-                QFile durum(QStringLiteral("/proc/%1/stat").arg(c));
-                bitti = !durum.open(QIODevice::ReadOnly) || durum.readAll().contains(") Z ");
-                if (!bitti)
+            siginfo_t bilgi{};
+            for (int i = 0; i < 500 && bilgi.si_pid == 0; ++i)
+                if (::waitid(P_PID, id_t(c), &bilgi, WEXITED | WNOHANG) != 0 || bilgi.si_pid == 0)
                     QThread::msleep(10);
-            }
-            EXPECT_TRUE(bitti) << "child " << c << " still runs after signal " << sinyal;
+            EXPECT_EQ(bilgi.si_pid, c);
+            EXPECT_EQ(bilgi.si_status, SIGKILL) << c;
         }
     }
 }
