@@ -371,6 +371,7 @@ TEST(Denetim, CocuklarBitirilirVeToplanir) {
     const Yetimler yetimler;
     for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL, 0}) {
         QProcess p;
+        p.setProcessEnvironment(orvanta::DenemeOrtami());
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
                  QStringLiteral("--max-steps"), QStringLiteral("2000000000"), QStringLiteral("--timeout"),

@@ -15,11 +15,9 @@ struct SurecSonucu {
     QByteArray hata;
 };
 
-// One of the real programs in a Turkish locale and without a display, with the given
-// answers on its standard input.
-inline SurecSonucu SureciCalistir(const QString &program, const QStringList &argumanlar, const QByteArray &girdi = {},
-                                  const QString &klasor = {}) {
-    QProcess p;
+// The environment of a real program under test: a Turkish locale, no display, and data,
+// settings and runtime folders of its own.
+inline QProcessEnvironment DenemeOrtami() {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
     for (const char *ad : {"LC_ALL", "LC_NUMERIC", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -27,7 +25,17 @@ inline SurecSonucu SureciCalistir(const QString &program, const QStringList &arg
     // Qt Gui warns on standard error without a runtime folder of the user's own.
     static const QTemporaryDir calismaKlasoru;
     ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calismaKlasoru.path());
-    p.setProcessEnvironment(ortam);
+    static const QTemporaryDir veriKlasoru, ayarKlasoru;
+    ortam.insert(QStringLiteral("XDG_DATA_HOME"), veriKlasoru.path());
+    ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKlasoru.path());
+    return ortam;
+}
+
+// One of the real programs in DenemeOrtami, with the given answers on its standard input.
+inline SurecSonucu SureciCalistir(const QString &program, const QStringList &argumanlar, const QByteArray &girdi = {},
+                                  const QString &klasor = {}) {
+    QProcess p;
+    p.setProcessEnvironment(DenemeOrtami());
     if (!klasor.isEmpty())
         p.setWorkingDirectory(klasor);
     p.start(program, argumanlar);
