@@ -35,12 +35,11 @@ std::optional<QStringList> klasordekiDosyalar(const QString &klasor) {
         return std::nullopt;
     QStringList adlar;
     while (const dirent *girdi = ::readdir(dizin.get())) {
-        const QByteArray ad(girdi->d_name);
+        const QString ad = DosyaAdiCoz(girdi->d_name);
         struct stat bilgi {};
-        if (!ad.startsWith('.') &&
-            ::stat(DosyaAdiBaytlari(klasordeki(klasor, DosyaAdiCoz(ad))).constData(), &bilgi) == 0 &&
+        if (!ad.startsWith(u'.') && ::stat(DosyaAdiBaytlari(klasordeki(klasor, ad)).constData(), &bilgi) == 0 &&
             S_ISREG(bilgi.st_mode))
-            adlar << DosyaAdiCoz(ad);
+            adlar << ad;
     }
     return adlar;
 }
