@@ -30,15 +30,19 @@ std::unique_ptr<QLockFile> kilitKur(const QString &klasor) {
 }
 
 // A lock file that names no process was never finished (a crash or a power cut right after it
-// was made) and is stale; Qt's own rule would keep it for ever. Qt removes it only when no
-// live program holds it. One being taken right now has no folder yet, so it is not asked.
+// was made) or was damaged since, and is stale; Qt's own rule would keep it for ever. Qt
+// removes it only when no live program holds it; one this user cannot even open, no program
+// of this user holds. A lock being taken right now has no folder yet, so it is not asked.
 bool kilidiAl(QLockFile &kilit) {
     if (kilit.tryLock(0))
         return true;
     qint64 pid = 0;
     QString makine, uygulama;
-    return kilit.error() == QLockFile::LockFailedError && !kilit.getLockInfo(&pid, &makine, &uygulama) &&
-           kilit.removeStaleLockFile() && kilit.tryLock(0);
+    if (kilit.error() != QLockFile::LockFailedError || kilit.getLockInfo(&pid, &makine, &uygulama))
+        return false;
+    QFile dosya(kilit.fileName());
+    const bool kalkti = kilit.removeStaleLockFile() || (!dosya.open(QIODevice::ReadOnly) && dosya.remove());
+    return kalkti && kilit.tryLock(0);
 }
 
 QByteArray imza(const QByteArray &baytlar) {
