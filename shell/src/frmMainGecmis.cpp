@@ -75,9 +75,9 @@ void frmMain::kurtarilacaklariBul() {
 namespace {
 
 QString kurtarmaSorusu(const KurtarilanCalisma &calisma) {
-    QString metin = QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu.");
-    if (!calisma.Bilgi.Dosya.isEmpty())
-        metin += QStringLiteral("\r\nDosya: ") + calisma.Bilgi.Dosya;
+    QString metin = QStringLiteral("Program beklenmedik biçimde kapanmış.\r\n");
+    metin += calisma.Bilgi.Dosya.isEmpty() ? QStringLiteral("Kaydedilmemiş yeni bir çalışma bulundu.")
+                                           : QStringLiteral("Kaydedilmemiş çalışma: ") + calisma.Bilgi.Dosya;
     if (calisma.Bilgi.SonDuzenleme.isValid())
         metin += QStringLiteral("\r\nSon değişiklik: ") +
                  QLocale(QLocale::Turkish, QLocale::Turkey)

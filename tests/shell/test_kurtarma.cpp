@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <unistd.h>
 
 using namespace orvanta;
 
@@ -23,11 +24,10 @@ namespace {
 
 const QString kKurtarmaBasligi = QStringLiteral("Kurtarma");
 
-// The recovery question with the lines between its first and its last.
-QString kurtarmaSorusu(const QStringList &ortadakiler) {
-    return (QStringList{
-                QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu.")} +
-            ortadakiler + QStringList{QStringLiteral("Açılsın mı?")})
+// The recovery question: the lines after its first, and the last.
+QString kurtarmaSorusu(const QStringList &satirlar) {
+    return (QStringList{QStringLiteral("Program beklenmedik biçimde kapanmış.")} + satirlar +
+            QStringList{QStringLiteral("Açılsın mı?")})
         .join(QStringLiteral("\r\n"));
 }
 
@@ -339,7 +339,7 @@ void KurtarmaTesti::komutSatirindakiDosyaKurtarilaniEzmez() {
     QVERIFY(s[0].SahipGorunur);
     QCOMPARE(s[0].Oneri, QStringLiteral("Evet"));
     // The edit was made between the two readings of the clock.
-    const QString dosyaSatiri = QStringLiteral("Dosya: ") + odev;
+    const QString dosyaSatiri = QStringLiteral("Kaydedilmemiş çalışma: ") + odev;
     QVERIFY2(s[0].Metin == kurtarmaSorusu({dosyaSatiri, QStringLiteral("Son değişiklik: ") + dakikasi(once)}) ||
                  s[0].Metin == kurtarmaSorusu({dosyaSatiri, QStringLiteral("Son değişiklik: ") + dakikasi(sonra)}),
              qPrintable(s[0].Metin));
@@ -390,7 +390,8 @@ void KurtarmaTesti::komutSatirindakiDosyaYanittanSonra() {
     const auto &s = o.diyaloglar.Sorulanlar();
     QCOMPARE(s.size(), size_t(1));
     QVERIFY(s[0].SahipGorunur);
-    QCOMPARE(s[0].Metin, kurtarmaSorusu({QStringLiteral("Son değişiklik: 29 Şubat 2024 09:05")}));
+    QCOMPARE(s[0].Metin, kurtarmaSorusu({QStringLiteral("Kaydedilmemiş yeni bir çalışma bulundu."),
+                                         QStringLiteral("Son değişiklik: 29 Şubat 2024 09:05")}));
     QCOMPARE(o.pencere.Gunluk()->Metin(),
              QStringLiteral(">> Açılan Dosya : ") + yol + QStringLiteral("\r\n>> Orvanta v.9.3.1\r\n"));
     QCOMPARE(SekilSayisi(o.durum.Nesneler), 2);
@@ -421,7 +422,7 @@ void KurtarmaTesti::kesilenKopyaEksikDenir() {
     QVERIFY2(s[0].Metin.endsWith(QStringLiteral("\r\nKopya eksik: çalışmanın bir kısmı kaybolmuş olabilir.\r\n"
                                                 "Açılsın mı?")),
              qPrintable(s[0].Metin));
-    QVERIFY(!s[0].Metin.contains(QStringLiteral("Dosya:")));  // new work, never saved
+    QVERIFY(s[0].Metin.contains(QStringLiteral("\r\nKaydedilmemiş yeni bir çalışma bulundu.\r\n")));
     // What could be read is there to be saved, as unsaved work.
     QVERIFY(SekilSayisi(o.durum.Nesneler) > 0);
     QVERIFY(o.durum.KaydedilmemisDegisiklik);
@@ -520,18 +521,25 @@ void KurtarmaTesti::yazilamayanKopyadaEskiOturumKalir() {
 
 void KurtarmaTesti::adsizKilitEskimistir_data() {
     QTest::addColumn<QByteArray>("kilit");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not a lock") << QByteArray("\x01\x02 bozuk");
+    QTest::addColumn<bool>("okunamaz");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a lock") << QByteArray("\x01\x02 bozuk") << false;
+    QTest::newRow("no read permission") << QByteArray("4242\n\norvanta\n") << true;
 }
 
 void KurtarmaTesti::adsizKilitEskimistir() {
     // A crash right after the lock file was made (its bytes never reached the disk).
     QFETCH(QByteArray, kilit);
+    QFETCH(bool, okunamaz);
+    if (okunamaz && ::geteuid() == 0)
+        QSKIP("root reads every file");
     const QString klasor = terkedilmisOturum(ikiSekil());
     {
         QFile f(klasor + QStringLiteral(".lock"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(kilit);
+        if (okunamaz)
+            QVERIFY(f.setPermissions({}));
     }
     Ortam o({QStringLiteral("Hayır")});
     QCOMPARE(o.diyaloglar.Sorulanlar().size(), size_t(1));
