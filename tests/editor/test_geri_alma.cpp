@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -141,6 +142,13 @@ void GeriAlmaTesti::konumlarAdimAdimGeriGelir_data() {
           "Ctrl+Y,Ctrl+Y,Ctrl+Y");
     satir("kaydırmadan sonra temizleme",
           "sağa,temizleme,Ctrl+Z,Ctrl+Y,temizlemeyi geri alma,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y");
+    // The view's own moves are no steps: the states of the history move with the diagram.
+    satir("kaydırmalar ve yeniden konumlama",
+          "sağa,sağa,aşağı,Yeniden konumla,Ctrl+Z,Ctrl+Z,Ctrl+Y,Yeniden konumla,"
+          "Ctrl+Z,Ctrl+Y,Ctrl+Y");
+    satir("yerleştirme ve yeniden konumlama",
+          "sağa,yerleştirme,aşağı,Yeniden konumla,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,"
+          "Yeniden konumla,Ctrl+Y,Ctrl+Y");
     satir("karışık",
           "aşağı,yerleştirme,sağa,birkaç hücrelik sürükleme,Ctrl+Z,Ctrl+Z,bağlantı,metin düzenleme,sola,"
           "Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y,yukarı,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y");
@@ -148,7 +156,7 @@ void GeriAlmaTesti::konumlarAdimAdimGeriGelir_data() {
 
 // Each step through the window, and after it every shape where the history says it was: an
 // edit makes a new state, an undo goes back to the state before its step, a redo to the one
-// after, and no key moves the rest of the diagram.
+// after, and no key moves the rest of the diagram. "Yeniden konumla" moves the view only.
 void GeriAlmaTesti::konumlarAdimAdimGeriGelir() {
     QFETCH(QStringList, adimlar);
     GeriAlmaOrtami o;
@@ -166,6 +174,12 @@ void GeriAlmaTesti::konumlarAdimAdimGeriGelir() {
             o.tus(adim == QStringLiteral("Ctrl+Y") ? Qt::Key_Y : Qt::Key_Z,
                   adim == QStringLiteral("Ctrl+Y") ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             simdiki += simdiki + 1 < durumlar.size();
+        } else if (adim == QStringLiteral("Yeniden konumla")) {
+            QTest::mouseClick(o.pencere.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            const QPoint kayma(o.n(0).X - once[0].X, o.n(0).Y - once[0].Y);
+            QVERIFY2(!kayma.isNull(), qPrintable(nerede + QStringLiteral(": kaymadı")));
+            for (Nesneler &n : durumlar)
+                QVERIFY(SekilSayisi(n) == 0 || SekilleriTasi(n, kayma.x(), kayma.y()));
         } else {
             const auto kaydirma = kKaydirmalar.find(adim);
             if (kaydirma != kKaydirmalar.end()) {
