@@ -1,5 +1,5 @@
-// The window's writers on a real full disk: the save, the clear's snapshot and the recovery
-// copy, each with a small and a large diagram. Run by dolu_disk_pencere.sh with
+// The window's writers on a real full disk: the save, the picture, the clear's snapshot and the
+// recovery copy, each with a small and a large diagram. Run by dolu_disk_pencere.sh with
 // ORVANTA_DOLU_DISK naming a small tmpfs of the test's own and XDG_DATA_HOME on it, so that the
 // session files lie on the full disk too.
 #include "AnaPencereOrtami.h"
@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QStorageInfo>
 #include <QTest>
+#include <optional>
 
 using namespace orvanta;
 
 namespace {
 
 const QString kAcilmadi = QStringLiteral("Dosya açılmadı!");
+const QString kKaydedildi = QStringLiteral("dosyasına kaydedildi");
 
 QByteArray oku(const QString &yol) {
     QFile f(yol);
@@ -50,6 +52,7 @@ class DoluDiskPencereTesti : public QObject {
 
     QString disk_;
     qint64 bos_ = 0;
+    std::optional<Ortam> o_;
 
     QString dolgu() const { return disk_ + QStringLiteral("/.dolgu"); }
     qint64 bosBayt() const { return QStorageInfo(disk_).bytesAvailable(); }
@@ -77,16 +80,23 @@ private slots:
         disk_ = qEnvironmentVariable("ORVANTA_DOLU_DISK");
         QVERIFY2(!disk_.isEmpty(), "ORVANTA_DOLU_DISK yok: dolu_disk_pencere.sh ile çalıştırılır");
     }
-    void cleanup() { bosalt(); }
+    void cleanup() {
+        o_.reset();
+        bosalt();
+    }
 
     void kaydet_data() { satirlar(); }
     void kaydet();
+    void resim_data() { satirlar(); }
+    void resim();
     void temizle_data() { satirlar(); }
     void temizle();
     void kurtarma_data() { satirlar(); }
     void kurtarma();
 
 private:
+    void dosyaYaz(Qt::Key tus, const QString &ad);
+
     // A few shapes on a disk without a free block, and a thousand shapes with 24 KiB free, so
     // that the first blocks fit and the rest do not.
     static void satirlar() {
@@ -96,40 +106,55 @@ private:
     }
 };
 
-void DoluDiskPencereTesti::kaydet() {
+// A file the window writes where the student points it: Ctrl+S the diagram, Ctrl+X its
+// picture. The dialog is answered with the path and Yes to the overwrite question.
+void DoluDiskPencereTesti::dosyaYaz(Qt::Key tus, const QString &ad) {
     QFETCH(int, bosKib);
     bos_ = bosKib;
     const QString klasor = disk_ + QStringLiteral("/kayit");
     QVERIFY(QDir().mkpath(klasor));
-    const QString hedef = klasor + QStringLiteral("/odev.zev");
+    const QString hedef = klasor + u'/' + ad;
     const QByteArray eski = DiyagramBaytlari(diyagram(4, QStringLiteral("eski=1")), SurumMetniOlustur());
     QVERIFY(yaz(hedef, eski));
 
-    Ortam o({hedef, QStringLiteral("Evet")});
+    o_.emplace(QStringList{hedef, QStringLiteral("Evet")});
+    Ortam &o = *o_;
     o.durum.Nesneler = yeniDiyagram();
     o.durum.KaydedilmemisDegisiklik = true;
     o.pencere.HepsiniTekrarCiz();
     const QStringList once = girdiler(klasor);
     QVERIFY(doldur());
     const qint64 bos = bosBayt();
-    o.tus(Qt::Key_S, Qt::ControlModifier);
+    o.tus(tus, Qt::ControlModifier);
     QCOMPARE(o.soruSayisi(QStringLiteral("Kaydet")), 1);
+    QCOMPARE(o.diyaloglar.KalanYanit(), size_t(0));
     const QString gunluk = o.pencere.Gunluk()->Metin();
     QVERIFY2(gunluk.contains(kAcilmadi), qPrintable(gunluk));
-    QVERIFY2(!gunluk.contains(QStringLiteral("dosyasına kaydedildi")), qPrintable(gunluk));
-    QVERIFY(o.durum.KaydedilmemisDegisiklik);
+    QVERIFY2(!gunluk.contains(kKaydedildi), qPrintable(gunluk));
     QCOMPARE(oku(hedef), eski);
     QCOMPARE(girdiler(klasor), once);
+    QVERIFY(o.durum.KaydedilmemisDegisiklik);
 
-    // With room the same save goes through, and is larger than what was free.
+    // With room the same command goes through, and writes more than was free.
     bosalt();
     o.diyaloglar.Ekle(hedef);
     o.diyaloglar.Ekle(QStringLiteral("Evet"));
-    o.tus(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!o.durum.KaydedilmemisDegisiklik);
-    QCOMPARE(oku(hedef), DiyagramBaytlari(o.durum.Nesneler, o.durum.SurumMetni));
+    o.tus(tus, Qt::ControlModifier);
+    QCOMPARE(o.pencere.Gunluk()->Metin().count(kKaydedildi), 1);
     QVERIFY(QFileInfo(hedef).size() > bos);
 }
+
+void DoluDiskPencereTesti::kaydet() {
+    dosyaYaz(Qt::Key_S, QStringLiteral("odev.zev"));
+    if (QTest::currentTestFailed())
+        return;
+    // The diagram counts as saved only once it is.
+    QVERIFY(!o_->durum.KaydedilmemisDegisiklik);
+    QCOMPARE(oku(disk_ + QStringLiteral("/kayit/odev.zev")),
+             DiyagramBaytlari(o_->durum.Nesneler, o_->durum.SurumMetni));
+}
+
+void DoluDiskPencereTesti::resim() { dosyaYaz(Qt::Key_X, QStringLiteral("odev.emf")); }
 
 void DoluDiskPencereTesti::temizle() {
     QFETCH(int, bosKib);
