@@ -3,9 +3,10 @@
 # own, filled to a chosen last few KiB, and a check of one writer on it.
 #
 #   dolu_disk_kur KIB "$@"      mounts a tmpfs of KIB KiB and sets DOLU_DISK to it. The script
-#                               runs itself again in a mount namespace of its own for this (as
-#                               root, or as a user in a user namespace too), so nothing stays
-#                               mounted when it ends; where no way is allowed it exits 77
+#                               runs itself again in a mount namespace of its own for this (in a
+#                               user namespace too when not root), so nothing stays mounted even
+#                               if it is killed; root without namespaces mounts in place and
+#                               unmounts at the end. Where nothing can be mounted it exits 77
 #                               (register the test with SKIP_RETURN_CODE 77). Also sets
 #                               DOLU_DISK_GECICI, a folder off the disk removed at the end, and
 #                               private XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR.
@@ -16,7 +17,8 @@
 #                               with METIN on its error output, leave the existing HEDEF byte for
 #                               byte and no new file beside it. Then, with room, the same KOMUT
 #                               must exit 0 and write more than was free (else the row proves
-#                               nothing); HEDEF gets its old bytes back.
+#                               nothing); HEDEF gets its old bytes back. KOMUT may be a function
+#                               of the script, say to give the command its input.
 #   dolu_disk_sonuc             ends the script: 0 when every row held, 1 otherwise.
 
 DOLU_DISK_HATALAR=0
