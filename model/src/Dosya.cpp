@@ -101,16 +101,38 @@ std::unique_ptr<QSaveFile> KayitAc(const QString &yol) {
     return dosya;
 }
 
-bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar) {
-    if (dosya.write(baytlar) == baytlar.size() && dosya.commit())
-        return true;
-    dosya.cancelWriting();
-    return false;
+bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar, const KayitAdimlari &adimlar) {
+    // QSaveFile buffers: a full disk may show only in a later write's count or in the flush,
+    // and commit() renames the cut file over the old one all the same.
+    const char *kalan = baytlar.constData();
+    qint64 kalanBayt = baytlar.size();
+    bool tamam = true;
+    while (tamam && kalanBayt > 0) {
+        const qint64 yazilan = adimlar.Yaz ? adimlar.Yaz(dosya, kalan, kalanBayt) : dosya.write(kalan, kalanBayt);
+        // No progress is a failure too, or the loop would never end.
+        tamam = yazilan > 0 && yazilan <= kalanBayt;
+        if (tamam) {
+            kalan += yazilan;
+            kalanBayt -= yazilan;
+        }
+    }
+    tamam = tamam && (adimlar.Bosalt ? adimlar.Bosalt(dosya) : dosya.flush()) &&
+            dosya.error() == QFileDevice::NoError && dosya.commit();
+    if (!tamam && dosya.isOpen()) {
+        // A cancelled commit removes the temporary file at once.
+        dosya.cancelWriting();
+        dosya.commit();
+    }
+    return tamam;
+}
+
+bool KayitYaz(const QString &yol, const QByteArray &baytlar) {
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
+    return dosya && KayitBitir(*dosya, baytlar);
 }
 
 bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol, const MesajYazici &mesajYaz) {
-    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
-    if (!dosya || !KayitBitir(*dosya, DiyagramBaytlari(nesneler, surumMetni))) {
+    if (!KayitYaz(yol, DiyagramBaytlari(nesneler, surumMetni))) {
         if (mesajYaz)
             mesajYaz(kDosyaAcilmadi);
         return false;

@@ -52,7 +52,9 @@ void frmMain::gecmistenGetir(bool geriAl) {
     BekleyenBaglar bekleyen = myPopUP_->Bekleyenler();
     BaglantilariIptal(durum_, bekleyen);
     myPopUP_->Isaretle(bekleyen);
-    Resetle();
+    // Only the step changes: the view stays where it is, as after any other edit, so the
+    // rest of the diagram keeps its place and a shift undone is only that shift.
+    HepsiniTekrarCiz();
 }
 
 void frmMain::kurtarilacaklariBul() {
