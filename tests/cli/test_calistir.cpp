@@ -12,6 +12,10 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include <sys/resource.h>
+
 namespace {
 
 const QString kKlasor = QStringLiteral(ORVANTA_TEST_DATA "/run/");
@@ -148,6 +152,59 @@ TEST(BasliksizCikti, CevapOkunmadanOnceYazilmis) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(cikti + p.readAllStandardOutput(), QByteArray("say\xC4\xB1?\n42\n"));
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A process of the real orvanta-cli as the tests start it, with a change made in the child
+// before it runs the program (a limit, a signal left ignored).
+struct CliSureci {
+    QProcess p;
+    explicit CliSureci(const QStringList &argumanlar, std::function<void()> cocukta = {}) {
+        p.setProcessEnvironment(orvanta::ProgramOrtami());
+        if (cocukta)
+            p.setChildProcessModifier(cocukta);
+        p.start(QStringLiteral(ORVANTA_CLI), argumanlar);
+    }
+    // Ends a child the test gave up on, so that a failing test leaves nothing running.
+    ~CliSureci() {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(10000);
+        }
+    }
+};
+
+// Under an address-space limit of 200 MiB every command that reads a diagram works as without
+// it: the reader takes what the file needs, not the 256 MiB it would accept.
+TEST(BellekSiniri, KomutlarCalisir) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit";
+#endif
+    const QString toplam = kOrnekler + QStringLiteral("01_toplam.zev");
+    const QString hepsi = kOrnekler + QStringLiteral("tum_sekiller.zev");
+    const QByteArray girdi = oku(kOrnekler + QStringLiteral("01_toplam.in"));
+    for (const QStringList &argumanlar :
+         {QStringList{QStringLiteral("run"), toplam}, QStringList{QStringLiteral("lint"), hepsi},
+          QStringList{QStringLiteral("code"), hepsi},
+          QStringList{QStringLiteral("code"), QStringLiteral("--lang=python"), hepsi}}) {
+        const std::string ne = argumanlar.join(u' ').toStdString();
+        const orvanta::SurecSonucu serbest = orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), argumanlar, girdi);
+        CliSureci sinirli(argumanlar, [] {
+            const rlimit sinir{rlim_t(200) << 20, rlim_t(200) << 20};
+            ::setrlimit(RLIMIT_AS, &sinir);
+        });
+        sinirli.p.write(girdi);
+        sinirli.p.closeWriteChannel();
+        ASSERT_TRUE(sinirli.p.waitForFinished(60000)) << ne;
+        EXPECT_EQ(sinirli.p.exitStatus(), QProcess::NormalExit) << ne;
+        EXPECT_EQ(sinirli.p.exitCode(), serbest.kod) << ne;
+        EXPECT_EQ(sinirli.p.readAllStandardOutput(), serbest.cikti) << ne;
+        EXPECT_EQ(sinirli.p.readAllStandardError(), serbest.hata) << ne;
+        EXPECT_FALSE(serbest.cikti.isEmpty()) << ne;
+    }
 }
 
 }  // namespace
