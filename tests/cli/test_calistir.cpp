@@ -12,9 +12,16 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -205,6 +212,160 @@ TEST(BellekSiniri, KomutlarCalisir) {
         EXPECT_EQ(sinirli.p.readAllStandardError(), serbest.hata) << ne;
         EXPECT_FALSE(serbest.cikti.isEmpty()) << ne;
     }
+}
+
+// The lines "1" to "n" and nothing else: what the endless printing loop prints in n rounds.
+bool birdenSiraylaSatirlar(const QByteArray &cikti, long long n) {
+    if (!cikti.endsWith('\n') && n > 0)
+        return false;
+    const QList<QByteArray> satirlar = cikti.split('\n');
+    if (satirlar.size() != n + 1)
+        return false;
+    for (long long i = 0; i < n; ++i)
+        if (satirlar[qsizetype(i)] != QByteArray::number(i + 1))
+            return false;
+    return true;
+}
+
+// A stop signal ends the run with status 128 + the signal, not by the signal: running or
+// waiting for an answer, everything printed before it is on standard output, to the last
+// line. The printing loop's step count shows that no line is missing: its start, then two
+// shapes a printed line.
+TEST(Sinyaller, YazilanHicbirSeyKaybolmaz) {
+    const struct {
+        const char *diyagram;
+        int sinyal;
+        const char *ad;
+    } durumlar[] = {
+        {"sonsuz_yazan.zev", SIGTERM, "SIGTERM"},     {"sonsuz_yazan.zev", SIGINT, "SIGINT"},
+        {"sonsuz_yazan.zev", SIGHUP, "SIGHUP"},       {"sonsuz_yazan.zev", SIGXCPU, "SIGXCPU"},
+        {"soru_sonra_girdi.zev", SIGTERM, "SIGTERM"}, {"soru_sonra_girdi.zev", SIGHUP, "SIGHUP"},
+    };
+    for (const auto &d : durumlar) {
+        const std::string ne = std::string(d.diyagram) + " " + d.ad;
+        const bool soru = QByteArray(d.diyagram).startsWith("soru");
+        // The answer's input stays open: the run waits until the signal comes.
+        CliSureci c(
+            {QStringLiteral("run"), QStringLiteral("--report-steps"), kKlasor + QString::fromLatin1(d.diyagram)});
+        QByteArray cikti;
+        while (!cikti.contains('\n') && c.p.waitForReadyRead(30000))
+            cikti += c.p.readAllStandardOutput();
+        ASSERT_TRUE(cikti.contains('\n')) << ne;
+        ::kill(pid_t(c.p.processId()), d.sinyal);
+        ASSERT_TRUE(c.p.waitForFinished(30000)) << ne;
+        cikti += c.p.readAllStandardOutput();
+        const QByteArray hata = c.p.readAllStandardError();
+        EXPECT_EQ(c.p.exitStatus(), QProcess::NormalExit) << ne;
+        EXPECT_EQ(c.p.exitCode(), 128 + d.sinyal) << ne;
+        const QByteArray neden = QByteArray("orvanta-cli: ") + d.ad + " sinyaliyle durduruldu\n";
+        EXPECT_TRUE(hata.endsWith(neden)) << ne << "\n" << hata.toStdString();
+        if (soru) {
+            EXPECT_EQ(cikti, QByteArray("say\xC4\xB1?\n")) << ne;
+            continue;
+        }
+        const QByteArray onEk = "orvanta-cli: ad\xC4\xB1mlar: ";
+        const qsizetype bas = hata.lastIndexOf(onEk);
+        ASSERT_GE(bas, 0) << ne << "\n" << hata.toStdString();
+        const long long adimlar = hata.mid(bas + onEk.size(), hata.indexOf('\n', bas) - bas - onEk.size()).toLongLong();
+        EXPECT_TRUE(birdenSiraylaSatirlar(cikti, (adimlar - 1) / 2))
+            << ne << ": " << adimlar << " steps, " << cikti.count('\n') << " lines";
+    }
+}
+
+// A grader's `timeout -s TERM`: timeout reports 124, and the output is whole to its last line.
+TEST(Sinyaller, ZamanAsimiCiktiyiKorur) {
+    QProcess p;
+    p.setProcessEnvironment(orvanta::ProgramOrtami());
+    p.start(QStringLiteral("timeout"),
+            {QStringLiteral("-s"), QStringLiteral("TERM"), QStringLiteral("0.3"), QStringLiteral(ORVANTA_CLI),
+             QStringLiteral("run"), kKlasor + QStringLiteral("sonsuz_yazan.zev")});
+    if (!p.waitForStarted())
+        GTEST_SKIP() << "no timeout program";
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 124);
+    const QByteArray cikti = p.readAllStandardOutput();
+    EXPECT_TRUE(birdenSiraylaSatirlar(cikti, cikti.count('\n')));
+    EXPECT_GT(cikti.count('\n'), 0);
+    EXPECT_TRUE(p.readAllStandardError().endsWith("orvanta-cli: SIGTERM sinyaliyle durduruldu\n"));
+}
+
+// Output goes out while the run goes on, not only when the buffer is full: a KILL, which no
+// program can answer, still leaves what was printed before the last moments.
+TEST(Sinyaller, CiktiCalisirkenCikar) {
+    CliSureci c({QStringLiteral("run"), kKlasor + QStringLiteral("yazip_susan.zev")});
+    c.p.closeWriteChannel();
+    QByteArray cikti;
+    while (!cikti.contains('\n') && c.p.waitForReadyRead(10000))
+        cikti += c.p.readAllStandardOutput();
+    EXPECT_EQ(c.p.state(), QProcess::Running);
+    c.p.kill();
+    ASSERT_TRUE(c.p.waitForFinished(30000));
+    EXPECT_EQ(cikti + c.p.readAllStandardOutput(), QByteArray("ba\xC5\x9Flad\xC4\xB1\n"));
+}
+
+// A trace that cannot be written whole ends the run with status 2 and its reason line, after
+// the run's own ending: a device with no room, a file that hits its size limit halfway.
+TEST(IzTablosu, YazilamayanIzDurum2) {
+    const QString eksik = QStringLiteral("orvanta-cli: iz dosyas\u0131 eksik yaz\u0131ld\u0131: ");
+    {
+        CliSureci c({QStringLiteral("run"), QStringLiteral("--trace"), QStringLiteral("/dev/full"),
+                     kKlasor + QStringLiteral("iz_dongu.zev")});
+        c.p.closeWriteChannel();
+        ASSERT_TRUE(c.p.waitForFinished(30000));
+        EXPECT_EQ(c.p.exitCode(), 2);
+        EXPECT_EQ(c.p.readAllStandardOutput(), QByteArray("t:, 3\n"));
+        EXPECT_TRUE(QString::fromUtf8(c.p.readAllStandardError()).endsWith(eksik + QStringLiteral("/dev/full\n")));
+    }
+    QTemporaryDir gecici;
+    const QString iz = gecici.filePath(QStringLiteral("iz.tsv"));
+    CliSureci c({QStringLiteral("run"), QStringLiteral("--max-steps=5000"), QStringLiteral("--trace"), iz,
+                 kKlasor + QStringLiteral("sonsuz_yazan.zev")},
+                [] {
+                    const rlimit sinir{4096, 4096};
+                    ::setrlimit(RLIMIT_FSIZE, &sinir);
+                    ::signal(SIGXFSZ, SIG_IGN);
+                });
+    c.p.closeWriteChannel();
+    ASSERT_TRUE(c.p.waitForFinished(30000));
+    EXPECT_EQ(c.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(c.p.exitCode(), 2);
+    const QString hata = QString::fromUtf8(c.p.readAllStandardError());
+    EXPECT_TRUE(hata.contains(eksik + iz + u'\n')) << hata.toStdString();
+    EXPECT_TRUE(hata.endsWith(
+        QStringLiteral("orvanta-cli: ad\u0131m s\u0131n\u0131r\u0131 a\u015F\u0131ld\u0131: 5000 ad\u0131m\n")))
+        << hata.toStdString();
+    EXPECT_EQ(QFileInfo(iz).size(), 4096);
+}
+
+// A FIFO as the trace: with no reader the run is refused at once rather than waiting for one;
+// with a reader the table goes through it as into a file.
+TEST(IzTablosu, BoruOkuyanaGore) {
+    QTemporaryDir gecici;
+    const QString boru = gecici.filePath(QStringLiteral("iz.boru"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(boru).constData(), 0600), 0);
+    const QStringList argumanlar{QStringLiteral("run"), QStringLiteral("--trace"), boru,
+                                 kKlasor + QStringLiteral("iz_dongu.zev")};
+    {
+        CliSureci c(argumanlar);
+        c.p.closeWriteChannel();
+        ASSERT_TRUE(c.p.waitForFinished(10000)) << "waits for a reader";
+        EXPECT_EQ(c.p.exitCode(), 2);
+        EXPECT_TRUE(
+            c.p.readAllStandardError().startsWith("orvanta-cli: iz dosyas\xC4\xB1 a\xC3\xA7\xC4\xB1lmad\xC4\xB1: "));
+        EXPECT_TRUE(c.p.readAllStandardOutput().isEmpty());
+    }
+    const int okuyan = ::open(QFile::encodeName(boru).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(okuyan, 0);
+    CliSureci c(argumanlar);
+    c.p.closeWriteChannel();
+    ASSERT_TRUE(c.p.waitForFinished(30000));
+    EXPECT_EQ(c.p.exitCode(), 0) << c.p.readAllStandardError().toStdString();
+    QByteArray tablo(1 << 16, '\0');
+    const ssize_t n = ::read(okuyan, tablo.data(), size_t(tablo.size()));
+    ::close(okuyan);
+    tablo.resize(std::max<ssize_t>(n, 0));
+    EXPECT_EQ(QString::fromUtf8(tablo), QString::fromUtf8(oku(kKlasor + QStringLiteral("iz_dongu.tsv"))));
 }
 
 }  // namespace
