@@ -158,11 +158,8 @@ public:
     bool AdimaIzinVar() override {
         // The signal note and the clock only every so many shapes: a shape takes well under a
         // microsecond, and the loop's fast path is a few of them.
-        if (++sekilSayaci_ % kBakmaAraligi == 0) {
-            if (sinyaleBak())
-                return false;
-            zamanindaBosalt();
-        }
+        if (++sekilSayaci_ % kBakmaAraligi == 0 && !araliklaBak())
+            return false;
         if (kalanAdim_ == 0) {
             adimlarBitti_ = true;
             return false;
@@ -203,13 +200,18 @@ private:
         return sinyal_ != 0;
     }
 
-    void zamanindaBosalt() {
+    // False when a signal asks the run to stop; otherwise writes the buffers out once their
+    // time has come. Out of line, so the shapes in between pay for a count only.
+    [[gnu::noinline]] bool araliklaBak() {
+        if (sinyaleBak())
+            return false;
         const auto simdi = std::chrono::steady_clock::now();
-        if (simdi - sonBosaltma_ < kBosaltmaAraligi)
-            return;
-        b_.cikti.flush();
-        b_.hata.flush();
-        sonBosaltma_ = simdi;
+        if (simdi - sonBosaltma_ >= kBosaltmaAraligi) {
+            b_.cikti.flush();
+            b_.hata.flush();
+            sonBosaltma_ = simdi;
+        }
+        return true;
     }
 
     Durum &durum_;
