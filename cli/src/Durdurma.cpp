@@ -19,8 +19,11 @@ SinyalKorumasi::SinyalKorumasi(void (*isleyici)(int)) {
     struct sigaction yeni {};
     yeni.sa_handler = isleyici;
     sigemptyset(&yeni.sa_mask);
+    // A signal ignored when the command started stays ignored: under nohup a closed terminal
+    // does not end the command.
     for (size_t i = 0; i < std::size(kDurdurmaSinyalleri); ++i)
-        ::sigaction(kDurdurmaSinyalleri[i], &yeni, &eski_[i]);
+        if (::sigaction(kDurdurmaSinyalleri[i], nullptr, &eski_[i]) == 0 && eski_[i].sa_handler != SIG_IGN)
+            ::sigaction(kDurdurmaSinyalleri[i], &yeni, nullptr);
 }
 
 SinyalKorumasi::~SinyalKorumasi() {
@@ -28,7 +31,11 @@ SinyalKorumasi::~SinyalKorumasi() {
         ::sigaction(kDurdurmaSinyalleri[i], &eski_[i], nullptr);
 }
 
-void DurdurmaIste(int sinyal) { durdurmaSinyali.store(sinyal, std::memory_order_relaxed); }
+// The first signal is the one the run reports.
+void DurdurmaIste(int sinyal) {
+    int yok = 0;
+    durdurmaSinyali.compare_exchange_strong(yok, sinyal, std::memory_order_relaxed);
+}
 
 int DurdurmaSinyali() { return durdurmaSinyali.load(std::memory_order_relaxed); }
 

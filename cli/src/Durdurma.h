@@ -11,8 +11,9 @@ namespace orvanta {
 
 inline constexpr int kDurdurmaSinyalleri[] = {SIGTERM, SIGINT, SIGHUP, SIGXCPU};
 
-// A handler for every one of those signals while it lives; the old handlers come back after.
-// No SA_RESTART: a wait for input must come back with EINTR to see the signal.
+// A handler for every one of those signals while it lives, but for one ignored from the
+// start; the old handlers come back after. No SA_RESTART: a wait for input must come back
+// with EINTR to see the signal.
 class SinyalKorumasi {
 public:
     explicit SinyalKorumasi(void (*isleyici)(int));
@@ -21,7 +22,7 @@ public:
     SinyalKorumasi &operator=(const SinyalKorumasi &) = delete;
 
 private:
-    struct sigaction eski_[std::size(kDurdurmaSinyalleri)];
+    struct sigaction eski_[std::size(kDurdurmaSinyalleri)]{};
 };
 
 // The run's handler: it only notes the signal. The run looks at the note before every shape

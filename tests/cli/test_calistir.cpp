@@ -165,14 +165,19 @@ TEST(BasliksizCikti, CevapOkunmadanOnceYazilmis) {
 
 namespace {
 
-// A process of the real orvanta-cli as the tests start it, with a change made in the child
-// before it runs the program (a limit, a signal left ignored).
+// A process of the real orvanta-cli as the tests start it, with the stop signals at their
+// defaults whatever the test runner left ignored, and a change made in the child before it
+// runs the program (a limit, a signal ignored).
 struct CliSureci {
     QProcess p;
     explicit CliSureci(const QStringList &argumanlar, std::function<void()> cocukta = {}) {
         p.setProcessEnvironment(orvanta::ProgramOrtami());
-        if (cocukta)
-            p.setChildProcessModifier(cocukta);
+        p.setChildProcessModifier([cocukta] {
+            for (const int s : {SIGTERM, SIGINT, SIGHUP, SIGXCPU})
+                ::signal(s, SIG_DFL);
+            if (cocukta)
+                cocukta();
+        });
         p.start(QStringLiteral(ORVANTA_CLI), argumanlar);
     }
     // Ends a child the test gave up on, so that a failing test leaves nothing running.
@@ -270,6 +275,20 @@ TEST(Sinyaller, YazilanHicbirSeyKaybolmaz) {
         EXPECT_TRUE(birdenSiraylaSatirlar(cikti, (adimlar - 1) / 2))
             << ne << ": " << adimlar << " steps, " << cikti.count('\n') << " lines";
     }
+}
+
+// A signal ignored from the start stays ignored (nohup): the next one stops the run.
+TEST(Sinyaller, YokSayilanYokSayilir) {
+    CliSureci c({QStringLiteral("run"), kKlasor + QStringLiteral("sonsuz_yazan.zev")},
+                [] { ::signal(SIGHUP, SIG_IGN); });
+    c.p.closeWriteChannel();
+    ASSERT_TRUE(c.p.waitForReadyRead(30000));
+    ::kill(pid_t(c.p.processId()), SIGHUP);
+    ::kill(pid_t(c.p.processId()), SIGTERM);
+    ASSERT_TRUE(c.p.waitForFinished(30000));
+    EXPECT_EQ(c.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(c.p.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(c.p.readAllStandardError().endsWith("orvanta-cli: SIGTERM sinyaliyle durduruldu\n"));
 }
 
 // A grader's `timeout -s TERM`: timeout reports 124, and the output is whole to its last line.
