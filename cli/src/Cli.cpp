@@ -1,11 +1,14 @@
 #include "cli/Cli.h"
 
+#include "Durdurma.h"
 #include "Komut.h"
 
 #include "app/Uygulama.h"
 #include "model/Durum.h"
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace orvanta {
 
@@ -90,7 +93,8 @@ int CliProgrami(QCoreApplication &uygulama) {
     UygulamayiTanit(uygulama);
     QStringList argumanlar = QCoreApplication::arguments();
     argumanlar.removeFirst();
-    QTextStream girdi(stdin);
+    KesilebilirGirdi standartGirdi(STDIN_FILENO);
+    QTextStream girdi(&standartGirdi);
     QTextStream cikti(stdout);
     QTextStream hata(stderr);
     for (QTextStream *akis : {&girdi, &cikti, &hata})

@@ -2,6 +2,7 @@
 // time as there are cores, each with its step budget and time limit, its output compared as
 // it comes so that no child's output piles up in the parent.
 #include "Denetim.h"
+#include "Durdurma.h"
 
 #include "Komut.h"
 
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
 
 #include <sys/prctl.h>
@@ -74,7 +74,6 @@ private:
 // table has not heard of yet and a parent that is killed outright.
 constexpr int kEnCokCocuk = 256;
 std::atomic<pid_t> cocuklar[kEnCokCocuk];
-constexpr int kSinyaller[] = {SIGTERM, SIGINT, SIGHUP};
 
 void sinyalGeldi(int sinyal) {
     for (std::atomic<pid_t> &c : cocuklar) {
@@ -85,26 +84,6 @@ void sinyalGeldi(int sinyal) {
     ::signal(sinyal, SIG_DFL);
     ::raise(sinyal);
 }
-
-class SinyalKorumasi {
-public:
-    SinyalKorumasi() {
-        struct sigaction yeni {};
-        yeni.sa_handler = sinyalGeldi;
-        sigemptyset(&yeni.sa_mask);
-        for (size_t i = 0; i < std::size(kSinyaller); ++i)
-            ::sigaction(kSinyaller[i], &yeni, &eski_[i]);
-    }
-    ~SinyalKorumasi() {
-        for (size_t i = 0; i < std::size(kSinyaller); ++i)
-            ::sigaction(kSinyaller[i], &eski_[i], nullptr);
-    }
-    SinyalKorumasi(const SinyalKorumasi &) = delete;
-    SinyalKorumasi &operator=(const SinyalKorumasi &) = delete;
-
-private:
-    struct sigaction eski_[std::size(kSinyaller)];
-};
 
 struct Is {
     int diyagram;
@@ -182,7 +161,7 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     size_t siradaki = 0;
     int suren = 0;
     QEventLoop dongu;
-    const SinyalKorumasi koruma;
+    const SinyalKorumasi koruma(sinyalGeldi);
 
     std::function<void()> baslat = [&] {
         while (suren < esZamanli && siradaki < isler.size()) {

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -183,6 +184,33 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
     return true;
 }
 
+namespace {
+
+// The whole of an open file, or nullopt past the bound or on a read error. The buffer starts
+// at the file's own size and grows only if the file grows while it is read, so an ordinary
+// diagram never asks for the bound's worth of memory (which a process under an address-space
+// limit does not get).
+std::optional<QByteArray> sinirliOku(QFile &dosya) {
+    QByteArray baytlar(std::min(dosya.size(), kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
+    qsizetype okunan = 0;
+    for (;;) {
+        const qint64 n = dosya.read(baytlar.data() + okunan, baytlar.size() - okunan);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        okunan += qsizetype(n);
+        if (okunan > kEnBuyukDiyagramBaytlari)
+            return std::nullopt;
+        if (okunan == baytlar.size())
+            baytlar.resize(std::min(baytlar.size() * 2, qsizetype(kEnBuyukDiyagramBaytlari) + 1));
+    }
+    baytlar.truncate(okunan);
+    return baytlar;
+}
+
+}  // namespace
+
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
     // a huge file would take all the memory along with the diagram in the window.
@@ -190,10 +218,8 @@ bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesaj
     QFile dosya(yol);
     bool tamam = bilgi.isFile() && bilgi.size() <= kEnBuyukDiyagramBaytlari && dosya.open(QIODevice::ReadOnly);
     if (tamam) {
-        // The file may have grown since it was looked at.
-        const QByteArray baytlar = dosya.read(kEnBuyukDiyagramBaytlari + 1);
-        tamam = dosya.error() == QFileDevice::NoError && baytlar.size() <= kEnBuyukDiyagramBaytlari &&
-                DiyagramiCoz(nesneler, baytlar, yerel);
+        const std::optional<QByteArray> baytlar = sinirliOku(dosya);
+        tamam = baytlar && DiyagramiCoz(nesneler, *baytlar, yerel);
     }
     if (!tamam && mesajYaz)
         mesajYaz(kDosyaAcilamadi);

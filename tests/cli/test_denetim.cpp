@@ -277,6 +277,12 @@ TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
 TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
     for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
         QProcess p;
+        // A signal ignored from the start stays ignored; whatever the test runner ignores is
+        // not the case here.
+        p.setChildProcessModifier([] {
+            for (const int s : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(s, SIG_DFL);
+        });
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
                  QStringLiteral("--max-steps"), QStringLiteral("2000000000"), kVeri + QStringLiteral("sonsuz.zev")});
