@@ -6,6 +6,7 @@
 #include "app/Uygulama.h"
 #include "model/Durum.h"
 
+#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
@@ -99,8 +100,15 @@ int CliProgrami(QCoreApplication &uygulama) {
     QTextStream hata(stderr);
     for (QTextStream *akis : {&girdi, &cikti, &hata})
         akis->setEncoding(QStringConverter::Utf8);
-    const int durum = CliCalistir(argumanlar, girdi, cikti, hata);
+    int durum = CliCalistir(argumanlar, girdi, cikti, hata);
     cikti.flush();
+    // Output that never reached its file (a full disk, /dev/full) is not a success: a
+    // grader would read a cut answer as the student's.
+    if (cikti.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        HataSatiri(hata, QStringLiteral("standart çıktı yazılamadı"));
+        if (durum < kCikisKullanim)
+            durum = kCikisKullanim;
+    }
     hata.flush();
     return durum;
 }

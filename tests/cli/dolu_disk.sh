@@ -58,4 +58,26 @@ for bicim in csv json; do
   dolu_disk_yazar "check --report $bicim büyük" 24 "$rapor" "rapor yazılamadı: $rapor" \
     "$cli" check --cases "$durumlar" --report "$rapor" "${sinif[@]}"
 done
+
+# The trace is written as the run goes (a FIFO may be its target), so it cannot keep an old
+# file: on a full disk the run must end with status 2 and say the trace is incomplete.
+iz=$hedef/iz.tsv
+iz_satiri() {
+  local ad=$1 bos=$2 diyagram=$3 girdi=$4 sonuc=0 bosBayt hatalar=$DOLU_DISK_HATALAR
+  dolu_disk_doldur "$bos"
+  bosBayt=$(dolu_disk_bos_bayt)
+  "$cli" run --trace "$iz" "$diyagram" <"$girdi" >/dev/null 2>"$DOLU_DISK_GECICI/hata" || sonuc=$?
+  [ "$sonuc" -eq 2 ] || dolu_disk_hata "$ad: dolu diskte çıkış $sonuc, 2 bekleniyordu"
+  grep -qF -- "iz dosyası eksik yazıldı: $iz" "$DOLU_DISK_GECICI/hata" ||
+    dolu_disk_hata "$ad: hata çıktısında iz satırı yok: $(head -c 300 "$DOLU_DISK_GECICI/hata")"
+  dolu_disk_bosalt
+  sonuc=0
+  "$cli" run --trace "$iz" "$diyagram" <"$girdi" >/dev/null 2>&1 || sonuc=$?
+  [ "$sonuc" -eq 0 ] || dolu_disk_hata "$ad: yer varken çıkış $sonuc"
+  [ "$(stat -c %s "$iz")" -gt "$bosBayt" ] || dolu_disk_hata "$ad: iz $bosBayt bayt boş yerden küçük: dolu disk sınanmadı"
+  rm -f "$iz"
+  [ "$DOLU_DISK_HATALAR" -ne "$hatalar" ] || echo "tamam: $ad"
+}
+iz_satiri "run --trace küçük" 0 "$ornekler/01_toplam.zev" "$ornekler/01_toplam.in"
+iz_satiri "run --trace büyük" 24 "$buyuk" /dev/null
 dolu_disk_sonuc
