@@ -6,11 +6,20 @@
 #include "model/HizliYollar.h"
 #include "watch/Izleme.h"
 
+#include "Durdurma.h"
+
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orvanta {
 namespace {
@@ -26,16 +35,32 @@ QString izAlani(QString metin) {
 }
 
 // The desk-check table of a run, a row at a time straight to the file, so that however the
-// run ends the rows so far are there.
+// run ends the rows so far are there. After a failed write it writes no more and the run
+// goes on; the command then ends with its reason line and status 2.
 class IzTablosu {
 public:
-    explicit IzTablosu(const QString &yol) : dosya_(yol) {
-        if (dosya_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            yaz(QStringLiteral("adım\tnesne\ttür\tmetin\tdeğişken\teski değer\tyeni değer\n"));
+    // A FIFO is opened without waiting: with no reader it is refused (ENXIO) rather than
+    // holding the run before its first shape; with one it is written like a file.
+    explicit IzTablosu(const QString &yol)
+        : fd_(::open(QFile::encodeName(yol).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666)) {
+        if (fd_ < 0)
+            return;
+        const int bayraklar = ::fcntl(fd_, F_GETFL);
+        saglam_ = bayraklar >= 0 && ::fcntl(fd_, F_SETFL, bayraklar & ~O_NONBLOCK) == 0;
+        yaz(QStringLiteral("adım\tnesne\ttür\tmetin\tdeğişken\teski değer\tyeni değer\n"));
     }
+    ~IzTablosu() { Bitir(); }
+    IzTablosu(const IzTablosu &) = delete;
+    IzTablosu &operator=(const IzTablosu &) = delete;
 
-    bool Acik() const { return dosya_.isOpen(); }
-    bool Saglam() const { return saglam_; }
+    bool Acik() const { return fd_ >= 0; }
+
+    // Closes the file; true when every row reached it.
+    bool Bitir() {
+        if (fd_ >= 0 && ::close(std::exchange(fd_, -1)) != 0)
+            saglam_ = false;
+        return saglam_;
+    }
 
     void Sekil(long long adim, int indeks, const Nesneler &nesneler) {
         const Nesne bos;
@@ -61,20 +86,31 @@ public:
 
 private:
     void yaz(const QString &satir) {
+        if (!saglam_ || fd_ < 0)
+            return;
         const QByteArray b = satir.toUtf8();
-        if (dosya_.write(b) != b.size())
-            saglam_ = false;
+        for (qsizetype yazilan = 0; yazilan < b.size();) {
+            const ssize_t n = ::write(fd_, b.constData() + yazilan, size_t(b.size() - yazilan));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                saglam_ = false;
+                return;
+            }
+            yazilan += n;
+        }
     }
 
-    QFile dosya_;
+    int fd_;
     QHash<QString, QString> onceki_;
-    bool saglam_ = true;
+    bool saglam_ = false;
 };
 
 // The headless host: answers from the input stream, output boxes as lines, log lines on
 // standard error; it sorts and fills its grid at every refresh exactly as the window does,
 // and never waits. Output and log lines collect in the streams' buffers and go out before
-// an answer is read and at the end.
+// an answer is read, about every 50 ms of running (so that a KILL loses less than 100 ms of
+// them) and at the end, a stop by signal included.
 class BasliksizSunucu final : public CalismaSunucusu {
 public:
     BasliksizSunucu(Durum &durum, const KomutBaglami &b, long long adimSiniri, IzTablosu *iz)
@@ -103,7 +139,11 @@ public:
         b_.cikti.flush();
         b_.hata.flush();
         QString satir;
-        if (!b_.girdi.readLineInto(&satir)) {
+        const bool okundu = !sinyaleBak() && b_.girdi.readLineInto(&satir);
+        // A signal during the wait ends the read; a line cut by it is no answer.
+        if (sinyaleBak())
+            return {Girdi::Tur::Bitti, {}};
+        if (!okundu) {
             girdiBitti_ = true;
             yanitsiz_ = simdiki_;
             return {Girdi::Tur::Bitti, {}};
@@ -116,6 +156,10 @@ public:
     void SekilIsaretle(int16_t indeks) override { isaretli_ = indeks; }
     // Asked right before a shape's refresh: the next refresh is that shape's step.
     bool AdimaIzinVar() override {
+        // The signal note and the clock only every so many shapes: a shape takes well under a
+        // microsecond, and the loop's fast path is a few of them.
+        if (++sekilSayaci_ % kBakmaAraligi == 0 && !araliklaBak())
+            return false;
         if (kalanAdim_ == 0) {
             adimlarBitti_ = true;
             return false;
@@ -144,8 +188,32 @@ public:
     long long Adimlar() const { return adim_; }
     int16_t Isaretli() const { return isaretli_; }
     int16_t Yanitsiz() const { return yanitsiz_; }
+    // The signal that stopped the run; 0 when none did.
+    int Sinyal() const { return sinyal_; }
 
 private:
+    static constexpr unsigned kBakmaAraligi = 64;
+    static constexpr std::chrono::milliseconds kBosaltmaAraligi{50};
+
+    bool sinyaleBak() {
+        sinyal_ = DurdurmaSinyali();
+        return sinyal_ != 0;
+    }
+
+    // False when a signal asks the run to stop; otherwise writes the buffers out once their
+    // time has come. Out of line, so the shapes in between pay for a count only.
+    [[gnu::noinline]] bool araliklaBak() {
+        if (sinyaleBak())
+            return false;
+        const auto simdi = std::chrono::steady_clock::now();
+        if (simdi - sonBosaltma_ >= kBosaltmaAraligi) {
+            b_.cikti.flush();
+            b_.hata.flush();
+            sonBosaltma_ = simdi;
+        }
+        return true;
+    }
+
     Durum &durum_;
     const KomutBaglami &b_;
     long long kalanAdim_;
@@ -161,12 +229,38 @@ private:
     int16_t yanitsiz_ = -1;
     bool girdiBitti_ = false;
     bool adimlarBitti_ = false;
+    int sinyal_ = 0;
+    unsigned sekilSayaci_ = 0;
+    std::chrono::steady_clock::time_point sonBosaltma_ = std::chrono::steady_clock::now();
 };
 
 void izlemeyiYaz(QTextStream &cikti, const IzlemeIzgarasi &izgara) {
     cikti << "--watch--\n";
     for (int r = 0; r < izgara.SatirSayisi(); ++r)
         cikti << izgara.Hucre(r, 0) << '\t' << izgara.Hucre(r, 1) << '\n';
+}
+
+// The status of a run that ended by itself, with its reason line.
+int bitisDurumu(const KomutBaglami &b, const AkisSonucu &sonuc, const Durum &durum, const BasliksizSunucu &sunucu) {
+    switch (sonuc.bitis) {
+    case AkisBitisi::Normal: return kCikisTamam;
+    case AkisBitisi::NesneHatasi:
+        HataSatiri(b.hata, QStringLiteral("hata: ") + NesneTanimi(durum.Nesneler, sunucu.Isaretli()));
+        return kCikisBasarisiz;
+    case AkisBitisi::BaslangicYok: return kCikisKullanim;
+    case AkisBitisi::Durduruldu: break;
+    }
+    if (sunucu.AdimlarBitti()) {
+        HataSatiri(b.hata, QStringLiteral("adım sınırı aşıldı: %1 adım").arg(sunucu.Adimlar()));
+        return kCikisAdimSiniri;
+    }
+    if (sunucu.GirdiBitti()) {
+        HataSatiri(
+            b.hata,
+            QStringLiteral("girdi bitti: %1 yanıt bekliyordu").arg(NesneTanimi(durum.Nesneler, sunucu.Yanitsiz())));
+        return kCikisGirdiBitti;
+    }
+    return kCikisBasarisiz;
 }
 
 }  // namespace
@@ -214,6 +308,11 @@ int CalistirKomutu(const KomutBaglami &b) {
     }
     const bool izleme = secenekler.Var(izlemeSecenegi);
 
+    // From here on a stop signal ends the run between two shapes or in its wait for an
+    // answer, and what it printed goes out.
+    DurdurmaNotunuSil();
+    const SinyalKorumasi koruma(DurdurmaIste);
+
     Durum durum;
     durum.SurumMetni = SurumMetniOlustur();
     durum.Olcek = 1;
@@ -235,30 +334,17 @@ int CalistirKomutu(const KomutBaglami &b) {
     sunucu.IziBitir();
     if (izleme)
         izlemeyiYaz(b.cikti, sunucu.Izgara());
-    if (iz && !iz->Saglam())
+    const bool izTam = !iz || iz->Bitir();
+    if (!izTam)
         HataSatiri(b.hata, QStringLiteral("iz dosyası eksik yazıldı: ") + secenekler.Deger(izSecenegi));
     if (secenekler.Var(adimBildirSecenegi))
         HataSatiri(b.hata, QStringLiteral("adımlar: %1").arg(sunucu.Adimlar()));
-
-    switch (sonuc.bitis) {
-    case AkisBitisi::Normal: return kCikisTamam;
-    case AkisBitisi::NesneHatasi:
-        HataSatiri(b.hata, QStringLiteral("hata: ") + NesneTanimi(durum.Nesneler, sunucu.Isaretli()));
-        return kCikisBasarisiz;
-    case AkisBitisi::BaslangicYok: return kCikisKullanim;
-    case AkisBitisi::Durduruldu: break;
+    if (const int sinyal = sunucu.Sinyal()) {
+        HataSatiri(b.hata, QStringLiteral("SIG%1 sinyaliyle durduruldu").arg(QLatin1String(sigabbrev_np(sinyal))));
+        return kCikisSinyal + sinyal;
     }
-    if (sunucu.AdimlarBitti()) {
-        HataSatiri(b.hata, QStringLiteral("adım sınırı aşıldı: %1 adım").arg(sunucu.Adimlar()));
-        return kCikisAdimSiniri;
-    }
-    if (sunucu.GirdiBitti()) {
-        HataSatiri(
-            b.hata,
-            QStringLiteral("girdi bitti: %1 yanıt bekliyordu").arg(NesneTanimi(durum.Nesneler, sunucu.Yanitsiz())));
-        return kCikisGirdiBitti;
-    }
-    return kCikisBasarisiz;
+    const int bitis = bitisDurumu(b, sonuc, durum, sunucu);
+    return izTam ? bitis : kCikisKullanim;
 }
 
 }  // namespace orvanta

@@ -1,11 +1,15 @@
 #include "cli/Cli.h"
 
+#include "Durdurma.h"
 #include "Komut.h"
 
 #include "app/Uygulama.h"
 #include "model/Durum.h"
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace orvanta {
 
@@ -91,13 +95,21 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
 int CliProgrami(QCoreApplication &uygulama, int argc, const char *const argv[]) {
     UygulamayiTanit(uygulama);
     const QStringList argumanlar = KomutSatiriArgumanlari(argc, argv);
-    QTextStream girdi(stdin);
+    KesilebilirGirdi standartGirdi(STDIN_FILENO);
+    QTextStream girdi(&standartGirdi);
     QTextStream cikti(stdout);
     QTextStream hata(stderr);
     for (QTextStream *akis : {&girdi, &cikti, &hata})
         akis->setEncoding(QStringConverter::Utf8);
-    const int durum = CliCalistir(argumanlar, girdi, cikti, hata);
+    int durum = CliCalistir(argumanlar, girdi, cikti, hata);
     cikti.flush();
+    // Output that never reached its file (a full disk, /dev/full) is not a success: a
+    // grader would read a cut answer as the student's.
+    if (cikti.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        HataSatiri(hata, QStringLiteral("standart çıktı yazılamadı"));
+        if (durum < kCikisKullanim)
+            durum = kCikisKullanim;
+    }
     hata.flush();
     return durum;
 }

@@ -2,6 +2,7 @@
 // time as there are cores, each with its step budget and time limit, its output compared as
 // it comes so that no child's output piles up in the parent.
 #include "Denetim.h"
+#include "Durdurma.h"
 
 #include "Komut.h"
 
@@ -16,9 +17,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -73,31 +74,30 @@ private:
     bool dosyaAcilamadi_ = false;
 };
 
-// A signal that would end the check (a grader's timeout, Ctrl+C, a closed terminal) is only
-// noted by the handler, through a pipe the event loop watches. The loop then kills the
-// running children and reaps every one of them, and only then does the check end as the
-// signal would have ended it, so that no child is left behind, running or as a zombie.
-// Each child also dies with its parent (PR_SET_PDEATHSIG), for a check killed outright.
-constexpr int kSinyaller[] = {SIGTERM, SIGINT, SIGHUP};
-std::atomic<int> gelenSinyal{0};
+// A signal that would end the check (a grader's timeout, Ctrl+C, a closed terminal, a
+// processor-time limit) is only noted by the handler, and a byte through a pipe wakes the
+// event loop. The loop then kills the running children and reaps every one of them, and
+// only then does the check end as the signal would have ended it, so that no child is left
+// behind, running or as a zombie. Each child also dies with its parent (PR_SET_PDEATHSIG),
+// for a check killed outright.
 std::atomic<int> sinyalBorusu{-1};  // the pipe's write end
 
 void sinyalGeldi(int sinyal) {
-    int yok = 0;
-    gelenSinyal.compare_exchange_strong(yok, sinyal);
+    DurdurmaIste(sinyal);
     const int hata = errno;
     const char bayt = 0;
     [[maybe_unused]] const ssize_t yazilan = ::write(sinyalBorusu.load(), &bayt, 1);
     errno = hata;
 }
 
-class SinyalKorumasi {
+// The stop signals' handler and the pipe it writes to, while the pool runs.
+class SinyalBorusu {
 public:
     // geldi runs once, in the event loop, after the first of the signals came.
-    explicit SinyalKorumasi(std::function<void()> geldi) {
+    explicit SinyalBorusu(std::function<void()> geldi) {
         if (::pipe2(boru_, O_CLOEXEC | O_NONBLOCK) != 0)
             return;  // without the pipe the signals keep their default action
-        gelenSinyal.store(0);
+        DurdurmaNotunuSil();
         sinyalBorusu.store(boru_[1]);
         bildirici_ = std::make_unique<QSocketNotifier>(boru_[0], QSocketNotifier::Read);
         QObject::connect(bildirici_.get(), &QSocketNotifier::activated, bildirici_.get(),
@@ -110,33 +110,24 @@ public:
                                  geldi();
                              }
                          });
-        struct sigaction yeni {};
-        yeni.sa_handler = sinyalGeldi;
-        yeni.sa_flags = SA_RESTART;
-        sigemptyset(&yeni.sa_mask);
-        for (size_t i = 0; i < std::size(kSinyaller); ++i) {
-            ::sigaction(kSinyaller[i], nullptr, &eski_[i]);
-            // A signal the caller ignores (a check started in the background) stays ignored.
-            kuruldu_[i] = eski_[i].sa_handler != SIG_IGN && ::sigaction(kSinyaller[i], &yeni, nullptr) == 0;
-        }
+        koruma_.emplace(sinyalGeldi);
     }
-    ~SinyalKorumasi() {
-        for (size_t i = 0; i < std::size(kSinyaller); ++i)
-            if (kuruldu_[i])
-                ::sigaction(kSinyaller[i], &eski_[i], nullptr);
+    ~SinyalBorusu() {
+        // The old handlers come back before the pipe goes.
+        koruma_.reset();
         bildirici_.reset();
         sinyalBorusu.store(-1);
         for (const int u : boru_)
             if (u >= 0)
                 ::close(u);
     }
-    SinyalKorumasi(const SinyalKorumasi &) = delete;
-    SinyalKorumasi &operator=(const SinyalKorumasi &) = delete;
+    SinyalBorusu(const SinyalBorusu &) = delete;
+    SinyalBorusu &operator=(const SinyalBorusu &) = delete;
 
     // Called once every child is reaped: a signal that came ends the process now, as it
-    // would have ended it at once without the guard.
+    // would have ended it at once without the handler.
     static void GelenleBitir() {
-        if (const int sinyal = gelenSinyal.load()) {
+        if (const int sinyal = DurdurmaSinyali()) {
             ::signal(sinyal, SIG_DFL);
             ::raise(sinyal);
         }
@@ -146,8 +137,7 @@ private:
     int boru_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> bildirici_;
     bool geldiMi_ = false;
-    struct sigaction eski_[std::size(kSinyaller)] = {};
-    bool kuruldu_[std::size(kSinyaller)] = {};
+    std::optional<SinyalKorumasi> koruma_;
 };
 
 // The status of a child whose exec failed, as a shell gives it.
@@ -232,7 +222,7 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     QList<Cocuk *> surenler;
     bool bitiyor = false;  // a signal came: no case starts any more
     QEventLoop dongu;
-    const SinyalKorumasi koruma([&] {
+    const SinyalBorusu koruma([&] {
         bitiyor = true;
         for (Cocuk *c : surenler)
             c->surec.kill();

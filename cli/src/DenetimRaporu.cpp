@@ -9,10 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
-#include <memory>
 
 namespace orvanta {
 namespace {
@@ -128,8 +126,7 @@ bool RaporYaz(const QString &yol, const QStringList &diyagramlar, const std::vec
               const DenetimSonuclari &sonuclar) {
     const std::vector<RaporSatiri> r = satirlar(diyagramlar, durumlar, sonuclar);
     const QByteArray baytlar = RaporBicimi(yol) == QStringLiteral("csv") ? csv(r) : json(r);
-    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
-    return dosya && KayitBitir(*dosya, baytlar);
+    return KayitYaz(yol, baytlar);
 }
 
 }  // namespace orvanta

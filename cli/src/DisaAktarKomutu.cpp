@@ -6,11 +6,9 @@
 #include "render/ResimDisaAktarma.h"
 #include "render/Yazitipleri.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
-
-#include <memory>
 
 namespace orvanta {
 namespace {
@@ -81,8 +79,10 @@ int DisaAktarKomutu(const KomutBaglami &b) {
                    : kCikisKullanim;
 
     const QImage resim = DiyagramResmi(nesneler, olcek, YazitipleriOlustur());
-    const std::unique_ptr<QSaveFile> dosya = resim.isNull() ? nullptr : KayitAc(dosyalar[1]);
-    if (!dosya || !resim.save(dosya.get(), bicim.constData()) || !dosya->commit()) {
+    // Encoded in memory, so that a failed write cannot leave half a picture as the file.
+    QBuffer bellek;
+    bellek.open(QIODevice::WriteOnly);
+    if (resim.isNull() || !resim.save(&bellek, bicim.constData()) || !KayitYaz(dosyalar[1], bellek.data())) {
         mesajYaz(kDosyaAcilmadi);
         return kCikisKullanim;
     }

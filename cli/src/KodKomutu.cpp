@@ -3,10 +3,6 @@
 
 #include "codegen/KodUretici.h"
 
-#include <QSaveFile>
-
-#include <memory>
-
 namespace orvanta {
 
 int KodKomutu(const KomutBaglami &b) {
@@ -48,8 +44,7 @@ int KodKomutu(const KomutBaglami &b) {
         b.cikti.flush();
         return kCikisTamam;
     }
-    const std::unique_ptr<QSaveFile> dosya = KayitAc(hedef);
-    if (!dosya || dosya->write(kod.toUtf8()) < 0 || !dosya->commit()) {
+    if (!KayitYaz(hedef, kod.toUtf8())) {
         mesajYaz(kDosyaAcilmadi);
         return kCikisKullanim;
     }

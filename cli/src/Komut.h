@@ -17,6 +17,7 @@ enum CikisDurumu : int {
     kCikisKullanim = 2,    // a usage error or a file that cannot be read or written; run: no start terminal
     kCikisAdimSiniri = 3,  // run: the step budget ran out
     kCikisGirdiBitti = 4,  // run: the input ended while an answer was needed
+    kCikisSinyal = 128,    // run: + the signal that stopped it (143 for SIGTERM), as a shell reports a kill
 };
 
 struct Komut;

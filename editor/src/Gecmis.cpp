@@ -89,14 +89,14 @@ void Gecmis::Sifirla() {
     bayt_ = 0;
 }
 
-// The anchor is shape 0 when the run starts later, else the first shape after the run: the
-// same shape on both sides of the step, found the same way on either.
+// Between being kept and being applied again, a step sees the live diagram moved only by
+// the view, every shape alike: shape 0 measures that move. A step that moves every shape (a
+// shift) is measured the same way, so its undo takes back its own move and no other.
 void Gecmis::capayiKaydet(Adim &adim, const Nesneler &canli) {
-    const size_t i = adim.Bas > 0 ? 0 : adim.CanliAdet;
-    adim.CapaVar = int(i) < SekilSayisi(canli);
+    adim.CapaVar = SekilSayisi(canli) > 0;
     if (adim.CapaVar) {
-        adim.CapaX = canli[i].X;
-        adim.CapaY = canli[i].Y;
+        adim.CapaX = canli[0].X;
+        adim.CapaY = canli[0].Y;
     }
 }
 
@@ -112,12 +112,9 @@ void Gecmis::uygula(Adim &adim, Nesneler &canli) {
     if (adim.Bas + adim.CanliAdet > canli.size())
         return;
     int dx = 0, dy = 0;
-    if (adim.CapaVar) {
-        const size_t i = adim.Bas > 0 ? 0 : adim.CanliAdet;
-        if (int(i) < SekilSayisi(canli)) {
-            dx = canli[i].X - adim.CapaX;
-            dy = canli[i].Y - adim.CapaY;
-        }
+    if (adim.CapaVar && SekilSayisi(canli) > 0) {
+        dx = canli[0].X - adim.CapaX;
+        dy = canli[0].Y - adim.CapaY;
     }
     const auto bas = canli.begin() + std::ptrdiff_t(adim.Bas);
     Nesneler alinan(std::make_move_iterator(bas), std::make_move_iterator(bas + std::ptrdiff_t(adim.CanliAdet)));

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -105,16 +106,38 @@ std::unique_ptr<QSaveFile> KayitAc(const QString &yol) {
     return dosya;
 }
 
-bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar) {
-    if (dosya.write(baytlar) == baytlar.size() && dosya.commit())
-        return true;
-    dosya.cancelWriting();
-    return false;
+bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar, const KayitAdimlari &adimlar) {
+    // QSaveFile buffers: a full disk may show only in a later write's count or in the flush,
+    // and commit() renames the cut file over the old one all the same.
+    const char *kalan = baytlar.constData();
+    qint64 kalanBayt = baytlar.size();
+    bool tamam = true;
+    while (tamam && kalanBayt > 0) {
+        const qint64 yazilan = adimlar.Yaz ? adimlar.Yaz(dosya, kalan, kalanBayt) : dosya.write(kalan, kalanBayt);
+        // No progress is a failure too, or the loop would never end.
+        tamam = yazilan > 0 && yazilan <= kalanBayt;
+        if (tamam) {
+            kalan += yazilan;
+            kalanBayt -= yazilan;
+        }
+    }
+    tamam = tamam && (adimlar.Bosalt ? adimlar.Bosalt(dosya) : dosya.flush()) &&
+            dosya.error() == QFileDevice::NoError && dosya.commit();
+    if (!tamam && dosya.isOpen()) {
+        // A cancelled commit removes the temporary file at once.
+        dosya.cancelWriting();
+        dosya.commit();
+    }
+    return tamam;
+}
+
+bool KayitYaz(const QString &yol, const QByteArray &baytlar) {
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
+    return dosya && KayitBitir(*dosya, baytlar);
 }
 
 bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QString &yol, const MesajYazici &mesajYaz) {
-    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
-    if (!dosya || !KayitBitir(*dosya, DiyagramBaytlari(nesneler, surumMetni))) {
+    if (!KayitYaz(yol, DiyagramBaytlari(nesneler, surumMetni))) {
         if (mesajYaz)
             mesajYaz(kDosyaAcilmadi);
         return false;
@@ -165,16 +188,41 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
     return true;
 }
 
+namespace {
+
+// The whole of an open file, or nullopt past the bound or on a read error. The buffer starts
+// at the file's own size and grows only if the file grows while it is read, so an ordinary
+// diagram never asks for the bound's worth of memory (which a process under an address-space
+// limit does not get).
+std::optional<QByteArray> sinirliOku(QFile &dosya) {
+    QByteArray baytlar(std::min(dosya.size(), kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
+    qsizetype okunan = 0;
+    for (;;) {
+        const qint64 n = dosya.read(baytlar.data() + okunan, baytlar.size() - okunan);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        okunan += qsizetype(n);
+        if (okunan > kEnBuyukDiyagramBaytlari)
+            return std::nullopt;
+        if (okunan == baytlar.size())
+            baytlar.resize(std::min(baytlar.size() * 2, qsizetype(kEnBuyukDiyagramBaytlari) + 1));
+    }
+    baytlar.truncate(okunan);
+    return baytlar;
+}
+
+}  // namespace
+
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
     // a huge file would take all the memory along with the diagram in the window.
     QFile dosya;
     bool tamam = OkumakIcinAc(dosya, yol) && dosya.size() <= kEnBuyukDiyagramBaytlari;
     if (tamam) {
-        // The file may have grown since it was looked at.
-        const QByteArray baytlar = dosya.read(kEnBuyukDiyagramBaytlari + 1);
-        tamam = dosya.error() == QFileDevice::NoError && baytlar.size() <= kEnBuyukDiyagramBaytlari &&
-                DiyagramiCoz(nesneler, baytlar, yerel);
+        const std::optional<QByteArray> baytlar = sinirliOku(dosya);
+        tamam = baytlar && DiyagramiCoz(nesneler, *baytlar, yerel);
     }
     if (!tamam && mesajYaz)
         mesajYaz(kDosyaAcilamadi);

@@ -5,6 +5,7 @@
 #include "render/QPainterYuzeyi.h"
 #include "render/Resim.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -156,14 +157,18 @@ bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, Vektor
     const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
     bool yazildi = dosya != nullptr;
     if (yazildi) {
-        const std::unique_ptr<QPaintDevice> cihaz =
-            vektorCihazi(bicim, *dosya, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
+        // Drawn in memory: the generators stream into their device and do not say when a
+        // write failed, so the file gets only the whole picture.
+        QBuffer bellek;
+        bellek.open(QIODevice::WriteOnly);
         {
+            const std::unique_ptr<QPaintDevice> cihaz =
+                vektorCihazi(bicim, bellek, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
             // The picture is complete once its painter ends.
             QPainterYuzeyi resim(*cihaz, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
             yalnizResmeCiz(durum, &resim, yazitipleri);
         }
-        yazildi = dosya->error() == QFileDevice::NoError && dosya->commit();
+        yazildi = KayitBitir(*dosya, bellek.data());
     }
     if (!yazildi && mesajYaz)
         mesajYaz(kDosyaAcilmadi);

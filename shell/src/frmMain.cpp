@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -311,23 +313,35 @@ void frmMain::Form_Load() {
     kurtarmaZamanlayici_->setSingleShot(true);
     kurtarmaZamanlayici_->setInterval(1000);
     connect(kurtarmaZamanlayici_, &QTimer::timeout, this, [this] { kurtarmaYaz(); });
-    gecmis_.Degisti = [this] { kurtarmaPlanla(); };
-    kurtarmayiSor();
+    gecmis_.Degisti = [this] {
+        sonDuzenleme_ = QDateTime::currentDateTime();
+        kurtarmaPlanla();
+    };
+    kurtarilacaklariBul();
 
     const QString arguman = komutSatiriYolu(komutSatiri_);
-    if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0 && degisiklikleriSor()) {
-        // Only a file that was read counts as opened.
-        if (DosyaYukle(durum_.Nesneler, arguman, [this](const QString &m) { MesajYaz(m); })) {
-            acildi();
-            Resetle();
-            HepsiniTekrarCiz();
-            MesajYaz(QStringLiteral("Açılan Dosya : ") + GorunurMetin(arguman));
-        }
+    if (arguman.right(4).compare(QStringLiteral(".zev"), Qt::CaseInsensitive) == 0) {
+        // Work found from a crash is offered first, once the window is on screen; the file
+        // waits for the answer.
+        if (kurtarmaTeklifleri_.empty())
+            komutSatirindakiDosyayiAc(arguman);
+        else
+            bekleyenDosya_ = arguman;
     }
 
     setWindowTitle(QStringLiteral("Orvanta ") + durum_.SurumMetni);
     DebugTool_ButtonClick(Komut::IfadeGoster);
     MesajYaz(QStringLiteral("Orvanta ") + durum_.SurumMetni);
+}
+
+void frmMain::komutSatirindakiDosyayiAc(const QString &yol) {
+    // Only a file that was read counts as opened.
+    if (!DosyaYukle(durum_.Nesneler, yol, gunlugeYazici()))
+        return;
+    acildi(yol);
+    Resetle();
+    HepsiniTekrarCiz();
+    MesajYaz(QStringLiteral("Açılan Dosya : ") + GorunurMetin(yol));
 }
 
 void frmMain::MesajYaz(const QString &metin) {
@@ -468,6 +482,10 @@ void frmMain::showEvent(QShowEvent *olay) {
     // The outer frame is known only once the window is on screen; lay out against it then.
     QMetaObject::invokeMethod(
         this, [this] { Form_Resize(); }, Qt::QueuedConnection);
+    // The recovery question stands over the window it is about, laid out.
+    if (std::exchange(kurtarmaSorulacak_, false))
+        QMetaObject::invokeMethod(
+            this, [this] { kurtarmayiSor(); }, Qt::QueuedConnection);
 }
 
 void frmMain::resizeEvent(QResizeEvent *olay) {

@@ -6,8 +6,11 @@
 #include "shell/OturumDosyalari.h"
 #include "shell/frmMain.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QTimer>
+#include <utility>
 
 namespace orvanta {
 
@@ -25,7 +28,8 @@ bool frmMain::degisiklikleriSor() {
     return false;
 }
 
-void frmMain::acildi() {
+void frmMain::acildi(const QString &yol) {
+    calismaDosyasi_ = yol;
     durum_.KaydedilmemisDegisiklik = false;
     gecmis_.Sifirla();
     kurtarmaPlanla();
@@ -48,44 +52,82 @@ void frmMain::gecmistenGetir(bool geriAl) {
     BekleyenBaglar bekleyen = myPopUP_->Bekleyenler();
     BaglantilariIptal(durum_, bekleyen);
     myPopUP_->Isaretle(bekleyen);
-    Resetle();
+    // Only the step changes: the view stays where it is, as after any other edit, so the
+    // rest of the diagram keeps its place and a shift undone is only that shift.
+    HepsiniTekrarCiz();
 }
 
-void frmMain::kurtarmayiSor() {
+void frmMain::kurtarilacaklariBul() {
     for (OturumDosyalari::Terkedilmis &eski : oturum_->TerkedilmisOturumlar()) {
-        Nesneler okunan;
         if (!QFile::exists(eski.KurtarmaDosyasi())) {
             oturum_->Devral(eski);
             continue;
         }
-        if (!DosyaYukle(okunan, eski.KurtarmaDosyasi(), gunlugeYazici())) {
+        std::optional<KurtarilanCalisma> calisma = eski.KurtarmaOku();
+        if (!calisma) {
+            MesajYaz(kDosyaAcilamadi);
             OturumDosyalari::Sil(eski);
             continue;
         }
-        const UcluYanit yanit = diyaloglar_.EvetHayirIptal(
-            this, QStringLiteral("Kurtarma"),
-            QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu.\r\n"
-                           "Açılsın mı?"),
-            false);
+        kurtarmaTeklifleri_.push_back({std::move(eski), std::move(*calisma)});
+    }
+    kurtarmaSorulacak_ = !kurtarmaTeklifleri_.empty();
+}
+
+namespace {
+
+QString kurtarmaSorusu(const KurtarilanCalisma &calisma) {
+    QString metin = QStringLiteral("Program beklenmedik biçimde kapanmış.\r\n");
+    metin += calisma.Bilgi.Dosya.isEmpty() ? QStringLiteral("Kaydedilmemiş yeni bir çalışma bulundu.")
+                                           : QStringLiteral("Kaydedilmemiş çalışma: ") + calisma.Bilgi.Dosya;
+    if (calisma.Bilgi.SonDuzenleme.isValid())
+        metin += QStringLiteral("\r\nSon değişiklik: ") +
+                 QLocale(QLocale::Turkish, QLocale::Turkey)
+                     .toString(calisma.Bilgi.SonDuzenleme, QStringLiteral("d MMMM yyyy HH:mm"));
+    if (calisma.Eksik)
+        metin += QStringLiteral("\r\nKopya eksik: çalışmanın bir kısmı kaybolmuş olabilir.");
+    return metin + QStringLiteral("\r\nAçılsın mı?");
+}
+
+}  // namespace
+
+void frmMain::kurtarmayiSor() {
+    std::vector<KurtarmaTeklifi> teklifler = std::exchange(kurtarmaTeklifleri_, {});
+    bool kurtarildi = false;
+    for (KurtarmaTeklifi &teklif : teklifler) {
+        const UcluYanit yanit =
+            diyaloglar_.EvetHayirIptal(this, QStringLiteral("Kurtarma"), kurtarmaSorusu(teklif.Calisma), false);
         // Only No throws the work away; a box closed without an answer asks again next time.
         if (yanit == UcluYanit::Iptal)
-            return;
+            break;
         if (yanit == UcluYanit::Hayir) {
-            OturumDosyalari::Sil(eski);
+            OturumDosyalari::Sil(teklif.Oturum);
             continue;
         }
-        durum_.Nesneler = std::move(okunan);
-        durum_.DosyaAdi.clear();
+        const KurtarmaBilgisi &bilgi = teklif.Calisma.Bilgi;
+        durum_.Nesneler = std::move(teklif.Calisma.Sekiller);
+        durum_.DosyaAdi = bilgi.Dosya;
+        calismaDosyasi_ = bilgi.Dosya;
+        sonDuzenleme_ = bilgi.SonDuzenleme;
         durum_.KaydedilmemisDegisiklik = true;
         gecmis_.Sifirla();
-        // Our own copy first: the old one goes only once the work is safe here.
+        // The old copy goes only once the work is safe in our own.
+        oturum_->Ustlen(std::move(teklif.Oturum));
         kurtarmaYaz();
-        oturum_->Devral(eski);
         Resetle();
         MesajYaz(QStringLiteral("Kurtarılan çalışma yüklendi"));
+        kurtarildi = true;
         // One diagram at a time; other abandoned sessions wait for the next start.
-        return;
+        break;
     }
+    const QString dosya = std::exchange(bekleyenDosya_, {});
+    if (dosya.isEmpty())
+        return;
+    // Opening it now would put the recovered work at the mercy of the unsaved-changes question.
+    if (kurtarildi)
+        MesajYaz(QStringLiteral("Kurtarılan çalışma kaybolmasın diye açılmadı: ") + dosya);
+    else
+        komutSatirindakiDosyayiAc(dosya);
 }
 
 void frmMain::kurtarmaPlanla() {
@@ -103,7 +145,8 @@ void frmMain::kurtarmaYaz() {
         return;
     }
     if (durum_.KaydedilmemisDegisiklik && SekilSayisi(durum_.Nesneler) > 0)
-        oturum_->KurtarmaYaz(durum_.Nesneler, durum_.SurumMetni);
+        oturum_->KurtarmaYaz(durum_.Nesneler, durum_.SurumMetni,
+                             {calismaDosyasi_, sonDuzenleme_.isValid() ? sonDuzenleme_ : QDateTime::currentDateTime()});
     else
         oturum_->KurtarmaSil();
 }

@@ -40,7 +40,7 @@ void frmMain::dosyaAc() {
     durum_.DosyaAdi = *yol;
     const bool okundu = DosyaYukle(durum_.Nesneler, *yol, gunlugeYazici());
     if (okundu)
-        acildi();
+        acildi(*yol);
     Resetle();
     // A file that could not be read has its own line; it is not reported as loaded.
     if (okundu)
@@ -64,6 +64,7 @@ bool frmMain::dosyaKaydet() {
     if (!DosyaKaydet(durum_.Nesneler, durum_.SurumMetni, *yol, gunlugeYazici()))
         return false;
     durum_.KaydedilmemisDegisiklik = false;
+    calismaDosyasi_ = *yol;
     kurtarmaPlanla();
     MesajYaz(QStringLiteral("Çalışma ") + dosyaAdiKismi(*yol) + QStringLiteral(" dosyasına kaydedildi"));
     return true;
@@ -94,6 +95,7 @@ void frmMain::temizle() {
         return;
     pEkran_->Temizle();
     durum_.DosyaAdi.clear();
+    calismaDosyasi_.clear();
     {
         DuzenlemeAdimi adim(durum_, gecmis_);
         DiyagramiBosalt(durum_.Nesneler);

@@ -371,7 +371,13 @@ TEST(Denetim, CocuklarBitirilirVeToplanir) {
     const Yetimler yetimler;
     for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL, 0}) {
         QProcess p;
-        p.setProcessEnvironment(orvanta::DenemeOrtami());
+        p.setProcessEnvironment(orvanta::ProgramOrtami());
+        // A signal ignored from the start stays ignored; whatever the test runner ignores is
+        // not the case here.
+        p.setChildProcessModifier([] {
+            for (const int s : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(s, SIG_DFL);
+        });
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
                  QStringLiteral("--max-steps"), QStringLiteral("2000000000"), QStringLiteral("--timeout"),

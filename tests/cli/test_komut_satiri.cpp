@@ -95,4 +95,28 @@ TEST(KomutSatiri, CiftTireSecenekleriBitirir) {
     EXPECT_TRUE(izlemeli.cikti.startsWith(QStringLiteral("Toplam:, 6\n--watch--\n"))) << izlemeli.cikti.toStdString();
 }
 
+// Standard output that cannot be written is a failure with its reason, never a success: a
+// grader reading the output would take the cut answer for the student's.
+TEST(KomutSatiri, YazilamayanCiktiBasariSayilmaz) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "/dev/full yok";
+    const QString uyarili = QStringLiteral(ORVANTA_TEST_VERI "/lint/deger_verilmemis.zev");
+    const QStringList durumlar[] = {
+        {"run", kOrnek}, {"code", kOrnek}, {"code", "--lang", "python", kOrnek}, {"lint", uyarili}, {"--help"},
+    };
+    for (const QStringList &argumanlar : durumlar) {
+        QProcess p;
+        p.setProcessEnvironment(orvanta::ProgramOrtami());
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(kCli, argumanlar);
+        p.write("3\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000)) << argumanlar.join(u' ').toStdString();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2) << argumanlar.join(u' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).endsWith("orvanta-cli: standart çıktı yazılamadı\n"))
+            << argumanlar.join(u' ').toStdString();
+    }
+}
+
 }  // namespace

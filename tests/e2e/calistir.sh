@@ -63,6 +63,7 @@ export XDG_RUNTIME_DIR="$gecici/run"
 # The program keeps its session files (recovery copy, clear snapshot) under the data folder;
 # the test ends it with a signal, so those would stay: keep them in ours too.
 export XDG_DATA_HOME="$gecici/veri"
+export XDG_CONFIG_HOME="$gecici/ayar"
 setsid dbus-daemon --session --nofork --address="unix:path=$gecici/bus" --print-address=4 \
   4>"$gecici/bus_adresi" >"$gecici/dbus.log" 2>&1 &
 dbus_pid=$!

@@ -5,8 +5,9 @@ Builds a five-shape diagram with the mouse (start, input, assignment, output, st
 it through the shape popup menu, edits the texts in the content dialog, runs it in step mode
 with F5 and F8, answers the input box, reads the output box, checks the message log and the
 watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2. Last it
-kills the program with SIGKILL and checks that the next start offers the unsaved diagram
-back ("Kurtarma").
+kills the program with SIGKILL and checks that the next start, with a diagram on the command
+line, offers the unsaved diagram back ("Kurtarma") instead of opening that file, and that the
+work survives a second SIGKILL.
 
 Started by calistir.sh, which provides the display, the D-Bus session and the accessibility
 bus. Arguments: the program and a scratch folder. Keys and the mouse go through xdotool;
@@ -551,29 +552,78 @@ def durdur(o):
         raise Hata(f"program kapandı (çıkış kodu {PROGRAM.returncode})")
 
 
-def kurtarma(o):
-    """SIGKILL with the edited diagram unsaved, then a new start offers it back."""
-    global PROGRAM
-    # The last edit is long past: the recovery copy is on disk.
-    os.killpg(PROGRAM.pid, signal.SIGKILL)
-    PROGRAM.wait(5)
-    programi_baslat()
-    soru = bekle(lambda: ust_pencere("Kurtarma"), "'Kurtarma' sorusu", 15)
-    metin = "Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu."
-    if not any(metin in ad for ad in etiket_adlari(soru)):
-        raise Hata(f"kurtarma sorusunda {metin!r} yok: {etiket_adlari(soru)!r}")
-    bas(bul(soru, "push button", "Evet"))
-    bekle(lambda: ust_pencere("Kurtarma") is None, "kurtarma sorusunun kapanması")
-    o.__init__()
-    satirlar = o.gunluk_satirlari()
-    if satirlar != [">> " + BASLIK, ">> Kurtarılan çalışma yüklendi"]:
-        raise Hata(f"kurtarmadan sonra ileti ekranı {satirlar!r}")
+def kurtarma_sorusu(ne):
+    """Waits for the "Kurtarma" question; it must stand over the main window, already shown."""
+    soru = bekle(lambda: ust_pencere("Kurtarma"), f"{ne}: 'Kurtarma' sorusu", 15)
+    ana = ust_pencere(BASLIK)
+    if ana is None or not durumda(ana, Atspi.StateType.SHOWING):
+        raise Hata(f"{ne}: 'Kurtarma' sorusu ana pencere görünmeden geldi")
+    yazilar = etiket_adlari(soru)
+    # The work was new: it names no file.
+    for metin in (
+        "Program beklenmedik biçimde kapanmış.\r\nKaydedilmemiş yeni bir çalışma bulundu.\r\nSon değişiklik: ",
+        "\r\nAçılsın mı?",
+    ):
+        if not any(metin in ad for ad in yazilar):
+            raise Hata(f"{ne}: kurtarma sorusunda {metin!r} yok: {yazilar!r}")
+    return soru
+
+
+def kurtarilani_denetle(o, ne):
     r = o.resim()
     for k in range(len(SEKIL_Y)):
         if len(r.noktalar(koyu, *o.sekil_kutusu(k))) <= 40:
-            raise Hata(f"kurtarılan çalışmada {k}. şekil yerinde değil")
+            raise Hata(f"{ne}: kurtarılan çalışmada {k}. şekil yerinde değil")
         if k + 1 < len(SEKIL_Y) and len(r.noktalar(koyu, *o.aralik_kutusu(k))) < 15:
-            raise Hata(f"kurtarılan çalışmada {k} → {k + 1} bağlantısı yok")
+            raise Hata(f"{ne}: kurtarılan çalışmada {k} → {k + 1} bağlantısı yok")
+
+
+def evet_de(soru, ne):
+    bas(bul(soru, "push button", "Evet"))
+    bekle(lambda: ust_pencere("Kurtarma") is None, f"{ne}: kurtarma sorusunun kapanması")
+    # Nothing else may be asked: a question about unsaved changes would put the work at risk.
+    time.sleep(0.5)
+    if ust_pencere("Kaydedilmemiş Değişiklikler") is not None:
+        raise Hata(f"{ne}: kurtarmadan sonra 'Kaydedilmemiş Değişiklikler' soruldu")
+
+
+def kurtarma(o):
+    """SIGKILL with the edited diagram unsaved, then a start with a diagram on the command line
+    (a double-click on a .zev) offers the work back and leaves that file alone; a second
+    SIGKILL right after still finds the work on disk."""
+    global PROGRAM
+    program, gecici = programi_baslat.argumanlar
+    dosya = os.path.join(gecici, "çift tıklanan.zev")
+    with open(os.path.join(KOK, "examples", "01_toplam.zev"), "rb") as kaynak, open(dosya, "wb") as hedef:
+        hedef.write(kaynak.read())
+    # The last edit is long past: the recovery copy is on disk.
+    os.killpg(PROGRAM.pid, signal.SIGKILL)
+    PROGRAM.wait(5)
+    programi_baslat(dosya)
+    ne = "dosyayla başlangıç"
+    evet_de(kurtarma_sorusu(ne), ne)
+    o.__init__()
+    beklenen = [
+        ">> Kurtarılan çalışma kaybolmasın diye açılmadı: " + dosya,
+        ">> Kurtarılan çalışma yüklendi",
+        ">> " + BASLIK,
+    ]
+    satirlar = o.gunluk_satirlari()
+    if satirlar != beklenen:
+        raise Hata(f"{ne}: kurtarmadan sonra ileti ekranı {satirlar!r}")
+    kurtarilani_denetle(o, ne)
+
+    # The new session holds the work in its own copy from the moment it was taken.
+    os.killpg(PROGRAM.pid, signal.SIGKILL)
+    PROGRAM.wait(5)
+    programi_baslat()
+    ne = "ikinci SIGKILL sonrası"
+    evet_de(kurtarma_sorusu(ne), ne)
+    o.__init__()
+    satirlar = o.gunluk_satirlari()
+    if satirlar != [">> Kurtarılan çalışma yüklendi", ">> " + BASLIK]:
+        raise Hata(f"{ne}: ileti ekranı {satirlar!r}")
+    kurtarilani_denetle(o, ne)
 
 
 ADIMLAR = [
@@ -585,18 +635,20 @@ ADIMLAR = [
     ("ileti ekranı", gunluk_denetle),
     ("bellek değişkenleri Ctrl+C ile panoda", izleme_denetle),
     ("ikinci çalışma Ctrl+F2 ile durdu", durdur),
-    ("SIGKILL sonrası çalışma kurtarıldı", kurtarma),
+    ("SIGKILL sonrası dosyayla başlangıçta çalışma kurtarıldı", kurtarma),
 ]
 
 PROGRAM = None
 
 
-def programi_baslat():
-    """Starts the program (again), its output added to program.log."""
+def programi_baslat(*dosyalar):
+    """Starts the program (again) with these command-line files, its output added to program.log."""
     global PROGRAM
     program, gecici = programi_baslat.argumanlar
     with open(os.path.join(gecici, "program.log"), "ab") as gunluk:
-        PROGRAM = subprocess.Popen([program], stdout=gunluk, stderr=subprocess.STDOUT, start_new_session=True)
+        PROGRAM = subprocess.Popen(
+            [program, *dosyalar], stdout=gunluk, stderr=subprocess.STDOUT, start_new_session=True
+        )
     with open(os.path.join(gecici, "program.pid"), "w") as f:
         f.write(str(PROGRAM.pid))
 

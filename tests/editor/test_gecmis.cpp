@@ -6,6 +6,12 @@
 #include <random>
 
 namespace orvanta {
+
+// A failed comparison names each shape's corner and text rather than its bytes.
+void PrintTo(const Nesne &n, std::ostream *os) {
+    *os << '(' << n.X << ',' << n.Y << ' ' << n.Icerik.toStdString() << ')';
+}
+
 namespace {
 
 Nesneler diyagram(int sayi) {
@@ -22,12 +28,6 @@ template <typename F> bool duzenle(Durum &d, Gecmis &g, F &&degistir) {
     g.Baslat(d.Nesneler);
     degistir(d.Nesneler);
     return g.Bitir(d);
-}
-
-// The diagram as the view shows it after an open: the history may come back translated.
-Nesneler yaslanmis(Nesneler n) {
-    SolUsteYasla(n);
-    return n;
 }
 
 TEST(Gecmis, DegismeyenDuzenlemeAdimDegil) {
@@ -69,15 +69,23 @@ TEST(Gecmis, YeniDuzenlemeIleriAdimlariAtar) {
 }
 
 // Random edits with whole-diagram moves in between, as scrolling makes them: every undo and
-// every redo gives the diagram of its step again, up to where the view puts it.
+// every redo gives the diagram of its step again, moved as far as the view moved since, a
+// shift's step as much as any other.
 TEST(Gecmis, RastgeleDuzenlemelerKaydirmaArasindaGidipGelir) {
     std::mt19937 rastgele(7);
     const auto sayi = [&](int enAz, int enCok) { return std::uniform_int_distribution<int>(enAz, enCok)(rastgele); };
     Durum d;
     d.Nesneler = diyagram(6);
     Gecmis g;
-    std::vector<Nesneler> durumlar{yaslanmis(d.Nesneler)};
-    const auto kaydir = [&] { SekilleriTasi(d.Nesneler, 110 * sayi(-2, 2), 30 * sayi(-2, 2)); };
+    std::vector<Nesneler> durumlar{d.Nesneler};
+    // The view moves the live diagram, and with it every state the history can bring back.
+    const auto kaydir = [&] {
+        const int dx = 110 * sayi(-2, 2), dy = 30 * sayi(-2, 2);
+        if (SekilSayisi(d.Nesneler) == 0 || !SekilleriTasi(d.Nesneler, dx, dy))
+            return;
+        for (Nesneler &n : durumlar)
+            ASSERT_TRUE(SekilleriTasi(n, dx, dy));
+    };
 
     for (int adim = 0; adim < 150; ++adim) {
         const int tur = sayi(0, 4);
@@ -95,18 +103,18 @@ TEST(Gecmis, RastgeleDuzenlemelerKaydirmaArasindaGidipGelir) {
                 SekilleriTasi(n, 0, 30);  // a shift button
         });
         if (degisti)
-            durumlar.push_back(yaslanmis(d.Nesneler));
+            durumlar.push_back(d.Nesneler);
         kaydir();
     }
     ASSERT_EQ(g.GeriAlinabilir(), durumlar.size() - 1);
     for (size_t i = durumlar.size() - 1; i > 0; --i) {
         ASSERT_TRUE(g.GeriAl(d.Nesneler));
-        ASSERT_EQ(yaslanmis(d.Nesneler), durumlar[i - 1]) << "geri alma " << i;
+        ASSERT_EQ(d.Nesneler, durumlar[i - 1]) << "geri alma " << i;
         kaydir();
     }
     for (size_t i = 1; i < durumlar.size(); ++i) {
         ASSERT_TRUE(g.Yinele(d.Nesneler));
-        ASSERT_EQ(yaslanmis(d.Nesneler), durumlar[i]) << "yineleme " << i;
+        ASSERT_EQ(d.Nesneler, durumlar[i]) << "yineleme " << i;
         kaydir();
     }
 }

@@ -1,9 +1,11 @@
 // Undo and redo of every kind of edit, driven through the real canvas, keys and buttons of
-// the main window; the diagram is compared as the save command writes it.
+// the main window; the diagram is compared as the save command writes it, and, where the
+// view matters, as it stands in memory: a save puts it back at the top left first.
 #include "AnaPencereOrtami.h"
 #include "SekilKur.h"
 #include "editor/Gecmis.h"
 #include "model/Dosya.h"
+#include "render/Gorunum.h"
 #include "shell/frmEnvironment.h"
 #include "watch/frmWatch.h"
 
@@ -11,8 +13,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <map>
 
 using namespace orvanta;
 
@@ -82,12 +87,30 @@ struct GeriAlmaOrtami : Ortam {
     }
 };
 
+// Every shape's corner, in index order, as the failure message shows it.
+QString konumlar(const Nesneler &n) {
+    QStringList k;
+    for (int i = 0; i < SekilSayisi(n); ++i)
+        k << QStringLiteral("(%1,%2)").arg(n[size_t(i)].X).arg(n[size_t(i)].Y);
+    return k.join(u' ');
+}
+
+// The shift buttons by the way they move the diagram.
+const std::map<QString, std::pair<int, QPoint>> kKaydirmalar = {
+    {QStringLiteral("sola"), {11, {-110, 0}}},
+    {QStringLiteral("sağa"), {12, {110, 0}}},
+    {QStringLiteral("yukarı"), {13, {0, -30}}},
+    {QStringLiteral("aşağı"), {14, {0, 30}}},
+};
+
 }  // namespace
 
 class GeriAlmaTesti : public QObject {
     Q_OBJECT
 
 private slots:
+    void konumlarAdimAdimGeriGelir_data();
+    void konumlarAdimAdimGeriGelir();
     void herDuzenlemeGeriAlinirVeYinelenir_data();
     void herDuzenlemeGeriAlinirVeYinelenir();
     void yeniDuzenlemeYinelemeyiSiler();
@@ -98,6 +121,92 @@ private slots:
     void ikiYuzAdimSiniri();
     void buyukDiyagramdaBellekSiniri();
 };
+
+void GeriAlmaTesti::konumlarAdimAdimGeriGelir_data() {
+    QTest::addColumn<QStringList>("adimlar");
+    const auto satir = [](const char *ad, const char *adimlar) {
+        QTest::newRow(ad) << QString::fromUtf8(adimlar).split(u',');
+    };
+    satir("sağa ve aşağı kaydır, yerleştir, geri al",
+          "sağa,aşağı,yerleştirme,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y,Ctrl+Y");
+    satir("iki kaydırma, bir geri alma, yineleme", "sağa,aşağı,Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,Ctrl+Shift+Z,Ctrl+Y");
+    satir("her yöne kaydırma tek tek",
+          "sağa,sağa,aşağı,sola,yukarı,aşağı,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,"
+          "Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y,Ctrl+Y,Ctrl+Y,Ctrl+Y");
+    satir("kaydırmadan sonra sürükleme",
+          "sağa,aşağı,birkaç hücrelik sürükleme,Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y");
+    satir("kaydırmadan sonra bağlantı", "aşağı,sağa,bağlantı,yanlışsa bağlantısı,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y");
+    satir("kaydırmadan sonra silme", "sağa,aşağı,silme,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y");
+    satir("kaydırmadan sonra metin",
+          "aşağı,aşağı,metin düzenleme,bağları temizleme,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,"
+          "Ctrl+Y,Ctrl+Y,Ctrl+Y");
+    satir("kaydırmadan sonra temizleme",
+          "sağa,temizleme,Ctrl+Z,Ctrl+Y,temizlemeyi geri alma,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y");
+    // The view's own moves are no steps: the states of the history move with the diagram.
+    satir("kaydırmalar ve yeniden konumlama",
+          "sağa,sağa,aşağı,Yeniden konumla,Ctrl+Z,Ctrl+Z,Ctrl+Y,Yeniden konumla,"
+          "Ctrl+Z,Ctrl+Y,Ctrl+Y");
+    satir("yerleştirme ve yeniden konumlama",
+          "sağa,yerleştirme,aşağı,Yeniden konumla,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,"
+          "Yeniden konumla,Ctrl+Y,Ctrl+Y");
+    satir("karışık",
+          "aşağı,yerleştirme,sağa,birkaç hücrelik sürükleme,Ctrl+Z,Ctrl+Z,bağlantı,metin düzenleme,sola,"
+          "Ctrl+Z,Ctrl+Y,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y,yukarı,Ctrl+Z,Ctrl+Z,Ctrl+Z,Ctrl+Y,Ctrl+Y");
+}
+
+// Each step through the window, and after it every shape where the history says it was: an
+// edit makes a new state, an undo goes back to the state before its step, a redo to the one
+// after, and no key moves the rest of the diagram. "Yeniden konumla" moves the view only.
+void GeriAlmaTesti::konumlarAdimAdimGeriGelir() {
+    QFETCH(QStringList, adimlar);
+    GeriAlmaOrtami o;
+    o.diyagram(ornek());
+    std::vector<Nesneler> durumlar{o.durum.Nesneler};
+    size_t simdiki = 0;
+    for (qsizetype i = 0; i < adimlar.size(); ++i) {
+        const QString &adim = adimlar[i];
+        const QString nerede = QStringLiteral("%1. adım: %2").arg(i + 1).arg(adim);
+        const Nesneler once = o.durum.Nesneler;
+        if (adim == QStringLiteral("Ctrl+Z")) {
+            o.tus(Qt::Key_Z, Qt::ControlModifier);
+            simdiki -= simdiki > 0;
+        } else if (adim == QStringLiteral("Ctrl+Y") || adim == QStringLiteral("Ctrl+Shift+Z")) {
+            o.tus(adim == QStringLiteral("Ctrl+Y") ? Qt::Key_Y : Qt::Key_Z,
+                  adim == QStringLiteral("Ctrl+Y") ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            simdiki += simdiki + 1 < durumlar.size();
+        } else if (adim == QStringLiteral("Yeniden konumla")) {
+            QTest::mouseClick(o.pencere.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            const QPoint kayma(o.n(0).X - once[0].X, o.n(0).Y - once[0].Y);
+            QVERIFY2(!kayma.isNull(), qPrintable(nerede + QStringLiteral(": kaymadı")));
+            for (Nesneler &n : durumlar)
+                QVERIFY(SekilSayisi(n) == 0 || SekilleriTasi(n, kayma.x(), kayma.y()));
+        } else {
+            const auto kaydirma = kKaydirmalar.find(adim);
+            if (kaydirma != kKaydirmalar.end()) {
+                // A click on the button itself, where the toolbar shows it.
+                auto *cubuk = o.pencere.findChild<QToolBar *>(QStringLiteral("DebugTool"));
+                QTest::mouseClick(cubuk->widgetForAction(o.pencere.DebugToolDugmesi(kaydirma->second.first)),
+                                  Qt::LeftButton);
+            } else
+                o.duzenle(adim);
+            QVERIFY2(o.durum.Nesneler != once, qPrintable(nerede + QStringLiteral(": değişmedi")));
+            if (kaydirma != kKaydirmalar.end()) {
+                Nesneler beklenen = once;
+                SekilleriTasi(beklenen, kaydirma->second.second.x(), kaydirma->second.second.y());
+                QVERIFY2(o.durum.Nesneler == beklenen, qPrintable(nerede));
+            }
+            durumlar.resize(simdiki + 1);
+            durumlar.push_back(o.durum.Nesneler);
+            ++simdiki;
+        }
+        QCOMPARE(o.adimlar(), simdiki);
+        const QString bulunan = konumlar(o.durum.Nesneler);
+        const QString beklenen = konumlar(durumlar[simdiki]);
+        QVERIFY2(bulunan == beklenen, qPrintable(nerede + QStringLiteral("\n   bulunan: ") + bulunan +
+                                                 QStringLiteral("\n  beklenen: ") + beklenen));
+        QVERIFY2(o.durum.Nesneler == durumlar[simdiki], qPrintable(nerede));
+    }
+}
 
 void GeriAlmaTesti::herDuzenlemeGeriAlinirVeYinelenir_data() {
     QTest::addColumn<QString>("tur");

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <utility>
+#include <memory>
 #include <cstring>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
@@ -17,6 +19,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -337,6 +341,78 @@ TEST_F(DosyaTesti, YarimKalanYazmaEskiDosyayiBozmaz) {
     EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
     EXPECT_EQ(oku(yol("hedef.zev")), eski);
     EXPECT_EQ(QDir(gecici.path()).entryList(QDir::Files), QStringList{QStringLiteral("hedef.zev")});
+}
+
+// A write QSaveFile keeps in its buffer fails only in the flush: with files held at 0 bytes,
+// a diagram smaller than the buffer meets the same failure a full disk gives.
+TEST_F(DosyaTesti, TampondakiYazmaninHatasiEskiDosyayiBozmaz) {
+    const QByteArray eski = oku(kVeri + "ornek.zev");
+    yaz(yol("hedef.zev"), eski);
+    const Nesneler kucuk = buyukDiyagram(3);
+    Gunluk g;
+    bool sonuc = true;
+    {
+        const BoyutSiniri sinir(0);
+        sonuc = DosyaKaydet(kucuk, QStringLiteral("v.9.3.1"), yol("hedef.zev"), g.yazici());
+    }
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(g.satirlar, QStringList{QStringLiteral("Dosya açılmadı!")});
+    EXPECT_EQ(oku(yol("hedef.zev")), eski);
+    EXPECT_EQ(QDir(gecici.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hedef.zev")});
+}
+
+// Every way a write or the flush can fail, made to happen on demand, with a small and a large
+// replacement: the old file stays byte for byte and no temporary file is left.
+TEST_F(DosyaTesti, KayitBitirHicbirYazmaHatasiniGecmez) {
+    const auto gercekYaz = [](QSaveFile &d, const char *p, qint64 n) { return d.write(p, n); };
+    struct Durum {
+        const char *ad;
+        KayitAdimlari adimlar;
+    };
+    const std::vector<Durum> durumlar{
+        {"ilk yazma başarısız", {[](QSaveFile &, const char *, qint64) { return qint64(-1); }, {}}},
+        {"yarısı yazılır, sonra başarısız",
+         {[gercekYaz, ilk = std::make_shared<bool>(true)](QSaveFile &d, const char *p, qint64 n) {
+              return std::exchange(*ilk, false) ? gercekYaz(d, p, (n + 1) / 2) : qint64(-1);
+          },
+          {}}},
+        {"yazma ilerlemez", {[](QSaveFile &, const char *, qint64) { return qint64(0); }, {}}},
+        {"istenenden çok yazıldı der", {[](QSaveFile &, const char *, qint64 n) { return n + 1; }, {}}},
+        {"boşaltma başarısız", {gercekYaz, [](QSaveFile &) { return false; }}},
+    };
+    const QByteArray eski = oku(kVeri + "ornek.zev");
+    for (const qsizetype boyut : {qsizetype(100), qsizetype(200000)}) {
+        const QByteArray yeni(boyut, 'y');
+        for (const Durum &d : durumlar) {
+            SCOPED_TRACE(std::string(d.ad) + ", " + std::to_string(boyut) + " bayt");
+            yaz(yol("hedef.zev"), eski);
+            const std::unique_ptr<QSaveFile> dosya = KayitAc(yol("hedef.zev"));
+            ASSERT_TRUE(dosya);
+            EXPECT_FALSE(KayitBitir(*dosya, yeni, d.adimlar));
+            EXPECT_EQ(oku(yol("hedef.zev")), eski);
+            EXPECT_EQ(QDir(gecici.path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("hedef.zev")});
+        }
+    }
+}
+
+// A write may take fewer bytes than it was given; the rest follows.
+TEST_F(DosyaTesti, KisaYazmalarSurdurulur) {
+    QByteArray yeni;
+    for (int i = 0; i < 5000; ++i)
+        yeni += QByteArray::number(i) + ' ';
+    yaz(yol("hedef.zev"), "eski");
+    const std::unique_ptr<QSaveFile> dosya = KayitAc(yol("hedef.zev"));
+    ASSERT_TRUE(dosya);
+    int cagri = 0;
+    const KayitAdimlari yediserBayt{[&cagri](QSaveFile &d, const char *p, qint64 n) {
+                                        ++cagri;
+                                        return d.write(p, std::min<qint64>(n, 7));
+                                    },
+                                    {}};
+    EXPECT_TRUE(KayitBitir(*dosya, yeni, yediserBayt));
+    EXPECT_EQ(oku(yol("hedef.zev")), yeni);
+    EXPECT_EQ(cagri, (yeni.size() + 6) / 7);
 }
 
 TEST_F(DosyaTesti, SaltOkunurKlasordeDosyaYerindeYazilmaz) {

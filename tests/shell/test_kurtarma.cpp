@@ -3,6 +3,7 @@
 // the questions at start-up are also tried in this process on sessions made by hand.
 #include "AnaPencereOrtami.h"
 #include "SekilKur.h"
+#include "app/Uygulama.h"
 #include "model/Dosya.h"
 #include "shell/OturumDosyalari.h"
 #include "shell/frmEnvironment.h"
@@ -10,17 +11,29 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <unistd.h>
 
 using namespace orvanta;
 
 namespace {
 
 const QString kKurtarmaBasligi = QStringLiteral("Kurtarma");
-const QString kKurtarmaSorusu =
-    QStringLiteral("Beklenmedik biçimde kapanan bir oturumdan kaydedilmemiş bir çalışma bulundu.\r\nAçılsın mı?");
+
+// The recovery question: the lines after its first, and the last.
+QString kurtarmaSorusu(const QStringList &satirlar) {
+    return (QStringList{QStringLiteral("Program beklenmedik biçimde kapanmış.")} + satirlar +
+            QStringList{QStringLiteral("Açılsın mı?")})
+        .join(QStringLiteral("\r\n"));
+}
+
+QString dakikasi(const QDateTime &zaman) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(zaman, QStringLiteral("d MMMM yyyy HH:mm"));
+}
 
 QByteArray oku(const QString &yol) {
     QFile f(yol);
@@ -41,6 +54,7 @@ public:
     Program(const QString &veri, const QStringList &yanitlar, const QStringList &argumanlar = {}) {
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert(QStringLiteral("XDG_DATA_HOME"), veri);
+        ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayar_.path());
         ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ortam.insert(QStringLiteral("ORVANTA_YANITLAR"), yanitlar.join(u'|'));
         surec_.setProcessEnvironment(ortam);
@@ -86,8 +100,11 @@ public:
 
     QString Kurtarma;
     QString Anlik;
+    QString Klasor() const { return QFileInfo(Kurtarma).path(); }
 
 private:
+    QTemporaryDir ayar_;
+
     QByteArray satir() {
         while (!surec_.canReadLine())
             if (!surec_.waitForReadyRead(10000))
@@ -116,6 +133,9 @@ QString terkedilmisOturum(const QByteArray &kurtarma) {
     return klasor;
 }
 
+// This test program's own data folder, so that a window made here finds a killed program's session.
+QString buProgramVerisi() { return qEnvironmentVariable("XDG_DATA_HOME"); }
+
 QByteArray ikiSekil() {
     Nesneler n{SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), SekilKur(Islem, 10, 40, "a=1"), Nesne{}};
     return DiyagramBaytlari(n, SurumMetniOlustur());
@@ -127,6 +147,8 @@ class KurtarmaTesti : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window program's names, so that sessions made here and by a killed program lie together.
+    void initTestCase() { UygulamayiTanit(*qApp); }
     void init() { QDir(OturumDosyalari::VarsayilanKok()).removeRecursively(); }
 
     void oldurulenProgramKurtarilir();
@@ -136,7 +158,16 @@ private slots:
     void yanitsizKapananSoruYenidenSorulur();
     void canliOturumaDokunulmaz();
     void yazilamayanVeriKlasoru();
-    void komutSatirindakiDosyaSorudanSonra();
+    void komutSatirindakiDosyaKurtarilaniEzmez();
+    void komutSatirindakiDosyaYanittanSonra_data();
+    void komutSatirindakiDosyaYanittanSonra();
+    void kesilenKopyaEksikDenir();
+    void kopyaninButunlugu_data();
+    void kopyaninButunlugu();
+    void yazilamayanKopyadaEskiOturumKalir();
+    void adsizKilitEskimistir_data();
+    void adsizKilitEskimistir();
+    void canliProgramAdsizKilidiAlinmaz();
     void kurtarmaDosyasiGecikmeliYazilirKapanistaSilinir();
 };
 
@@ -166,7 +197,8 @@ void KurtarmaTesti::oldurulenProgramKurtarilir() {
     QCOMPARE(acilis.Sorular, QStringList{QStringLiteral("EvetHayir:") + kKurtarmaBasligi});
     QCOMPARE(acilis.Diyagram, son.Diyagram);
     QVERIFY(acilis.Degisti);
-    QCOMPARE(acilis.Gunluk, QStringLiteral(">> Orvanta v.9.3.1\r\n>> Kurtarılan çalışma yüklendi\r\n"));
+    // The question comes once the window is up, after start-up's own lines.
+    QCOMPARE(acilis.Gunluk, QStringLiteral(">> Kurtarılan çalışma yüklendi\r\n>> Orvanta v.9.3.1\r\n"));
     // The work is safe in the new session's own file before the old session goes.
     QCOMPARE(oku(b.Kurtarma), son.Diyagram);
     QCOMPARE(kalanlar(oturumKoku(veri.path())).size(), 2);  // the new folder and its lock
@@ -281,30 +313,253 @@ void KurtarmaTesti::yazilamayanVeriKlasoru() {
     qputenv("XDG_DATA_HOME", eski);
 }
 
-void KurtarmaTesti::komutSatirindakiDosyaSorudanSonra() {
+void KurtarmaTesti::komutSatirindakiDosyaKurtarilaniEzmez() {
+    // A double-click on a diagram after a crash: the work of the killed program comes back and
+    // the double-clicked file waits, whatever the student would answer about unsaved changes.
+    QTemporaryDir gecici;
+    const QString odev = gecici.filePath(QStringLiteral("ödev.zev"));
+    const QString baska = gecici.filePath(QStringLiteral("başka.zev"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_TEST_DATA "/model/ornek.zev"), odev));
+    QVERIFY(QFile::copy(QStringLiteral(ORVANTA_TEST_DATA "/model/ornek.zev"), baska));
+    const QDateTime once = QDateTime::currentDateTime();
+    Bilgi son;
+    {
+        Program a(buProgramVerisi(), {}, {odev});
+        son = a.Yerlestir(4, 20, 75);
+        QCOMPARE(son.Gunluk.count(QStringLiteral("Açılan Dosya : ") + odev), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(oku(a.Kurtarma), son.Diyagram, 5000);
+        a.Oldur();
+    }
+    const QDateTime sonra = QDateTime::currentDateTime();
+
+    Ortam o({QStringLiteral("Evet"), QStringLiteral("Hayır")}, {baska});
+    const auto &s = o.diyaloglar.Sorulanlar();
+    QCOMPARE(s.size(), size_t(1));
+    QCOMPARE(s[0].Baslik, kKurtarmaBasligi);
+    QVERIFY(s[0].SahipGorunur);
+    QCOMPARE(s[0].Oneri, QStringLiteral("Evet"));
+    // The edit was made between the two readings of the clock.
+    const QString dosyaSatiri = QStringLiteral("Kaydedilmemiş çalışma: ") + odev;
+    QVERIFY2(s[0].Metin == kurtarmaSorusu({dosyaSatiri, QStringLiteral("Son değişiklik: ") + dakikasi(once)}) ||
+                 s[0].Metin == kurtarmaSorusu({dosyaSatiri, QStringLiteral("Son değişiklik: ") + dakikasi(sonra)}),
+             qPrintable(s[0].Metin));
+
+    QCOMPARE(DiyagramBaytlari(o.durum.Nesneler, o.durum.SurumMetni), son.Diyagram);
+    QVERIFY(o.durum.KaydedilmemisDegisiklik);
+    QCOMPARE(o.durum.DosyaAdi, odev);
+    QCOMPARE(o.pencere.Gunluk()->Metin(),
+             QStringLiteral(">> Kurtarılan çalışma kaybolmasın diye açılmadı: ") + baska +
+                 QStringLiteral("\r\n>> Kurtarılan çalışma yüklendi\r\n>> Orvanta v.9.3.1\r\n"));
+    // The work is in this session's own copy, which still names its file; the old session is gone.
+    const QString kopya = o.pencere.Oturum()->KurtarmaDosyasi();
+    QCOMPARE(oku(kopya), son.Diyagram);
+    QCOMPARE(kalanlar(OturumDosyalari::VarsayilanKok()).size(), 2);
+    const auto okunan = OturumDosyalari::Terkedilmis{o.pencere.Oturum()->Klasor(), {}}.KurtarmaOku();
+    QVERIFY(okunan && !okunan->Eksik);
+    QCOMPARE(okunan->Bilgi.Dosya, odev);
+
+    // Declining it at the close is what throws it away.
+    QVERIFY(o.pencere.close());
+    QCOMPARE(s.back().Baslik, QStringLiteral("Kaydedilmemiş Değişiklikler"));
+    QVERIFY(!QFile::exists(kopya));
+    QVERIFY(kalanlar(OturumDosyalari::VarsayilanKok()).isEmpty());
+}
+
+void KurtarmaTesti::komutSatirindakiDosyaYanittanSonra_data() {
+    QTest::addColumn<QString>("yanit");
+    QTest::addColumn<bool>("eskiOturumKalir");
+    QTest::newRow("No throws the work away") << QStringLiteral("Hayır") << false;
+    QTest::newRow("a box closed without an answer asks again next time") << QStringLiteral("İptal") << true;
+}
+
+void KurtarmaTesti::komutSatirindakiDosyaYanittanSonra() {
+    QFETCH(QString, yanit);
+    QFETCH(bool, eskiOturumKalir);
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("ornek.zev"));
     QVERIFY(QFile::copy(QStringLiteral(ORVANTA_TEST_DATA "/model/ornek.zev"), yol));
-    terkedilmisOturum(ikiSekil());
-    // Yes to the recovery, then the recovered work is asked about before the file replaces
-    // it: No.
-    Ortam o({QStringLiteral("Evet"), QStringLiteral("Hayır")}, {yol});
-    const auto &s = o.diyaloglar.Sorulanlar();
-    QCOMPARE(s.size(), size_t(2));
-    QCOMPARE(s[0].Baslik, kKurtarmaBasligi);
-    QCOMPARE(s[0].Metin, kKurtarmaSorusu);
-    QCOMPARE(s[0].Oneri, QStringLiteral("Evet"));
-    QCOMPARE(s[1].Baslik, QStringLiteral("Kaydedilmemiş Değişiklikler"));
-    QCOMPARE(o.pencere.Gunluk()->Metin(), QStringLiteral(">> Orvanta v.9.3.1\r\n>> Açılan Dosya : ") + yol +
-                                              QStringLiteral("\r\n>> Kurtarılan çalışma yüklendi\r\n"));
-    QVERIFY(!o.durum.KaydedilmemisDegisiklik);
+    // A copy from before notes were kept beside it: offered as whole, with its file's time.
+    const QString klasor = terkedilmisOturum(ikiSekil());
+    {
+        QFile kopya(klasor + QStringLiteral("/kurtarma.zev"));
+        QVERIFY(kopya.open(QIODevice::ReadWrite));
+        QVERIFY(kopya.setFileTime(QDateTime(QDate(2024, 2, 29), QTime(9, 5)), QFileDevice::FileModificationTime));
+    }
 
-    // Cancel keeps the recovered diagram and opens nothing.
-    terkedilmisOturum(ikiSekil());
-    Ortam iptal({QStringLiteral("Evet"), QStringLiteral("İptal")}, {yol});
-    QCOMPARE(DiyagramBaytlari(iptal.durum.Nesneler, iptal.durum.SurumMetni), ikiSekil());
-    QVERIFY(iptal.durum.KaydedilmemisDegisiklik);
-    QVERIFY(iptal.durum.DosyaAdi.isEmpty());
+    Ortam o({yanit}, {yol});
+    const auto &s = o.diyaloglar.Sorulanlar();
+    QCOMPARE(s.size(), size_t(1));
+    QVERIFY(s[0].SahipGorunur);
+    QCOMPARE(s[0].Metin, kurtarmaSorusu({QStringLiteral("Kaydedilmemiş yeni bir çalışma bulundu."),
+                                         QStringLiteral("Son değişiklik: 29 Şubat 2024 09:05")}));
+    QCOMPARE(o.pencere.Gunluk()->Metin(),
+             QStringLiteral(">> Açılan Dosya : ") + yol + QStringLiteral("\r\n>> Orvanta v.9.3.1\r\n"));
+    QCOMPARE(SekilSayisi(o.durum.Nesneler), 2);
+    QCOMPARE(o.durum.Nesneler[0].Icerik, QStringLiteral("BAŞLA"));
+    QVERIFY(!o.durum.KaydedilmemisDegisiklik);
+    QCOMPARE(QDir(klasor).exists(), eskiOturumKalir);
+}
+
+void KurtarmaTesti::kesilenKopyaEksikDenir() {
+    QString kopya;
+    {
+        Program a(buProgramVerisi(), {});
+        a.Yerlestir(2, 20, 15);
+        a.Yerlestir(4, 20, 45);
+        const Bilgi son = a.Yerlestir(7, 130, 45);
+        QTRY_COMPARE_WITH_TIMEOUT(oku(a.Kurtarma), son.Diyagram, 5000);
+        a.Oldur();
+        kopya = a.Kurtarma;
+    }
+    // Cut in the middle of the second shape, as a full disk used to leave it.
+    const QByteArray butun = oku(kopya);
+    QFile f(kopya);
+    QVERIFY(f.resize(butun.indexOf("a=1") > 0 ? butun.indexOf("a=1") : butun.size() / 2));
+
+    Ortam o({QStringLiteral("Evet")});
+    const auto &s = o.diyaloglar.Sorulanlar();
+    QCOMPARE(s.size(), size_t(1));
+    QVERIFY2(s[0].Metin.endsWith(QStringLiteral("\r\nKopya eksik: çalışmanın bir kısmı kaybolmuş olabilir.\r\n"
+                                                "Açılsın mı?")),
+             qPrintable(s[0].Metin));
+    QVERIFY(s[0].Metin.contains(QStringLiteral("\r\nKaydedilmemiş yeni bir çalışma bulundu.\r\n")));
+    // What could be read is there to be saved, as unsaved work.
+    QVERIFY(SekilSayisi(o.durum.Nesneler) > 0);
+    QVERIFY(o.durum.KaydedilmemisDegisiklik);
+}
+
+void KurtarmaTesti::kopyaninButunlugu_data() {
+    QTest::addColumn<QString>("kopya");      // what lies where the copy is
+    QTest::addColumn<QString>("notDurumu");  // what lies where the note is
+    QTest::addColumn<bool>("eksik");
+    const auto satir = [](const char *ad, const char *kopya, const char *notDurumu, bool eksik) {
+        QTest::newRow(ad) << QString::fromUtf8(kopya) << QString::fromUtf8(notDurumu) << eksik;
+    };
+    satir("the last copy", "son", "yazılan", false);
+    satir("the copy before it: a crash between note and copy", "önceki", "yazılan", false);
+    satir("cut in a line", "son, kesik", "yazılan", true);
+    satir("cut at a line's end", "son, satır sonunda kesik", "yazılan", true);
+    satir("one byte changed", "son, bir bayt değişik", "yazılan", true);
+    satir("no note: a copy from before notes", "son, kesik", "yok", false);
+    satir("an empty note cannot tell", "son, kesik", "boş", false);
+}
+
+void KurtarmaTesti::kopyaninButunlugu() {
+    QFETCH(QString, kopya);
+    QFETCH(QString, notDurumu);
+    QFETCH(bool, eksik);
+    QTemporaryDir kok;
+    OturumDosyalari oturum(kok.path());
+    QVERIFY(oturum.Kilitli());
+    const Nesneler ilk{SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), SekilKur(Islem, 10, 40, "a=1"), Nesne{}};
+    Nesneler ikinci = ilk;
+    ikinci.insert(ikinci.end() - 1, SekilKur(Cikti, 10, 70, "a"));
+    const QDateTime zaman(QDate(2025, 3, 14), QTime(10, 42, 7));
+    QVERIFY(oturum.KurtarmaYaz(ilk, SurumMetniOlustur(), {QStringLiteral("/ders/ilk.zev"), zaman.addSecs(-60)}));
+    QVERIFY(oturum.KurtarmaYaz(ikinci, SurumMetniOlustur(), {QStringLiteral("/ders/ödev 1.zev"), zaman}));
+
+    QByteArray baytlar =
+        DiyagramBaytlari(kopya.startsWith(QStringLiteral("önceki")) ? ilk : ikinci, SurumMetniOlustur());
+    if (kopya.endsWith(QStringLiteral(", kesik")))
+        baytlar.chop(3);
+    else if (kopya.endsWith(QStringLiteral("satır sonunda kesik")))
+        baytlar.truncate(baytlar.lastIndexOf("\r\n", baytlar.size() - 3) + 2);
+    else if (kopya.endsWith(QStringLiteral("değişik")))
+        baytlar[baytlar.size() - 3] = '9';
+    const QString klasor = oturum.Klasor();
+    {
+        QFile f(oturum.KurtarmaDosyasi());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(baytlar);
+    }
+    const QString notYolu = klasor + QStringLiteral("/kurtarma.bilgi");
+    QVERIFY(QFile::exists(notYolu));
+    if (notDurumu == QStringLiteral("yok"))
+        QVERIFY(QFile::remove(notYolu));
+    else if (notDurumu == QStringLiteral("boş"))
+        QVERIFY(QFile(notYolu).resize(0));
+
+    const auto okunan = OturumDosyalari::Terkedilmis{klasor, {}}.KurtarmaOku();
+    QVERIFY(okunan);
+    QCOMPARE(okunan->Eksik, eksik);
+    if (notDurumu == QStringLiteral("yazılan")) {
+        QCOMPARE(okunan->Bilgi.Dosya, QStringLiteral("/ders/ödev 1.zev"));
+        QCOMPARE(okunan->Bilgi.SonDuzenleme, zaman);
+    } else {
+        QVERIFY(okunan->Bilgi.Dosya.isEmpty());
+        QCOMPARE(okunan->Bilgi.SonDuzenleme, QFileInfo(oturum.KurtarmaDosyasi()).lastModified());
+    }
+}
+
+void KurtarmaTesti::yazilamayanKopyadaEskiOturumKalir() {
+    // This session's own copy cannot be written (a folder stands in its way, as a full disk
+    // would refuse it): the old session keeps the work until the new copy exists.
+    const QString eski = terkedilmisOturum(ikiSekil());
+    Durum durum;
+    BetikliDiyaloglar diyaloglar;
+    diyaloglar.Ekle(QStringLiteral("Evet"));
+    frmMain pencere(durum, diyaloglar);
+    pencere.Form_Load();
+    const QString kopya = pencere.Oturum()->KurtarmaDosyasi();
+    QVERIFY(QDir().mkdir(kopya));
+    pencere.show();
+    QTRY_COMPARE(diyaloglar.Sorulanlar().size(), size_t(1));
+    QCOMPARE(DiyagramBaytlari(durum.Nesneler, durum.SurumMetni), ikiSekil());
+    QVERIFY(QFile::exists(eski + QStringLiteral("/kurtarma.zev")));
+    // Held by this program, it is offered to no other started meanwhile.
+    {
+        OturumDosyalari baska;
+        QVERIFY(baska.TerkedilmisOturumlar().empty());
+    }
+
+    QVERIFY(QDir().rmdir(kopya));
+    pencere.Shift_Object(0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kopya), 5000);
+    QVERIFY(!QDir(eski).exists());
+    QVERIFY(!QFile::exists(eski + QStringLiteral(".lock")));
+}
+
+void KurtarmaTesti::adsizKilitEskimistir_data() {
+    QTest::addColumn<QByteArray>("kilit");
+    QTest::addColumn<bool>("okunamaz");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a lock") << QByteArray("\x01\x02 bozuk") << false;
+    QTest::newRow("no read permission") << QByteArray("4242\n\norvanta\n") << true;
+}
+
+void KurtarmaTesti::adsizKilitEskimistir() {
+    // A crash right after the lock file was made (its bytes never reached the disk).
+    QFETCH(QByteArray, kilit);
+    QFETCH(bool, okunamaz);
+    if (okunamaz && ::geteuid() == 0)
+        QSKIP("root reads every file");
+    const QString klasor = terkedilmisOturum(ikiSekil());
+    {
+        QFile f(klasor + QStringLiteral(".lock"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kilit);
+        if (okunamaz)
+            QVERIFY(f.setPermissions({}));
+    }
+    Ortam o({QStringLiteral("Hayır")});
+    QCOMPARE(o.diyaloglar.Sorulanlar().size(), size_t(1));
+    QCOMPARE(o.diyaloglar.Sorulanlar()[0].Baslik, kKurtarmaBasligi);
+    QVERIFY(!QDir(klasor).exists());
+    QVERIFY(!QFile::exists(klasor + QStringLiteral(".lock")));
+}
+
+void KurtarmaTesti::canliProgramAdsizKilidiAlinmaz() {
+    // A live program still holds its lock, whatever the file now says.
+    Program a(buProgramVerisi(), {QStringLiteral("Hayır")});
+    const Bilgi b = a.Yerlestir(4, 20, 15);
+    QTRY_COMPARE_WITH_TIMEOUT(oku(a.Kurtarma), b.Diyagram, 5000);
+    QVERIFY(QFile(a.Klasor() + QStringLiteral(".lock")).resize(0));
+    {
+        Ortam o;
+        QVERIFY(o.diyaloglar.Sorulanlar().empty());
+    }
+    QCOMPARE(oku(a.Kurtarma), b.Diyagram);
+    QVERIFY(a.Kapat());
 }
 
 void KurtarmaTesti::kurtarmaDosyasiGecikmeliYazilirKapanistaSilinir() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QWidget>
 
 namespace orvanta {
 
@@ -15,16 +16,22 @@ BetikliDiyaloglar::Yanit BetikliDiyaloglar::sonraki() {
     return y;
 }
 
-bool BetikliDiyaloglar::EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) {
-    sorulanlar_.push_back({QStringLiteral("EvetHayir"), baslik, metin,
-                           evetVarsayilan ? QStringLiteral("Evet") : QStringLiteral("Hayır")});
+void BetikliDiyaloglar::kaydet(const QWidget *sahip, Soru soru) {
+    soru.SahipGorunur = sahip && sahip->isVisible();
+    sorulanlar_.push_back(std::move(soru));
+}
+
+bool BetikliDiyaloglar::EvetHayir(QWidget *sahip, const QString &baslik, const QString &metin, bool evetVarsayilan) {
+    kaydet(sahip, {QStringLiteral("EvetHayir"), baslik, metin,
+                   evetVarsayilan ? QStringLiteral("Evet") : QStringLiteral("Hayır")});
     const Yanit y = sonraki();
     return y.Metin && *y.Metin == QStringLiteral("Evet");
 }
 
-UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, const QString &metin, bool iptalDugmesi) {
-    sorulanlar_.push_back({iptalDugmesi ? QStringLiteral("EvetHayirIptal") : QStringLiteral("EvetHayir"), baslik, metin,
-                           QStringLiteral("Evet")});
+UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *sahip, const QString &baslik, const QString &metin,
+                                            bool iptalDugmesi) {
+    kaydet(sahip, {iptalDugmesi ? QStringLiteral("EvetHayirIptal") : QStringLiteral("EvetHayir"), baslik, metin,
+                   QStringLiteral("Evet")});
     const Yanit y = sonraki();
     if (y.Metin == QStringLiteral("Evet"))
         return UcluYanit::Evet;
@@ -33,23 +40,23 @@ UcluYanit BetikliDiyaloglar::EvetHayirIptal(QWidget *, const QString &baslik, co
     return UcluYanit::Iptal;
 }
 
-void BetikliDiyaloglar::Tamam(QWidget *, const QString &baslik, const QString &metin) {
-    sorulanlar_.push_back({QStringLiteral("Tamam"), baslik, metin, {}});
+void BetikliDiyaloglar::Tamam(QWidget *sahip, const QString &baslik, const QString &metin) {
+    kaydet(sahip, {QStringLiteral("Tamam"), baslik, metin, {}});
 }
 
-std::optional<QString> BetikliDiyaloglar::Girdi(QWidget *, const QString &baslik, const QString &istem,
+std::optional<QString> BetikliDiyaloglar::Girdi(QWidget *sahip, const QString &baslik, const QString &istem,
                                                 const QString &varsayilan) {
-    sorulanlar_.push_back({QStringLiteral("Girdi"), baslik, istem, varsayilan});
+    kaydet(sahip, {QStringLiteral("Girdi"), baslik, istem, varsayilan});
     return sonraki().Metin;
 }
 
-std::optional<QString> BetikliDiyaloglar::AcilacakDosya(QWidget *, const DosyaDiyalogu &d) {
-    sorulanlar_.push_back({QStringLiteral("Ac"), d.Baslik, d.Suzgec, d.DosyaAdi});
+std::optional<QString> BetikliDiyaloglar::AcilacakDosya(QWidget *sahip, const DosyaDiyalogu &d) {
+    kaydet(sahip, {QStringLiteral("Ac"), d.Baslik, d.Suzgec, d.DosyaAdi});
     return sonraki().Metin;
 }
 
-std::optional<QString> BetikliDiyaloglar::KaydedilecekDosya(QWidget *, const DosyaDiyalogu &d) {
-    sorulanlar_.push_back({QStringLiteral("Kaydet"), d.Baslik, d.Suzgec, d.DosyaAdi});
+std::optional<QString> BetikliDiyaloglar::KaydedilecekDosya(QWidget *sahip, const DosyaDiyalogu &d) {
+    kaydet(sahip, {QStringLiteral("Kaydet"), d.Baslik, d.Suzgec, d.DosyaAdi});
     return sonraki().Metin;
 }
 

@@ -18,8 +18,9 @@ public:
     struct Soru {
         QString Tur;  // "EvetHayir", "EvetHayirIptal", "Tamam", "Girdi", "Ac", "Kaydet", "Menu", "Modal"
         QString Baslik;
-        QString Metin;  // text, prompt, filter or the dialog's object name
-        QString Oneri;  // default answer, proposed file name or default button ("Evet"/"Hayır")
+        QString Metin;              // text, prompt, filter or the dialog's object name
+        QString Oneri;              // default answer, proposed file name or default button ("Evet"/"Hayır")
+        bool SahipGorunur = false;  // the window it was asked over was on screen
     };
 
     // One scripted answer. Metin: "Evet"/"Hayır" (or "İptal" for a three-way box), the input text, the file path, or
@@ -50,6 +51,7 @@ public:
 
 private:
     Yanit sonraki();
+    void kaydet(const QWidget *sahip, Soru soru);
 
     std::deque<Yanit> yanitlar_;
     std::vector<Soru> sorulanlar_;

@@ -15,27 +15,26 @@ struct SurecSonucu {
     QByteArray hata;
 };
 
-// The environment of a real program under test: a Turkish locale, no display, and data,
-// settings and runtime folders of its own.
-inline QProcessEnvironment DenemeOrtami() {
+// The environment of a real program under test: a Turkish locale, no display, folders of
+// its own for its runtime files, data and settings.
+inline QProcessEnvironment ProgramOrtami() {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
     for (const char *ad : {"LC_ALL", "LC_NUMERIC", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         ortam.remove(QString::fromLatin1(ad));
     // Qt Gui warns on standard error without a runtime folder of the user's own.
-    static const QTemporaryDir calismaKlasoru;
+    static const QTemporaryDir calismaKlasoru, veriKlasoru, ayarKlasoru;
     ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calismaKlasoru.path());
-    static const QTemporaryDir veriKlasoru, ayarKlasoru;
     ortam.insert(QStringLiteral("XDG_DATA_HOME"), veriKlasoru.path());
     ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKlasoru.path());
     return ortam;
 }
 
-// One of the real programs in DenemeOrtami, with the given answers on its standard input.
+// One of the real programs in ProgramOrtami, with the given answers on its standard input.
 inline SurecSonucu SureciCalistir(const QString &program, const QStringList &argumanlar, const QByteArray &girdi = {},
                                   const QString &klasor = {}) {
     QProcess p;
-    p.setProcessEnvironment(DenemeOrtami());
+    p.setProcessEnvironment(ProgramOrtami());
     if (!klasor.isEmpty())
         p.setWorkingDirectory(klasor);
     p.start(program, argumanlar);

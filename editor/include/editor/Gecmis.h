@@ -15,8 +15,9 @@ namespace orvanta {
 // costs one record however large the diagram is.
 //
 // Scrolling and the view recomputation move every shape outside the history. A step
-// therefore also remembers where one shape outside its run stood, and places the records it
-// brings back by the distance that shape has moved since.
+// therefore also remembers where the first shape stood when it was last applied, and places
+// the records it brings back by the distance that shape has moved since: an undo or redo
+// takes back or makes again its own change and nothing else, a shift included.
 class Gecmis {
 public:
     static constexpr size_t kEnFazlaAdim = 200;
@@ -51,7 +52,7 @@ private:
         size_t Bas = 0;        // first index of the run
         size_t CanliAdet = 0;  // how long the run is in the live diagram
         Nesneler Kayitlar;     // the run as the other side of the step has it
-        bool CapaVar = false;  // a real shape stands outside the run
+        bool CapaVar = false;  // the live diagram had a shape to measure the view by
         int CapaX = 0;
         int CapaY = 0;
         size_t Bayt = 0;

@@ -28,9 +28,21 @@ inline constexpr qint64 kEnBuyukDiyagramBaytlari = qint64(256) << 20;
 // the target is then untouched.
 std::unique_ptr<QSaveFile> KayitAc(const QString &yol);
 
-// Writes the bytes and commits. On any failure the temporary file is removed, the target
-// stays byte for byte as it was and the result is false.
-bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar);
+// The two steps that fill the temporary file, each QSaveFile's own when left empty. A test
+// gives its own to make a write or the flush fail, as only a full or failing disk does.
+struct KayitAdimlari {
+    std::function<qint64(QSaveFile &, const char *, qint64)> Yaz;
+    std::function<bool(QSaveFile &)> Bosalt;
+};
+
+// Writes all the bytes, checking every write's count and the flush, and commits. On any
+// failure the temporary file is removed, the target stays byte for byte as it was and the
+// result is false. Every writer of a file the user sees ends here: pictures and reports are
+// made in memory first, so that nothing streams into the file on its own.
+bool KayitBitir(QSaveFile &dosya, const QByteArray &baytlar, const KayitAdimlari &adimlar = {});
+
+// KayitAc and KayitBitir in one.
+bool KayitYaz(const QString &yol, const QByteArray &baytlar);
 
 // Writes the diagram in the current layout. On any failure the log gets "Dosya açılmadı!",
 // an existing file stays whole and the result is false.

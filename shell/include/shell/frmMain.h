@@ -8,11 +8,13 @@
 #include "render/Yazitipleri.h"
 #include "shell/Dugmeler.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -27,6 +29,7 @@ namespace orvanta {
 
 class Diyaloglar;
 class OturumDosyalari;
+struct KurtarmaTeklifi;
 class SekilMenusu;
 class SuruklemeResmi;
 class Tuval;
@@ -42,7 +45,8 @@ public:
     frmMain(Durum &durum, Diyaloglar &diyaloglar, QStringList komutSatiri = {});
     ~frmMain() override;
 
-    // Start-up, run once by the program before the window is shown.
+    // Start-up, run once by the program before the window is shown. Work left by a crash is
+    // offered once the window is shown, and a file on the command line waits for that answer.
     void Form_Load();
 
     void MesajYaz(const QString &metin);
@@ -108,10 +112,14 @@ private:
     // The unsaved-changes question before the work is replaced or the window closes; true
     // when the caller may go on.
     bool degisiklikleriSor();
-    // A diagram was read in by an open: saved as it stands, with a history of its own.
-    void acildi();
+    // A diagram was read in from yol by an open: saved as it stands, with a history of its own.
+    void acildi(const QString &yol);
+    void komutSatirindakiDosyayiAc(const QString &yol);
     void gecmisTuslari(int16_t tusKodu, int16_t shift);
     void gecmistenGetir(bool geriAl);
+    // Sessions of programs that are gone: those without work are taken over, unreadable
+    // copies removed, the rest kept to be offered.
+    void kurtarilacaklariBul();
     void kurtarmayiSor();
     void kurtarmaPlanla();
     void kurtarmaYaz();
@@ -138,7 +146,12 @@ private:
     Gecmis gecmis_;
     std::unique_ptr<OturumDosyalari> oturum_;
     QTimer *kurtarmaZamanlayici_ = nullptr;
-    QString resimDosyasi_;  // the picture dialog's last name
+    std::vector<KurtarmaTeklifi> kurtarmaTeklifleri_;  // found at start-up, asked about once shown
+    bool kurtarmaSorulacak_ = false;
+    QString bekleyenDosya_;   // the command line's file, until the recovery question is answered
+    QString calismaDosyasi_;  // the file the work was opened from or last saved to
+    QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
+    QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
     Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
     Diyaloglar &diyaloglar_;
