@@ -1,5 +1,7 @@
 #include "app/KomutSatiri.h"
 
+#include "model/DosyaAdi.h"
+
 #include <algorithm>
 
 namespace orvanta {
@@ -8,6 +10,13 @@ namespace {
 QString yazilis(const QString &ad) { return (ad.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + ad; }
 
 }  // namespace
+
+QStringList KomutSatiriArgumanlari(int argc, const char *const argv[]) {
+    QStringList argumanlar;
+    for (int i = 1; i < argc; ++i)
+        argumanlar << DosyaAdiCoz(QByteArray(argv[i]));
+    return argumanlar;
+}
 
 KomutSatiri::KomutSatiri(QString kullanim, QString aciklama)
     : kullanim_(std::move(kullanim)), aciklama_(std::move(aciklama)) {

@@ -298,6 +298,8 @@ int CalistirKomutu(const KomutBaglami &b) {
     if (secenekler.Var(izSecenegi)) {
         if (DosyalardanBiri(secenekler.Deger(izSecenegi), dosyalar))
             return secenekler.KullanimHatasi(QStringLiteral("iz dosyası diyagramın kendisi olamaz"));
+        if (!YazilabilirAd(b.hata, secenekler.Deger(izSecenegi)))
+            return kCikisKullanim;
         iz = std::make_unique<IzTablosu>(secenekler.Deger(izSecenegi));
         if (!iz->Acik()) {
             HataSatiri(b.hata, QStringLiteral("iz dosyası açılmadı: ") + secenekler.Deger(izSecenegi));

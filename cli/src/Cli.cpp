@@ -59,6 +59,8 @@ int DonusturKomutu(const KomutBaglami &b) {
     const QStringList dosyalar = secenekler.Dosyalar();
     if (dosyalar.size() != 2)
         return secenekler.KullanimHatasi(QStringLiteral("convert iki dosya adı bekler"));
+    if (!YazilabilirAd(b.hata, dosyalar[1]))
+        return kCikisKullanim;
     Nesneler nesneler;
     DiyagramiBosalt(nesneler);
     const MesajYazici mesajYaz = HataAkisinaYaz(b.hata);
@@ -90,10 +92,9 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
     return genelKullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + ilk);
 }
 
-int CliProgrami(QCoreApplication &uygulama) {
+int CliProgrami(QCoreApplication &uygulama, int argc, const char *const argv[]) {
     UygulamayiTanit(uygulama);
-    QStringList argumanlar = QCoreApplication::arguments();
-    argumanlar.removeFirst();
+    const QStringList argumanlar = KomutSatiriArgumanlari(argc, argv);
     KesilebilirGirdi standartGirdi(STDIN_FILENO);
     QTextStream girdi(&standartGirdi);
     QTextStream cikti(stdout);

@@ -11,12 +11,17 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -69,21 +74,76 @@ private:
     bool dosyaAcilamadi_ = false;
 };
 
-// The children running now, for the signal handler: a signal that ends the check ends them
-// first. Each child also dies with its parent (PR_SET_PDEATHSIG), which covers a child the
-// table has not heard of yet and a parent that is killed outright.
-constexpr int kEnCokCocuk = 256;
-std::atomic<pid_t> cocuklar[kEnCokCocuk];
+// A signal that would end the check (a grader's timeout, Ctrl+C, a closed terminal, a
+// processor-time limit) is only noted by the handler, and a byte through a pipe wakes the
+// event loop. The loop then kills the running children and reaps every one of them, and
+// only then does the check end as the signal would have ended it, so that no child is left
+// behind, running or as a zombie. Each child also dies with its parent (PR_SET_PDEATHSIG),
+// for a check killed outright.
+std::atomic<int> sinyalBorusu{-1};  // the pipe's write end
 
 void sinyalGeldi(int sinyal) {
-    for (std::atomic<pid_t> &c : cocuklar) {
-        const pid_t p = c.load();
-        if (p > 0)
-            ::kill(p, SIGKILL);
-    }
-    ::signal(sinyal, SIG_DFL);
-    ::raise(sinyal);
+    DurdurmaIste(sinyal);
+    const int hata = errno;
+    const char bayt = 0;
+    [[maybe_unused]] const ssize_t yazilan = ::write(sinyalBorusu.load(), &bayt, 1);
+    errno = hata;
 }
+
+// The stop signals' handler and the pipe it writes to, while the pool runs.
+class SinyalBorusu {
+public:
+    // geldi runs once, in the event loop, after the first of the signals came.
+    explicit SinyalBorusu(std::function<void()> geldi) {
+        if (::pipe2(boru_, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;  // without the pipe the signals keep their default action
+        DurdurmaNotunuSil();
+        sinyalBorusu.store(boru_[1]);
+        bildirici_ = std::make_unique<QSocketNotifier>(boru_[0], QSocketNotifier::Read);
+        QObject::connect(bildirici_.get(), &QSocketNotifier::activated, bildirici_.get(),
+                         [this, geldi = std::move(geldi)] {
+                             char bos[16];
+                             while (::read(boru_[0], bos, sizeof bos) > 0) {
+                             }
+                             if (!geldiMi_) {
+                                 geldiMi_ = true;
+                                 geldi();
+                             }
+                         });
+        koruma_.emplace(sinyalGeldi);
+    }
+    ~SinyalBorusu() {
+        // The old handlers come back before the pipe goes.
+        koruma_.reset();
+        bildirici_.reset();
+        sinyalBorusu.store(-1);
+        for (const int u : boru_)
+            if (u >= 0)
+                ::close(u);
+    }
+    SinyalBorusu(const SinyalBorusu &) = delete;
+    SinyalBorusu &operator=(const SinyalBorusu &) = delete;
+
+    // Called once every child is reaped: a signal that came ends the process now, as it
+    // would have ended it at once without the handler.
+    static void GelenleBitir() {
+        if (const int sinyal = DurdurmaSinyali()) {
+            ::signal(sinyal, SIG_DFL);
+            ::raise(sinyal);
+        }
+    }
+
+private:
+    int boru_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> bildirici_;
+    bool geldiMi_ = false;
+    std::optional<SinyalKorumasi> koruma_;
+};
+
+// The status of a child whose exec failed, as a shell gives it.
+constexpr int kCalistirilamadi = 127;
+// At most this many cases at a time, however many cores.
+constexpr int kEnCokCocuk = 256;
 
 struct Is {
     int diyagram;
@@ -93,7 +153,7 @@ struct Is {
 // One running case.
 struct Cocuk {
     Is is;
-    int yuva;  // its slot in `cocuklar`
+    HamKomutSatiri komut;
     QProcess surec;
     QTimer zaman;
     QElapsedTimer sure;
@@ -102,14 +162,15 @@ struct Cocuk {
     bool zamanAsimi = false;
     bool cokUzun = false;
 
-    Cocuk(Is i, int y, const std::vector<QByteArray> &beklenen) : is(i), yuva(y), karsilastirici(beklenen) {}
+    Cocuk(Is i, HamKomutSatiri k, const std::vector<QByteArray> &beklenen)
+        : is(i), komut(std::move(k)), karsilastirici(beklenen) {}
 };
 
 DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar) {
     DenetimSonucu s;
     s.saniye = double(c.sure.nsecsElapsed()) / 1e9;
     s.adimlar = c.hatalar.Adimlar();
-    if (!basladi) {
+    if (!basladi || (c.surec.exitStatus() == QProcess::NormalExit && c.surec.exitCode() == kCalistirilamadi)) {
         s.neden = QStringLiteral("çalıştırılamadı");
     } else if (c.zamanAsimi) {
         s.neden = QStringLiteral("zaman sınırı aşıldı (%1 sn)").arg(QLocale().toString(ayarlar.zamanSiniri));
@@ -157,18 +218,29 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     const QString program = QCoreApplication::applicationFilePath();
     const int esZamanli = std::clamp(QThread::idealThreadCount(), 1, kEnCokCocuk);
     const pid_t ebeveyn = ::getpid();
-    std::vector<bool> yuvaDolu(size_t(esZamanli), false);
     size_t siradaki = 0;
-    int suren = 0;
+    QList<Cocuk *> surenler;
+    bool bitiyor = false;  // a signal came: no case starts any more
     QEventLoop dongu;
-    const SinyalKorumasi koruma(sinyalGeldi);
+    const SinyalBorusu koruma([&] {
+        bitiyor = true;
+        for (Cocuk *c : surenler)
+            c->surec.kill();
+        if (surenler.isEmpty())
+            dongu.quit();
+    });
 
     std::function<void()> baslat = [&] {
-        while (suren < esZamanli && siradaki < isler.size()) {
+        while (!bitiyor && int(surenler.size()) < esZamanli && siradaki < isler.size()) {
             const Is is = isler[siradaki++];
-            const int yuva = int(std::find(yuvaDolu.begin(), yuvaDolu.end(), false) - yuvaDolu.begin());
-            yuvaDolu[size_t(yuva)] = true;
-            auto *c = new Cocuk(is, yuva, durumlar[size_t(is.durum)].beklenen);
+            const QStringList argumanlar = {QStringLiteral("run"),
+                                            QStringLiteral("--max-steps"),
+                                            QString::number(ayarlar.adimSiniri),
+                                            QStringLiteral("--report-steps"),
+                                            QStringLiteral("--"),
+                                            diyagramlar[is.diyagram]};
+            auto *c = new Cocuk(is, HamKomutSatiri(program, argumanlar), durumlar[size_t(is.durum)].beklenen);
+            surenler << c;
             c->zaman.setSingleShot(true);
             QObject::connect(&c->zaman, &QTimer::timeout, &c->surec, [c] {
                 c->zamanAsimi = true;
@@ -186,8 +258,7 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
             QObject::connect(&c->surec, &QProcess::readyReadStandardError, &c->surec,
                              [c] { c->hatalar.Ekle(c->surec.readAllStandardError()); });
             const auto bitti = [&, c](bool basladi) {
-                cocuklar[c->yuva].store(0);
-                yuvaDolu[size_t(c->yuva)] = false;
+                surenler.removeOne(c);
                 if (basladi) {
                     if (!c->cokUzun && !c->zamanAsimi)
                         c->karsilastirici.Ekle(c->surec.readAllStandardOutput());
@@ -198,10 +269,9 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 c->zaman.stop();
                 // Deleted once its own signal handler has returned.
                 QTimer::singleShot(0, &dongu, [c] { delete c; });
-                --suren;
-                if (siradaki < isler.size())
+                if (!bitiyor && siradaki < isler.size())
                     baslat();
-                else if (suren == 0)
+                else if (surenler.isEmpty())
                     dongu.quit();
             };
             QObject::connect(&c->surec, &QProcess::finished, &c->surec, [bitti] { bitti(true); });
@@ -209,28 +279,27 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 if (hata == QProcess::FailedToStart)
                     bitti(false);
             });
-            c->surec.setChildProcessModifier([ebeveyn] {
+            // The child runs the command line as bytes: QProcess would pass a diagram's name
+            // through Qt's encoding, which names another file for one that is not UTF-8.
+            c->surec.setChildProcessModifier([ebeveyn, c] {
                 ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                if (::getppid() != ebeveyn)
-                    ::_exit(127);
+                if (::getppid() == ebeveyn)
+                    c->komut.Calistir();
+                ::_exit(kCalistirilamadi);
             });
-            ++suren;
             c->sure.start();
-            c->surec.start(program,
-                           {QStringLiteral("run"), QStringLiteral("--max-steps"), QString::number(ayarlar.adimSiniri),
-                            QStringLiteral("--report-steps"), QStringLiteral("--"), diyagramlar[is.diyagram]});
-            if (c->surec.state() != QProcess::NotRunning)
-                cocuklar[yuva].store(pid_t(c->surec.processId()));
+            c->surec.start(program, argumanlar);
             c->surec.write(durumlar[size_t(is.durum)].girdi);
             c->surec.closeWriteChannel();
             c->zaman.start(int(ayarlar.zamanSiniri * 1000));
         }
     };
     baslat();
-    if (suren > 0)
+    if (!surenler.isEmpty())
         dongu.exec();
     // The last children's deletions are still queued on the loop.
     QCoreApplication::sendPostedEvents(&dongu);
+    koruma.GelenleBitir();
     return sonuclar;
 }
 

@@ -3,40 +3,69 @@
 #include "Denetim.h"
 #include "Komut.h"
 
-#include <QDir>
+#include "model/DosyaAdi.h"
+
 #include <QFile>
 #include <QMap>
 
+#include <memory>
+#include <optional>
 #include <variant>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace orvanta {
 namespace {
 
 QByteArray oku(const QString &yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QFile f;
+    return OkumakIcinAc(f, yol) ? f.readAll() : QByteArray();
+}
+
+QString klasordeki(const QString &klasor, const QString &ad) {
+    return klasor.endsWith(u'/') ? klasor + ad : klasor + u'/' + ad;
+}
+
+// The names of the folder's regular files (links followed), hidden ones left out, each
+// read with its bytes: QDir would list a name that is not UTF-8 as one that opens nothing.
+std::optional<QStringList> klasordekiDosyalar(const QString &klasor) {
+    const std::unique_ptr<DIR, int (*)(DIR *)> dizin(::opendir(DosyaAdiBaytlari(klasor).constData()), ::closedir);
+    if (!dizin)
+        return std::nullopt;
+    QStringList adlar;
+    while (const dirent *girdi = ::readdir(dizin.get())) {
+        const QString ad = DosyaAdiCoz(girdi->d_name);
+        struct stat bilgi {};
+        if (!ad.startsWith(u'.') && ::stat(DosyaAdiBaytlari(klasordeki(klasor, ad)).constData(), &bilgi) == 0 &&
+            S_ISREG(bilgi.st_mode))
+            adlar << ad;
+    }
+    return adlar;
 }
 
 // Cases are pairs NAME.in and NAME.out, taken in name order; the text says what is wrong
 // with the folder otherwise.
 std::variant<std::vector<DenetimDurumu>, QString> durumlariBul(const QString &klasor) {
-    const QDir dizin(klasor);
-    if (!dizin.exists())
+    const std::optional<QStringList> dosyalar = klasordekiDosyalar(klasor);
+    if (!dosyalar)
         return QStringLiteral("klasör bulunamadı: ") + klasor;
     QMap<QString, int> eslesme;  // bit 1: .in, bit 2: .out
-    for (const QFileInfo &f : dizin.entryInfoList(QDir::Files)) {
-        if (f.suffix() == QStringLiteral("in"))
-            eslesme[f.completeBaseName()] |= 1;
-        else if (f.suffix() == QStringLiteral("out"))
-            eslesme[f.completeBaseName()] |= 2;
+    for (const QString &ad : *dosyalar) {
+        const qsizetype nokta = ad.lastIndexOf(u'.');
+        const QStringView uzanti = QStringView(ad).mid(nokta + 1);
+        if (nokta > 0 && uzanti == u"in")
+            eslesme[ad.left(nokta)] |= 1;
+        else if (nokta > 0 && uzanti == u"out")
+            eslesme[ad.left(nokta)] |= 2;
     }
     std::vector<DenetimDurumu> durumlar;
     for (auto it = eslesme.cbegin(); it != eslesme.cend(); ++it) {
         if (it.value() != 3)
             return QStringLiteral("%1 için %2 dosyası yok")
                 .arg(it.key(), it.value() == 1 ? QStringLiteral(".out") : QStringLiteral(".in"));
-        durumlar.push_back({it.key(), oku(dizin.filePath(it.key() + QStringLiteral(".in"))),
-                            DenetimSatirlari(oku(dizin.filePath(it.key() + QStringLiteral(".out"))))});
+        durumlar.push_back({it.key(), oku(klasordeki(klasor, it.key() + QStringLiteral(".in"))),
+                            DenetimSatirlari(oku(klasordeki(klasor, it.key() + QStringLiteral(".out"))))});
     }
     if (durumlar.empty())
         return QStringLiteral("klasörde hiç durum yok (AD.in ve AD.out): ") + klasor;
@@ -62,9 +91,11 @@ bool ozetiYaz(QTextStream &cikti, const QStringList &diyagramlar, const std::vec
             }
         }
         gecenDurum += gecen;
-        cikti << diyagramlar[qsizetype(d)] << ": " << gecen << '/' << durumlar.size() << " durum geçti";
+        // The names and the reason are the students' (a file name may hold a line break).
+        cikti << GorunurMetin(diyagramlar[qsizetype(d)]) << ": " << gecen << '/' << durumlar.size() << " durum geçti";
         if (ilkHata)
-            cikti << "; ilk başarısız: " << durumlar[ilkHataDurumu].ad << " (" << ilkHata->neden << ')';
+            cikti << "; ilk başarısız: " << GorunurMetin(durumlar[ilkHataDurumu].ad) << " ("
+                  << GorunurMetin(ilkHata->neden) << ')';
         else
             ++tamDiyagram;
         cikti << '\n';
@@ -112,6 +143,8 @@ int DenetimKomutu(const KomutBaglami &b) {
     const QString rapor = secenekler.Deger(raporSecenegi);
     if (secenekler.Var(raporSecenegi) && RaporBicimi(rapor).isEmpty())
         return secenekler.KullanimHatasi(QStringLiteral("rapor .csv ya da .json olmalı: ") + rapor);
+    if (secenekler.Var(raporSecenegi) && !YazilabilirAd(b.hata, rapor))
+        return kCikisKullanim;
     const QString klasor = secenekler.Deger(klasorSecenegi);
     if (klasor.isEmpty())
         return secenekler.KullanimHatasi(QStringLiteral("--cases KLASÖR gerekli"));
@@ -125,7 +158,7 @@ int DenetimKomutu(const KomutBaglami &b) {
     QStringList girdiler = diyagramlar;
     for (const DenetimDurumu &d : durumlar)
         for (const char *uzanti : {".in", ".out"})
-            girdiler << QDir(klasor).filePath(d.ad + QLatin1String(uzanti));
+            girdiler << klasordeki(klasor, d.ad + QLatin1String(uzanti));
     if (secenekler.Var(raporSecenegi) && DosyalardanBiri(rapor, girdiler))
         return secenekler.KullanimHatasi(QStringLiteral("rapor bir diyagramın ya da durumun yerine yazılamaz: ") +
                                          rapor);

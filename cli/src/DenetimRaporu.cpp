@@ -2,6 +2,7 @@
 #include "Denetim.h"
 
 #include "model/Dosya.h"
+#include "model/DosyaAdi.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -32,28 +33,45 @@ std::vector<RaporSatiri> satirlar(const QStringList &diyagramlar, const std::vec
                                   const DenetimSonuclari &sonuclar) {
     std::vector<RaporSatiri> r;
     for (size_t d = 0; d < size_t(diyagramlar.size()); ++d) {
+        // Both formats are UTF-8 text: a byte of a name that is not is written as \xF6.
+        const QString dosya = KacisliAd(diyagramlar[qsizetype(d)]);
         int gecen = 0;
         long long adimlar = 0;
         double saniye = 0;
         for (size_t k = 0; k < durumlar.size(); ++k) {
             const DenetimSonucu &s = sonuclar[d][k];
-            r.push_back(
-                {diyagramlar[qsizetype(d)], durumlar[k].ad, s.gecti, s.neden, s.farkliSatir, s.adimlar, s.saniye});
+            r.push_back({dosya, KacisliAd(durumlar[k].ad), s.gecti, s.neden, s.farkliSatir, s.adimlar, s.saniye});
             gecen += s.gecti;
             adimlar = (adimlar < 0 || s.adimlar < 0) ? -1 : adimlar + s.adimlar;
             saniye += s.saniye;
         }
-        r.push_back({diyagramlar[qsizetype(d)], QString(), gecen == int(durumlar.size()),
+        r.push_back({dosya, QString(), gecen == int(durumlar.size()),
                      QStringLiteral("%1/%2 durum geçti").arg(gecen).arg(durumlar.size()), 0, adimlar, saniye});
     }
     return r;
 }
 
-// A CSV field, quoted when it holds a comma, a quote or a line break, its quotes doubled.
+// A spreadsheet takes a cell that starts with = + - or @, after any blanks, for a formula: a
+// student's file name "=HYPERLINK(...)" would become one. A leading tab or carriage return
+// counts too, whatever follows.
+bool formulGibi(const QString &alan) {
+    if (alan.startsWith(u'\t') || alan.startsWith(u'\r'))
+        return true;
+    for (const QChar c : alan) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n')
+            continue;
+        return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+    }
+    return false;
+}
+
+// A CSV field: a leading quote mark where it would read as a formula (the spreadsheet then
+// shows it as text), and quoted when it holds a comma, a quote or a line break, its quotes
+// doubled.
 QString csvAlani(const QString &alan) {
-    if (!alan.contains(u',') && !alan.contains(u'"') && !alan.contains(u'\n') && !alan.contains(u'\r'))
-        return alan;
-    QString s = alan;
+    QString s = formulGibi(alan) ? u'\'' + alan : alan;
+    if (!s.contains(u',') && !s.contains(u'"') && !s.contains(u'\n') && !s.contains(u'\r'))
+        return s;
     s.replace(u'"', QStringLiteral("\"\""));
     return u'"' + s + u'"';
 }

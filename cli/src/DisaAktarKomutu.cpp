@@ -50,6 +50,8 @@ int DisaAktarKomutu(const KomutBaglami &b) {
     const QStringList dosyalar = secenekler.Dosyalar();
     if (dosyalar.size() != 2)
         return secenekler.KullanimHatasi(QStringLiteral("export iki dosya adı bekler"));
+    if (!YazilabilirAd(b.hata, dosyalar[1]))
+        return kCikisKullanim;
     const QByteArray bicim = resimBicimi(dosyalar[1]);
     if (bicim.isEmpty())
         return secenekler.KullanimHatasi(QStringLiteral("desteklenmeyen resim biçimi: ") + dosyalar[1]);

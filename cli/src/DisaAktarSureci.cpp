@@ -4,28 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-
-#include <unistd.h>
-
-#include <vector>
 
 namespace orvanta {
 
 int DisaAktarKomutu(const KomutBaglami &b) {
     const QString program =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVANTA_RESIM_PROGRAMI));
-    const QByteArray yol = QFile::encodeName(program);
-    QList<QByteArray> argumanlar{yol, QByteArrayLiteral("export")};
-    for (const QString &a : b.argumanlar)
-        argumanlar << QFile::encodeName(a);
-    std::vector<char *> argv;
-    for (QByteArray &a : argumanlar)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    const HamKomutSatiri komut(program, QStringList{QStringLiteral("export")} + b.argumanlar);
     b.cikti.flush();
     b.hata.flush();
-    ::execv(yol.constData(), argv.data());
+    komut.Calistir();
     HataSatiri(b.hata, QStringLiteral("resim programı çalıştırılamadı: ") + program);
     return kCikisKullanim;
 }

@@ -30,6 +30,8 @@ int KodKomutu(const KomutBaglami &b) {
     const QString hedef = secenekler.Deger(ciktiSecenegi);
     if (dosyaya && DosyalardanBiri(hedef, dosyalar))
         return secenekler.KullanimHatasi(QStringLiteral("kod diyagramın üzerine yazılamaz: ") + hedef);
+    if (dosyaya && !YazilabilirAd(b.hata, hedef))
+        return kCikisKullanim;
 
     Nesneler nesneler;
     DiyagramiBosalt(nesneler);

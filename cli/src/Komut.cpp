@@ -1,6 +1,9 @@
 #include "Komut.h"
 
-#include <QFileInfo>
+#include "model/DosyaAdi.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvanta {
 
@@ -27,8 +30,15 @@ int KomutSecenekleri::KullanimHatasi(const QString &neden) const {
 }
 
 void HataSatiri(QTextStream &hata, const QString &metin) {
-    hata << "orvanta-cli: " << metin << '\n';
+    hata << "orvanta-cli: " << GorunurMetin(metin) << '\n';
     hata.flush();
+}
+
+bool YazilabilirAd(QTextStream &hata, const QString &yol) {
+    if (!HamBaytVar(yol))
+        return true;
+    HataSatiri(hata, QStringLiteral("adı UTF-8 olmayan bir dosyaya yazılamaz: ") + yol);
+    return false;
 }
 
 MesajYazici HataAkisinaYaz(QTextStream &hata) {
@@ -43,13 +53,26 @@ std::optional<long long> AdimSiniriOku(const QString &metin) {
     return n;
 }
 
+HamKomutSatiri::HamKomutSatiri(const QString &program, const QStringList &argumanlar) {
+    parcalar_.push_back(DosyaAdiBaytlari(program));
+    for (const QString &a : argumanlar)
+        parcalar_.push_back(DosyaAdiBaytlari(a));
+    for (QByteArray &p : parcalar_)
+        argv_.push_back(p.data());
+    argv_.push_back(nullptr);
+}
+
+void HamKomutSatiri::Calistir() const { ::execv(argv_[0], argv_.data()); }
+
 bool DosyalardanBiri(const QString &yol, const QStringList &dosyalar) {
-    const QString hedef = QFileInfo(yol).canonicalFilePath();
-    if (hedef.isEmpty())
+    struct stat hedef {};
+    if (::stat(DosyaAdiBaytlari(yol).constData(), &hedef) != 0)
         return false;
-    for (const QString &d : dosyalar)
-        if (QFileInfo(d).canonicalFilePath() == hedef)
+    for (const QString &d : dosyalar) {
+        struct stat s {};
+        if (::stat(DosyaAdiBaytlari(d).constData(), &s) == 0 && s.st_dev == hedef.st_dev && s.st_ino == hedef.st_ino)
             return true;
+    }
     return false;
 }
 

@@ -70,8 +70,13 @@ private:
     KomutSatiri satir_;
 };
 
-// "orvanta-cli: " + the text, a line of its own on standard error.
+// "orvanta-cli: " + the text, a line of its own on standard error; names and shape texts in
+// it are shown as GorunurMetin shows them.
 void HataSatiri(QTextStream &hata, const QString &metin);
+
+// False, with a line that says why, for an output name that keeps a byte that is not UTF-8:
+// it is refused rather than written under another name.
+bool YazilabilirAd(QTextStream &hata, const QString &yol);
 
 // Log lines reach standard error as the message log shows them (">> " + text).
 MesajYazici HataAkisinaYaz(QTextStream &hata);
@@ -79,7 +84,24 @@ MesajYazici HataAkisinaYaz(QTextStream &hata);
 // A step budget from the command line: a whole number from 0 up.
 std::optional<long long> AdimSiniriOku(const QString &metin);
 
-// True when the path names one of the files, so that an output never replaces an input.
+// A program's command line as bytes, each argument's name bytes kept (DosyaAdiBaytlari):
+// QProcess and QFile::encodeName would pass a name that is not UTF-8 as another name. Made
+// before a fork, so that the child only calls exec.
+class HamKomutSatiri {
+public:
+    HamKomutSatiri(const QString &program, const QStringList &argumanlar);
+    HamKomutSatiri(HamKomutSatiri &&) = default;
+
+    // Replaces the process by the program; returns only when that failed.
+    void Calistir() const;
+
+private:
+    std::vector<QByteArray> parcalar_;
+    std::vector<char *> argv_;
+};
+
+// True when the path names one of the files (the same file by any name), so that an output
+// never replaces an input.
 bool DosyalardanBiri(const QString &yol, const QStringList &dosyalar);
 
 // "nesne N (Tür) «metin»", the text's line breaks shown as " ;- ".

@@ -2,6 +2,7 @@
 #include "Komut.h"
 
 #include "codegen/Denetim.h"
+#include "model/DosyaAdi.h"
 
 namespace orvanta {
 
@@ -14,14 +15,15 @@ int LintKomutu(const KomutBaglami &b) {
         return secenekler.KullanimHatasi(QStringLiteral("lint en az bir diyagram dosyası bekler"));
     int durum = kCikisTamam;
     for (const QString &dosya : dosyalar) {
+        const QString ad = GorunurMetin(dosya);
         Nesneler nesneler;
         DiyagramiBosalt(nesneler);
-        if (!DosyaYukle(nesneler, dosya, [&b, &dosya](const QString &m) { b.hata << dosya << ": " << m << '\n'; })) {
+        if (!DosyaYukle(nesneler, dosya, [&b, &ad](const QString &m) { b.hata << ad << ": " << m << '\n'; })) {
             durum = kCikisKullanim;
             continue;
         }
         for (const Uyari &u : DiyagramiDenetle(nesneler)) {
-            b.cikti << dosya << ": ";
+            b.cikti << ad << ": ";
             if (u.sekil >= 0)
                 b.cikti << NesneTanimi(nesneler, u.sekil) << ": ";
             b.cikti << u.aciklama << '\n';

@@ -9,5 +9,5 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication uygulama(argc, argv);
-    return orvanta::CliProgrami(uygulama);
+    return orvanta::CliProgrami(uygulama, argc, argv);
 }

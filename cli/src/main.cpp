@@ -10,5 +10,5 @@ int main(int argc, char *argv[]) {
         if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
             return 2;
     QCoreApplication uygulama(argc, argv);
-    return orvanta::CliProgrami(uygulama);
+    return orvanta::CliProgrami(uygulama, argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "model/Dosya.h"
 
 #include "model/Cp1254.h"
+#include "model/DosyaAdi.h"
 #include "model/Sayilar.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,9 @@ QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni)
 }
 
 std::unique_ptr<QSaveFile> KayitAc(const QString &yol) {
+    // QSaveFile would write a name that keeps a byte of another encoding under another name.
+    if (HamBaytVar(yol))
+        return nullptr;
     // A FIFO, a device or a folder would be replaced by a regular file, or written into.
     const QFileInfo hedef(yol);
     if (hedef.exists() && !hedef.isFile())
@@ -214,9 +218,8 @@ std::optional<QByteArray> sinirliOku(QFile &dosya) {
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
     // a huge file would take all the memory along with the diagram in the window.
-    const QFileInfo bilgi(yol);
-    QFile dosya(yol);
-    bool tamam = bilgi.isFile() && bilgi.size() <= kEnBuyukDiyagramBaytlari && dosya.open(QIODevice::ReadOnly);
+    QFile dosya;
+    bool tamam = OkumakIcinAc(dosya, yol) && dosya.size() <= kEnBuyukDiyagramBaytlari;
     if (tamam) {
         const std::optional<QByteArray> baytlar = sinirliOku(dosya);
         tamam = baytlar && DiyagramiCoz(nesneler, *baytlar, yerel);

@@ -5,6 +5,7 @@
 #include "model/Birimler.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "model/DosyaAdi.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
@@ -340,7 +341,7 @@ void frmMain::komutSatirindakiDosyayiAc(const QString &yol) {
     acildi(yol);
     Resetle();
     HepsiniTekrarCiz();
-    MesajYaz(QStringLiteral("Açılan Dosya : ") + yol);
+    MesajYaz(QStringLiteral("Açılan Dosya : ") + GorunurMetin(yol));
 }
 
 void frmMain::MesajYaz(const QString &metin) {

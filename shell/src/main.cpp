@@ -1,6 +1,7 @@
 #include "app/KomutSatiri.h"
 #include "app/Uygulama.h"
 #include "editor/Diyaloglar.h"
+#include "model/DosyaAdi.h"
 #include "model/Durum.h"
 #include "shell/frmMain.h"
 
@@ -40,14 +41,13 @@ std::optional<int> komutSatiriniOku(int argc, char *argv[], QStringList &dosyala
         secenek.setFlags(QCommandLineOption::HiddenFromHelp);
         satir.Ekle(secenek);
     }
-    QStringList argumanlar;
-    for (int i = 1; i < argc; ++i)
-        argumanlar << QString::fromLocal8Bit(argv[i]);
+    // A file name that is not UTF-8 keeps its bytes, so it opens.
+    const QStringList argumanlar = orvanta::KomutSatiriArgumanlari(argc, argv);
     const auto yaz = [](std::FILE *akis, const QString &metin) { std::fputs(metin.toUtf8().constData(), akis); };
     switch (satir.Oku(argumanlar)) {
     case orvanta::KomutSatiri::Sonuc::Yardim: yaz(stdout, satir.Kullanim()); return 0;
     case orvanta::KomutSatiri::Sonuc::Hata:
-        yaz(stderr, QStringLiteral("orvanta: ") + satir.HataNedeni() + u'\n' + satir.Kullanim());
+        yaz(stderr, QStringLiteral("orvanta: ") + orvanta::GorunurMetin(satir.HataNedeni()) + u'\n' + satir.Kullanim());
         return 2;
     case orvanta::KomutSatiri::Sonuc::Devam: break;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,7 +18,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +115,28 @@ TEST(Denetim, KullanimHatalari) {
     }
 }
 
+// A report read back by Python, an independent reader: CSV as a spreadsheet reads it, by the
+// csv module, as a JSON array of rows; JSON by the json module, which refuses a control
+// character or a lone surrogate in a string.
+QJsonArray pythonIleOku(const QString &okuma, const QString &yol) {
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                             QStringLiteral("import csv, json, sys\n"
+                                                            "with open(sys.argv[1], encoding='utf-8-sig', newline='') "
+                                                            "as f:\n"
+                                                            "    print(json.dumps(") +
+                                                 okuma + QStringLiteral(", ensure_ascii=True))"),
+                                             yol});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        ADD_FAILURE() << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+QJsonArray csvOku(const QString &yol) { return pythonIleOku(QStringLiteral("list(csv.reader(f))"), yol); }
+QJsonArray jsonOku(const QString &yol) { return pythonIleOku(QStringLiteral("json.load(f)"), yol); }
+
 // The rows a report must hold for a small class: a passing diagram whose name needs
 // quoting in CSV, one whose output differs, one whose shape fails.
 struct RaporSatiri {
@@ -161,17 +186,7 @@ TEST_F(Rapor, CsvTabloProgramininAcacagiGibi) {
         baytlar.startsWith("\xEF\xBB\xBF"
                            "dosya,durum,sonu\xC3\xA7,neden,ilk farkl\xC4\xB1 sat\xC4\xB1r,ad\xC4\xB1m,saniye\r\n"));
 
-    // Read back as a spreadsheet would, by Python's csv module.
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f))))"),
-                  f.fileName()});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonArray satirlar = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    const QJsonArray satirlar = csvOku(f.fileName());
     ASSERT_EQ(satirlar.size(), qsizetype(beklenen.size()) + 1);
     EXPECT_EQ(satirlar[0].toArray().size(), 7);
     for (size_t i = 0; i < beklenen.size(); ++i) {
@@ -253,6 +268,55 @@ TEST_F(Rapor, YazilamayanVeBilinmeyenBicim) {
     EXPECT_EQ(kopya.readAll(), asil.readAll());
 }
 
+// File names a student chooses, hostile to the summary (a line break that would forge a line,
+// a terminal escape) and to a spreadsheet (a formula, also after blanks): the summary keeps
+// one line per diagram, the CSV cell is text, and the JSON holds every name exactly.
+TEST_F(Rapor, OgrenciAdlariSatirVeFormulOlamaz) {
+    const struct {
+        QString ad;
+        QString ozet;   // how the summary line starts
+        QString hucre;  // the CSV cell
+    } durumlar[] = {
+        {"ali\nveli.zev: 2", "ali\\nveli.zev: 2: ", "ali\nveli.zev: 2"},
+        {"=1+1.zev", "=1+1.zev: ", "'=1+1.zev"},
+        {"+1.zev", "+1.zev: ", "'+1.zev"},
+        {"-1+2.zev", "-1+2.zev: ", "'-1+2.zev"},
+        {"@SUM(1).zev", "@SUM(1).zev: ", "'@SUM(1).zev"},
+        {" \t=HYPERLINK(\"x\",\"y\").zev", " \\t=HYPERLINK(\"x\",\"y\").zev: ", "' \t=HYPERLINK(\"x\",\"y\").zev"},
+        {"\t\x1B[2J.zev", "\\t\\x1B[2J.zev: ", "'\t\x1B[2J.zev"},
+        {"ad=soyad.zev", "ad=soyad.zev: ", "ad=soyad.zev"},
+    };
+    QStringList adlar;
+    for (const auto &d : durumlar) {
+        ASSERT_TRUE(QFile::copy(kOrnekler + "01_toplam.zev", gecici.filePath(d.ad))) << d.ad.toStdString();
+        adlar << d.ad;
+    }
+    for (const QString &rapor : {QStringLiteral("not.csv"), QStringLiteral("not.json")}) {
+        const orvanta::SurecSonucu s = orvanta::SureciCalistir(
+            QStringLiteral(ORVANTA_CLI),
+            QStringList{QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
+                        QStringLiteral("--report"), rapor, QStringLiteral("--")} +
+                adlar,
+            {}, gecici.path());
+        EXPECT_EQ(s.kod, 0) << s.hata.toStdString();
+        const QStringList ozet = QString::fromUtf8(s.cikti).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(ozet.size(), adlar.size() + 1) << s.cikti.toStdString();
+        for (qsizetype i = 0; i < adlar.size(); ++i)
+            EXPECT_EQ(ozet[i], durumlar[i].ozet + QStringLiteral("2/2 durum geçti"));
+        const QJsonArray satirlar =
+            rapor.endsWith(QStringLiteral(".csv")) ? csvOku(gecici.filePath(rapor)) : jsonOku(gecici.filePath(rapor));
+        const qsizetype bas = rapor.endsWith(QStringLiteral(".csv")) ? 1 : 0;  // the CSV's header
+        ASSERT_EQ(satirlar.size(), bas + 3 * adlar.size()) << rapor.toStdString();
+        for (qsizetype i = 0; i < satirlar.size() - bas; ++i) {
+            const auto &d = durumlar[i / 3];
+            if (bas)
+                EXPECT_EQ(satirlar[bas + i].toArray()[0].toString(), d.hucre) << i;
+            else
+                EXPECT_EQ(satirlar[i].toObject()[QStringLiteral("dosya")].toString(), d.ad) << i;
+        }
+    }
+}
+
 // A diagram printing a 10,000-character line a step for 100,000 steps: the case is stopped
 // once its output is far past the expected, and the check's memory stays small.
 TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
@@ -272,11 +336,42 @@ TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
     EXPECT_LT(o.enBuyukKb, 100 * 1024);
 }
 
-// Ended by a signal while its children run, the check ends them first; killed outright, it
-// takes them with it (they die with their parent).
-TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
-    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+// The processes whose parent is the given one, running or zombies.
+QList<pid_t> cocuklari(pid_t ebeveyn) {
+    QList<pid_t> cocuklar;
+    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile durum(QStringLiteral("/proc/") + ad + QStringLiteral("/stat"));
+        if (ad.toInt() <= 0 || !durum.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray satir = durum.readAll();
+        const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
+        if (alanlar.size() > 1 && alanlar[1].toInt() == ebeveyn)
+            cocuklar << ad.toInt();
+    }
+    return cocuklar;
+}
+
+// The test is the subreaper of whatever the check leaves: a child the check did not reap
+// comes to the test, as a zombie or still running, where it can be seen.
+class Yetimler {
+public:
+    Yetimler() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~Yetimler() {
+        for (const pid_t c : cocuklari(::getpid()))
+            ::waitpid(c, nullptr, 0);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+};
+
+// Ended by a signal while its children run, or ending a case at its time limit, the check
+// kills the children and reaps every one before it ends: none is left, not even a zombie.
+// Killed outright, it takes them with it (they die with their parent).
+TEST(Denetim, CocuklarBitirilirVeToplanir) {
+    const Yetimler yetimler;
+    for (const int sinyal : {SIGTERM, SIGINT, SIGHUP, SIGKILL, 0}) {
         QProcess p;
+        p.setProcessEnvironment(orvanta::ProgramOrtami());
         // A signal ignored from the start stays ignored; whatever the test runner ignores is
         // not the case here.
         p.setChildProcessModifier([] {
@@ -285,37 +380,33 @@ TEST(Denetim, SinyalleBitinceCocuklariDaBiter) {
         });
         p.start(QStringLiteral(ORVANTA_CLI),
                 {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
-                 QStringLiteral("--max-steps"), QStringLiteral("2000000000"), kVeri + QStringLiteral("sonsuz.zev")});
+                 QStringLiteral("--max-steps"), QStringLiteral("2000000000"), QStringLiteral("--timeout"),
+                 sinyal == 0 ? QStringLiteral("0.5") : QStringLiteral("60"), kVeri + QStringLiteral("sonsuz.zev")});
         ASSERT_TRUE(p.waitForStarted());
         const pid_t denetim = pid_t(p.processId());
         // The children's pids, once both cases run.
         QList<pid_t> cocuklar;
         for (int i = 0; i < 500 && cocuklar.size() < 2; ++i) {
             QThread::msleep(10);
-            cocuklar.clear();
-            QProcess ps;
-            ps.start(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=")});
-            ps.waitForFinished(10000);
-            for (const QByteArray &satir : ps.readAllStandardOutput().split('\n')) {
-                const QList<QByteArray> alanlar = satir.simplified().split(' ');
-                if (alanlar.size() == 2 && alanlar[1].toInt() == denetim)
-                    cocuklar << alanlar[0].toInt();
-            }
+            cocuklar = cocuklari(denetim);
         }
         ASSERT_EQ(cocuklar.size(), 2) << sinyal;
-        ::kill(denetim, sinyal);
+        if (sinyal != 0)
+            ::kill(denetim, sinyal);
         ASSERT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << sinyal;
-        // Killed children may linger as zombies until init reaps them; none may still run.
+        EXPECT_EQ(p.exitStatus(), sinyal == 0 ? QProcess::NormalExit : QProcess::CrashExit) << sinyal;
+        if (sinyal != SIGKILL) {
+            EXPECT_EQ(cocuklari(::getpid()), QList<pid_t>()) << "left by the check after signal " << sinyal;
+            continue;
+        }
+        // Killed outright: the children come to the test once they died with their parent.
         for (const pid_t c : cocuklar) {
-            bool bitti = false;
-            for (int i = 0; i < 500 && !bitti; ++i) {
-                QFile durum(QStringLiteral("/proc/%1/stat").arg(c));
-                bitti = !durum.open(QIODevice::ReadOnly) || durum.readAll().contains(") Z ");
-                if (!bitti)
+            siginfo_t bilgi{};
+            for (int i = 0; i < 500 && bilgi.si_pid == 0; ++i)
+                if (::waitid(P_PID, id_t(c), &bilgi, WEXITED | WNOHANG) != 0 || bilgi.si_pid == 0)
                     QThread::msleep(10);
-            }
-            EXPECT_TRUE(bitti) << "child " << c << " still runs after signal " << sinyal;
+            EXPECT_EQ(bilgi.si_pid, c);
+            EXPECT_EQ(bilgi.si_status, SIGKILL) << c;
         }
     }
 }

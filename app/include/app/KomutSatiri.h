@@ -8,6 +8,11 @@
 
 namespace orvanta {
 
+// The arguments after the program's name, straight from main's argv, each with its bytes
+// kept (DosyaAdiCoz): a file name that is not UTF-8 still names its file.
+// QCoreApplication::arguments() puts U+FFFD in place of such a byte.
+QStringList KomutSatiriArgumanlari(int argc, const char *const argv[]);
+
 // One program's or one command's command line: QCommandLineParser does the parsing (the
 // "--name=value" form, "--" ending the options); the usage and the reasons are Turkish and
 // ours, since the parser's own texts are English.

@@ -10,8 +10,9 @@ namespace orvanta {
 // streams are handed in, the exit status comes back.
 int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &cikti, QTextStream &hata);
 
-// A program's main after it made its application object: the identity, the UTF-8 standard
-// streams and CliCalistir over the command line.
-int CliProgrami(QCoreApplication &uygulama);
+// A program's main after it made its application object (which took its own options out
+// of argc and argv): the identity, the UTF-8 standard streams and CliCalistir over the
+// command line, every name in it with its bytes kept.
+int CliProgrami(QCoreApplication &uygulama, int argc, const char *const argv[]);
 
 }  // namespace orvanta

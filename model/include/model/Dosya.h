@@ -23,8 +23,9 @@ inline constexpr qint64 kEnBuyukDiyagramBaytlari = qint64(256) << 20;
 
 // Starts replacing the file at yol: the bytes go to a temporary file beside it, which takes
 // the file's place on commit. Never writes in place. Null when the target exists but is not
-// a regular file (a FIFO, a device, a folder) or the temporary file cannot be made; the
-// target is then untouched.
+// a regular file (a FIFO, a device, a folder), the name keeps a byte that is not UTF-8
+// (HamBaytVar: it would be written under another name) or the temporary file cannot be made;
+// the target is then untouched.
 std::unique_ptr<QSaveFile> KayitAc(const QString &yol);
 
 // The two steps that fill the temporary file, each QSaveFile's own when left empty. A test
@@ -50,7 +51,8 @@ bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QStr
 // The bytes DosyaKaydet writes.
 QByteArray DiyagramBaytlari(const Nesneler &nesneler, const QString &surumMetni);
 
-// Replaces the diagram by the one read from the path, in either layout. When the path is
+// Replaces the diagram by the one read from the path (opened by its bytes, so any name from
+// DosyaAdiCoz opens), in either layout. When the path is
 // not a regular file, is larger than kEnBuyukDiyagramBaytlari, cannot be read or has no
 // usable count line, the log gets "Dosya açılamadı!", the diagram
 // stays as it was and the result is false.
