@@ -4,6 +4,7 @@
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
 #include "editor/SuruklemeResmi.h"
+#include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "editor/frmInputBox.h"
 #include "render/QPainterYuzeyi.h"
@@ -43,7 +44,7 @@ bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(Komut::Calistir
 
 void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     // Control + press zooms, also during a run.
-    yakinlastirmaBasisi_ = dugme > 0 && shift == 2;
+    yakinlastirmaBasisi_ = dugme != kDugmeYok && shift == kCtrl;
     if (yakinlastirmaBasisi_) {
         if (OlcekDegistir(durum_, dugme)) {
             const int punto = GunlukPuntosu(durum_.Olcek);
@@ -83,7 +84,7 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
     label2_->setText(QStringLiteral("y..") + QString::number(y));
     label1_->adjustSize();
     label2_->adjustSize();
-    if (duzenlemeKapali() || dugme == 2)
+    if (duzenlemeKapali() || dugme == kSagDugme)
         return;
 
     const int o = durum_.Olcek;
@@ -91,10 +92,10 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
         // The ghost jumps to the grid point of the pointer's cell, not keeping the grab offset.
         picture1_->move(IzgaraX(x, o), IzgaraY(y, o));
         // No button held any more: the release was missed, so finish the drag here.
-        if (dugme == 0)
+        if (dugme == kDugmeYok)
             pEkran_MouseUp(dugme, shift, x, y);
     }
-    if (dugme == 1) {
+    if (dugme == kSolDugme) {
         durum_.TiklamaX = IzgaraX(x, o);
         durum_.TiklamaY = IzgaraY(y, o);
     }
@@ -126,7 +127,7 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
         BaglantilariIptal(durum_, bekleyen);
         myPopUP_->Isaretle(bekleyen);
         HepsiniTekrarCiz();
-    } else if (dugme == 2) {
+    } else if (dugme == kSagDugme) {
         menuyuAc(x, y);
     } else if (BaglantiTamamla(durum_, bekleyen)) {
         myPopUP_->Isaretle(bekleyen);

@@ -6,6 +6,7 @@
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
 #include "editor/SuruklemeResmi.h"
+#include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "shell/frmEnvironment.h"
@@ -317,12 +318,12 @@ void DuzenleyiciTesti::olcekSinirlariVeYazitipleri() {
     QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
 
     // The zoom keys call the press handler directly.
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
     QCOMPARE(int(o.durum.Olcek), 1);
     QCOMPARE(puntolar(), qMakePair(12, 12));
     kaydir();
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
     QCOMPARE(int(o.durum.Olcek), 1);
     QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
     QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);

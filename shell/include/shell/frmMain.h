@@ -178,9 +178,9 @@ private:
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
 
 public:
-    // Canvas editing. Buttons and shift are the sets the canvas reports (buttons 1 left,
-    // 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt), x and y canvas pixels. The keys call
-    // these too: MouseDown(1, 2, 0, 0) and (2, 2, 0, 0) zoom, Enter edits, Delete deletes.
+    // Canvas editing. Buttons and shift are the sets the canvas reports (editor/Tuslar.h),
+    // x and y canvas pixels. The keys call these too: MouseDown(kSolDugme, kCtrl, 0, 0) and
+    // (kSagDugme, kCtrl, 0, 0) zoom, Enter edits, Delete deletes.
     void pEkran_MouseDown(int dugme, int shift, int x, int y);
     void pEkran_MouseMove(int dugme, int shift, int x, int y);
     void pEkran_MouseUp(int dugme, int shift, int x, int y);
