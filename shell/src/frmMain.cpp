@@ -404,8 +404,9 @@ void frmMain::DebugTool_ButtonClick(Komut komut) {
     case Komut::Calistir: calistir(); break;
     case Komut::AdimAt: durum_.AdimIstegi = true; break;
     case Komut::Durdur:
+        // The run sees this at its next check and unwinds; until then the buttons stay off.
         durum_.Calisiyor = false;
-        DugmeleriAyarla(true);
+        DugmeleriAyarla();
         HepsiniTekrarCiz();
         break;
     case Komut::SurekliMod: surekliModuDegistir(); break;
@@ -447,7 +448,7 @@ void frmMain::tusOlayi(QKeyEvent *olay) {
 void frmMain::keyPressEvent(QKeyEvent *olay) { tusOlayi(olay); }
 
 void frmMain::closeEvent(QCloseEvent *olay) {
-    if (calismaSuruyor_) {
+    if (CalismaSuruyor()) {
         // The run sees this at its next check and unwinds; the question comes after it.
         durum_.Calisiyor = false;
         kapanisBekliyor_ = true;

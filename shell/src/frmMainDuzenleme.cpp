@@ -39,9 +39,6 @@ void frmMain::duzenleyiciyiKur() {
     myPopUP_ = new SekilMenusu(this);
 }
 
-// The run button is off for the whole of a run; the mouse then leaves the diagram alone.
-bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(Komut::Calistir)->isEnabled(); }
-
 void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     // Control + press zooms, also during a run.
     yakinlastirmaBasisi_ = dugme != kDugmeYok && shift == kCtrl;
@@ -56,7 +53,8 @@ void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
         Resetle();
         return;
     }
-    if (duzenlemeKapali())
+    // During a run the mouse leaves the diagram alone.
+    if (CalismaSuruyor())
         return;
 
     const int o = durum_.Olcek;
@@ -84,7 +82,7 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
     label2_->setText(QStringLiteral("y..") + QString::number(y));
     label1_->adjustSize();
     label2_->adjustSize();
-    if (duzenlemeKapali() || dugme == kSagDugme)
+    if (CalismaSuruyor() || dugme == kSagDugme)
         return;
 
     const int o = durum_.Olcek;
@@ -106,7 +104,7 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
     // A zoom click with a shape tool chosen would otherwise place that shape on release.
     if (std::exchange(yakinlastirmaBasisi_, false))
         return;
-    if (duzenlemeKapali())
+    if (CalismaSuruyor())
         return;
     // A release that ends a drag and completes a link is one edit.
     DuzenlemeAdimi adim(durum_, gecmis_);
@@ -186,9 +184,8 @@ void frmMain::menuyuAc(int x, int y) {
 }
 
 void frmMain::NesneyiSil() {
-    // The Delete key reaches this at any time, but a run holds shape indices into the diagram
-    // until it has unwound, also for a moment after the stop button enabled the buttons again.
-    if (duzenlemeKapali() || CalismaSuruyor() || !SecimGecerli(durum_))
+    // The Delete key reaches this at any time; a run holds shape indices into the diagram.
+    if (CalismaSuruyor() || !SecimGecerli(durum_))
         return;
     if (!diyaloglar_.EvetHayir(this, kSilmeBasligi, kSilmeSorusu, true))
         return;
@@ -200,7 +197,7 @@ void frmMain::NesneyiSil() {
 }
 
 void frmMain::BaglariTemizle() {
-    if (duzenlemeKapali() || CalismaSuruyor())
+    if (CalismaSuruyor())
         return;
     bool temizlendi = false;
     {
@@ -212,8 +209,8 @@ void frmMain::BaglariTemizle() {
 }
 
 void frmMain::pEkran_DblClick() {
-    // The open button is off for the whole of a run.
-    if (!DebugToolDugmesi(Komut::DosyaAc)->isEnabled() || !SecimGecerli(durum_))
+    // Also from the Enter key, which reaches this at any time.
+    if (CalismaSuruyor() || !SecimGecerli(durum_))
         return;
     const size_t s = size_t(durum_.SeciliNesne);
     // The terminals keep their BAŞLA and DUR.

@@ -40,7 +40,7 @@ void frmMain::gecmisTuslari(int16_t tusKodu, int16_t shift) {
     const bool geri = tusKodu == kTusZ && shift == kCtrl;
     const bool ileri = (tusKodu == kTusY && shift == kCtrl) || (tusKodu == kTusZ && shift == (kCtrl | kShift));
     // Refused during a run, like every key that changes the diagram.
-    if ((geri || ileri) && !calismaSuruyor_ && !duzenlemeKapali())
+    if ((geri || ileri) && !CalismaSuruyor())
         gecmistenGetir(geri);
 }
 
@@ -139,7 +139,7 @@ void frmMain::kurtarmaPlanla() {
 void frmMain::kurtarmaYaz() {
     if (!oturum_)
         return;
-    if (calismaSuruyor_) {
+    if (CalismaSuruyor()) {
         // Not on the run's path: try again once it may have ended.
         kurtarmaPlanla();
         return;

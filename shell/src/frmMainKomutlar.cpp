@@ -146,12 +146,14 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         void (*eylem)(frmMain &);
     };
     const auto her = [](const frmMain &) { return true; };
-    const auto calistirEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
+    // F5 and Ctrl+F2 ask whether a run is going, which the run button shows; F8 reads the
+    // step button, which is also off while an input box waits for its answer.
+    const auto calismaYok = [](const frmMain &p) { return !p.CalismaSuruyor(); };
+    const auto calismaVar = [](const frmMain &p) { return p.CalismaSuruyor(); };
     const auto adimEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::AdimAt)->isEnabled(); };
-    const auto calismaVar = [](const frmMain &p) { return !p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
     // Keys whose buttons are disabled during a run would replace or shorten the diagram
     // under the running interpreter; they are dropped until the run has ended.
-    const auto serbest = [](const frmMain &p) { return !p.calismaSuruyor_; };
+    const auto serbest = calismaYok;
 
     // Every matching rule runs, in this order: Alt+Enter runs rules 22 and 23. The enabled
     // states are read afresh at each rule.
@@ -160,7 +162,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 2 */ {kTusTakimiEksi, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0); }},
         /* 3 */ {kTusDelete, kShift | kCtrl, serbest, [](frmMain &p) { p.temizlemeyiGeriAl(); }},
         /* 4 */ {kTusF1, kShiftYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Hakkinda); }},
-        /* 5 */ {kTusF5, kShiftYok, calistirEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Calistir); }},
+        /* 5 */ {kTusF5, kShiftYok, calismaYok, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Calistir); }},
         /* 6 */ {kTusF8, kShiftYok, adimEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::AdimAt); }},
         /* 7 */ {kTusF9, kShiftYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::SurekliMod); }},
         /* 8 */ {kTusF12, kShiftYok, her, [](frmMain &p) { p.pencereleriGizleGoster(); }},

@@ -66,12 +66,16 @@ public:
     void DebugTool_ButtonClick(int dugme) { DebugTool_ButtonClick(Komut(dugme)); }
     void Toolbar1_ButtonClick(int dugme) { Toolbar1_ButtonClick(Arac(dugme)); }
 
-    // Enables or disables the buttons around a run: during a run only step, stop and
-    // continuous mode can be pressed and the palette is off.
-    void DugmeleriAyarla(bool etkin);
+    // The buttons as CalismaSuruyor() says: during a run only step, stop and continuous mode
+    // can be pressed and the palette is off; the pressed looks start afresh either way.
+    void DugmeleriAyarla();
     // Draws one shape alone on the canvas, with its text (the failing shape of a run).
     void SekilTipiCiz(int16_t indeks);
-    // A run holds shape indices into the diagram while this is true.
+    // Whether a run is going: from the run command until the run has unwound, also for the
+    // moment after a stop, while it still holds shape indices into the diagram. The one
+    // answer: the buttons show it, and every key, click and timer that must wait asks it.
+    // (The shared record's Calisiyor is the other way round: what the stop button tells the
+    // run.)
     bool CalismaSuruyor() const { return calismaSuruyor_; }
     // True while a step-mode run waits for the next step.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
@@ -196,7 +200,6 @@ public:
 
 private:
     void duzenleyiciyiKur();
-    bool duzenlemeKapali() const;
     void SuruklemeBaslat();
     void SuruklemeBitir();
     void menuyuAc(int x, int y);
