@@ -275,7 +275,6 @@ void frmMain::yerlesimiKur() {
 
 void frmMain::Form_Load() {
     durum_.SurumMetni = SurumMetniOlustur();
-    durum_.EmfKayit = false;
     durum_.PencerelerGizli = false;
 
     frmEnvironment_ = new frmEnvironment(this);
@@ -352,11 +351,13 @@ void frmMain::MesajYaz(const QString &metin) {
     frmEnvironment_->MesajYaz(metin);
 }
 
-void frmMain::HepsiniTekrarCiz() {
+void frmMain::HepsiniTekrarCiz() { tamYenidenCiz(TuvalAyari(durum_), nullptr); }
+
+void frmMain::tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim) {
     // Pens are made for every redraw; the last set stays for shapes drawn between redraws.
     kalemler_ = KalemleriOlustur();
     QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
-    CizimOrtami ortam{durum_, kalemler_, tuval, resim_};
+    CizimOrtami ortam{durum_.Nesneler, ayar, kalemler_, tuval, resim};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
     kaynakKodunuGuncelle();

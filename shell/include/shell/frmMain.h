@@ -55,8 +55,9 @@ public:
     // Moves every shape one grid step: istikamet 0 horizontally, 1 vertically; yon -1 or +1.
     // The scroll bars keep their positions and ranges.
     void Shift_Object(int16_t istikamet, int16_t yon);
-    // Saves the whole diagram as an EMF picture at zoom level 1 with every text shown, logs
-    // it and redraws the canvas as it was. Asking about an existing file is the caller's.
+    // Saves the whole diagram as an EMF picture at zoom level 1 with every text shown and no
+    // shape selected, logs it and redraws the canvas as it was. The shared state is only read.
+    // Asking about an existing file is the caller's.
     void ResmiKaydet(const QString &yol);
 
     // Command toolbar and palette, by button. Keys and start-up call these also for disabled
@@ -106,6 +107,8 @@ protected:
 
 private:
     void tusOlayi(QKeyEvent *olay);
+    // The full redraw of the canvas shown as ayar says, also recording into resim if given.
+    void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
     void calistir();
     void surekliModuDegistir();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
@@ -157,7 +160,6 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
-    Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
