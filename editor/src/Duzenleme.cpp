@@ -1,5 +1,6 @@
 #include "editor/Duzenleme.h"
 
+#include "editor/Tuslar.h"
 #include "model/Metin.h"
 #include "model/Olculer.h"
 #include "model/Sayilar.h"
@@ -56,11 +57,11 @@ bool SecimGecerli(const Durum &durum) {
 }
 
 bool OlcekDegistir(Durum &durum, int dugme) {
-    if (dugme == 1 && durum.Olcek < kEnBuyukOlcek) {
+    if (dugme == kSolDugme && durum.Olcek < kEnBuyukOlcek) {
         ++durum.Olcek;
         return true;
     }
-    if (dugme == 2 && durum.Olcek > kEnKucukOlcek) {
+    if (dugme == kSagDugme && durum.Olcek > kEnKucukOlcek) {
         --durum.Olcek;
         return true;
     }

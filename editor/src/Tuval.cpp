@@ -1,5 +1,7 @@
 #include "editor/Tuval.h"
 
+#include "editor/Tuslar.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,24 +24,24 @@ void Tuval::Temizle() {
 }
 
 int Tuval::FareDugmeleri(Qt::MouseButtons dugmeler) {
-    int d = 0;
+    int d = kDugmeYok;
     if (dugmeler & Qt::LeftButton)
-        d |= 1;
+        d |= kSolDugme;
     if (dugmeler & Qt::RightButton)
-        d |= 2;
+        d |= kSagDugme;
     if (dugmeler & Qt::MiddleButton)
-        d |= 4;
+        d |= kOrtaDugme;
     return d;
 }
 
 int Tuval::ShiftDurumu(Qt::KeyboardModifiers degistiriciler) {
-    int s = 0;
+    int s = kShiftYok;
     if (degistiriciler & Qt::ShiftModifier)
-        s |= 1;
+        s |= kShift;
     if (degistiriciler & Qt::ControlModifier)
-        s |= 2;
+        s |= kCtrl;
     if (degistiriciler & Qt::AltModifier)
-        s |= 4;
+        s |= kAlt;
     return s;
 }
 

@@ -28,7 +28,7 @@ int donusX(int x1, int x2, bool tersYan, int o) {
 
 void kalemSec(CizimOrtami &ortam, const QPen &kalem) {
     ortam.tuval.KalemSec(kalem);
-    if (Yuzey *resim = ortam.Kayit())
+    if (Yuzey *resim = ortam.resim)
         resim->KalemSec(kalem);
 }
 
@@ -36,7 +36,7 @@ void kalemSec(CizimOrtami &ortam, const QPen &kalem) {
 
 void CizgiCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2) {
     ortam.tuval.Cizgi(x1, y1, x2, y2);
-    if (Yuzey *resim = ortam.Kayit())
+    if (Yuzey *resim = ortam.resim)
         resim->Cizgi(x1, y1, x2, y2);
 }
 
@@ -77,7 +77,7 @@ void IkinciBagCiz(CizimOrtami &ortam, int x1, int y1, int x2, int y2, bool tersY
 }
 
 void BaglantilariCiz(CizimOrtami &ortam) {
-    const Nesneler &nesneler = ortam.durum.Nesneler;
+    const Nesneler &nesneler = ortam.nesneler;
     const int o = ortam.O();
     const int sayi = SekilSayisi(nesneler);
     for (int j = 0; j < sayi; ++j) {

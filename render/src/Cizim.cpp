@@ -17,6 +17,8 @@ QPen kalem(const QColor &renk) {
 }
 }  // namespace
 
+CizimAyari TuvalAyari(const Durum &durum) { return {durum.Olcek, durum.IfadeGoster, durum.SeciliNesne}; }
+
 Kalemler KalemleriOlustur() { return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))}; }
 
 const QFont &OlcekYazitipi(const YazitipiDizisi &yazitipleri, int olcek) {
@@ -26,7 +28,7 @@ const QFont &OlcekYazitipi(const YazitipiDizisi &yazitipleri, int olcek) {
 
 void SekliCiz(CizimOrtami &ortam, int j) {
     SekilTipiCiz(ortam, ortam.tuval, j, true);
-    if (Yuzey *resim = ortam.Kayit())
+    if (Yuzey *resim = ortam.resim)
         SekilTipiCiz(ortam, *resim, j, true);
     IcerikYaz(ortam, j);
 }
@@ -35,12 +37,12 @@ void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {
     ortam.tuval.Temizle();
     const QFont &yazitipi = OlcekYazitipi(yazitipleri, ortam.O());
     ortam.tuval.YazitipiSec(yazitipi);
-    if (Yuzey *resim = ortam.Kayit())
+    if (Yuzey *resim = ortam.resim)
         resim->YazitipiSec(yazitipi);
 
     BaglantilariCiz(ortam);
 
-    const int sayi = SekilSayisi(ortam.durum.Nesneler);
+    const int sayi = SekilSayisi(ortam.nesneler);
     for (int j = 0; j < sayi; ++j)
         SekliCiz(ortam, j);
 }

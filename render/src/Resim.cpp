@@ -18,19 +18,13 @@ QSize ResimBoyutu(const EmfCercevesiT &cerceve, int olcek) {
 }
 
 QImage DiyagramResmi(const Nesneler &nesneler, int olcek, const YazitipiDizisi &yazitipleri) {
-    Durum durum;
-    durum.Nesneler = nesneler;
-    durum.Olcek = uint8_t(olcek);
-    durum.IfadeGoster = true;
-    durum.SeciliNesne = -1;
-
     const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
     QImage resim(ResimBoyutu(cerceve, olcek), QImage::Format_RGB32);
     if (resim.isNull())
         return resim;
     QPainterYuzeyi yuzey(resim, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
     const Kalemler kalemler = KalemleriOlustur();
-    CizimOrtami ortam{durum, kalemler, yuzey};
+    CizimOrtami ortam{nesneler, ResimAyari(olcek), kalemler, yuzey};
     HepsiniTekrarCiz(ortam, yazitipleri);
     return resim;
 }

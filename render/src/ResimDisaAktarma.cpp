@@ -46,10 +46,10 @@ public:
 
 // One full redraw of a diagram without a window: everything reaches the picture, nothing a
 // canvas.
-void yalnizResmeCiz(const Durum &durum, Yuzey *resim, const YazitipiDizisi &yazitipleri) {
+void yalnizResmeCiz(const Nesneler &nesneler, const CizimAyari &ayar, Yuzey *resim, const YazitipiDizisi &yazitipleri) {
     BosTuval tuval;
     const Kalemler kalemler = KalemleriOlustur();
-    CizimOrtami ortam{durum, kalemler, tuval, resim};
+    CizimOrtami ortam{nesneler, ayar, kalemler, tuval, resim};
     HepsiniTekrarCiz(ortam, yazitipleri);
 }
 
@@ -99,60 +99,36 @@ EkranOlcusu EkranOlcusuAl(const QScreen *ekran) {
     return olcu;
 }
 
-bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, const TamYenidenCizim &yenidenCiz,
+bool ResmiDisaAktar(const Nesneler &nesneler, const QString &yol, const EkranOlcusu &ekran, const ResimCizimi &ciz,
                     const MesajYazici &mesajYaz) {
-    const bool ifadeGoster = durum.IfadeGoster;
-    const uint8_t olcek = durum.Olcek;
-    durum.IfadeGoster = true;
-    durum.Olcek = 1;
-    // A selected shape would get white text on the picture's white fill.
-    durum.SeciliNesne = -1;
-
-    const EmfCercevesiT pikseller = ResimCercevesi(durum.Nesneler);
-    durum.EmfCercevesi = pikseller;
-    CerceveDonustur(durum.EmfCercevesi, ekran);
+    const EmfCercevesiT pikseller = ResimCercevesi(nesneler);
+    EmfCercevesiT cerceve = pikseller;
+    CerceveDonustur(cerceve, ekran);
 
     // The file is made before the redraw, so a place that cannot take it is known before
     // anything is recorded; it replaces an existing file only once it is complete.
     const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
     std::optional<EmfYazici> resim;
     if (dosya)
-        resim.emplace(pikseller, durum.EmfCercevesi, ekran);
+        resim.emplace(pikseller, cerceve, ekran);
 
-    durum.EmfKayit = true;
-    yenidenCiz(resim ? &*resim : nullptr);
-    durum.EmfKayit = false;
+    ciz(ResimAyari(1), resim ? &*resim : nullptr);
 
     const bool yazildi = resim && KayitBitir(*dosya, resim->Bitir());
     if (mesajYaz)
         mesajYaz(yazildi ? QStringLiteral("Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi")
                          : kDosyaAcilmadi);
-
-    durum.IfadeGoster = ifadeGoster;
-    durum.Olcek = olcek;
-    yenidenCiz(nullptr);
     return yazildi;
 }
 
 bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const YazitipiDizisi &yazitipleri,
                       const MesajYazici &mesajYaz) {
-    Durum durum;
-    durum.Nesneler = nesneler;
-    durum.Olcek = 1;
-    const auto yenidenCiz = [&](Yuzey *resim) { yalnizResmeCiz(durum, resim, yazitipleri); };
-    return ResmiDisaAktar(durum, yol, kBasvuruEkrani, yenidenCiz, mesajYaz);
+    const auto ciz = [&](const CizimAyari &ayar, Yuzey *resim) { yalnizResmeCiz(nesneler, ayar, resim, yazitipleri); };
+    return ResmiDisaAktar(nesneler, yol, kBasvuruEkrani, ciz, mesajYaz);
 }
 
 bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
                             const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz) {
-    Durum durum;
-    durum.Nesneler = nesneler;
-    durum.Olcek = uint8_t(olcek);
-    durum.IfadeGoster = true;
-    durum.SeciliNesne = -1;
-    // Drawn as the EMF recording is, so the shapes keep the picture's white fill.
-    durum.EmfKayit = true;
-
     const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
     const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
     bool yazildi = dosya != nullptr;
@@ -165,8 +141,9 @@ bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, Vektor
             const std::unique_ptr<QPaintDevice> cihaz =
                 vektorCihazi(bicim, bellek, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
             // The picture is complete once its painter ends.
+            // Drawn as the EMF recording is, so the shapes keep the picture's white fill.
             QPainterYuzeyi resim(*cihaz, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));
-            yalnizResmeCiz(durum, &resim, yazitipleri);
+            yalnizResmeCiz(nesneler, ResimAyari(olcek), &resim, yazitipleri);
         }
         yazildi = KayitBitir(*dosya, bellek.data());
     }

@@ -13,7 +13,7 @@ const QColor kNormalDolgu(252, 252, 252);
 const QColor kSeciliDolgu(255, 0, 0);
 
 const Nesne *sekil(const CizimOrtami &ortam, int i) {
-    const Nesneler &n = ortam.durum.Nesneler;
+    const Nesneler &n = ortam.nesneler;
     return i >= 0 && size_t(i) < n.size() ? &n[size_t(i)] : nullptr;
 }
 
@@ -89,7 +89,7 @@ void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
     hedef.KalemSec(ortam.kalemler.Siyah);
     // The fill is the canvas's: a picture keeps the white it started with.
     if (konum)
-        ortam.tuval.DolguRengi(i == ortam.durum.SeciliNesne ? kSeciliDolgu : kNormalDolgu);
+        ortam.tuval.DolguRengi(i == ortam.ayar.SeciliNesne ? kSeciliDolgu : kNormalDolgu);
     const int o = ortam.O();
     const int m = konum ? o : 0;
     const int x = n->X * m;
@@ -107,17 +107,17 @@ void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
 
 void IcerikYaz(CizimOrtami &ortam, int j) {
     const Nesne *n = sekil(ortam, j);
-    if (!n || !ortam.durum.IfadeGoster)
+    if (!n || !ortam.ayar.IfadeGoster)
         return;
     const int o = ortam.O();
-    const QColor renk = j == ortam.durum.SeciliNesne ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor renk = j == ortam.ayar.SeciliNesne ? QColor(Qt::white) : QColor(Qt::black);
     const int sol = n->X * o;
     const int ust = n->Y * o + kMetinUstPayi * o + kMetinPikselPayi;
     const QStringList satirlar = IcerikSatirlari(n->Icerik);
     for (int k = 0; k < satirlar.size(); ++k) {
         const int satirUstu = ust + kSatirAraligi * o * k;
         const Kutu kutu{sol, satirUstu, sol + kSekilGenisligi * o, satirUstu + kMetinKutusuYuksekligi * o};
-        for (Yuzey *y : {&ortam.tuval, ortam.Kayit()}) {
+        for (Yuzey *y : {&ortam.tuval, ortam.resim}) {
             if (!y)
                 continue;
             y->SeffafArkaPlan();

@@ -71,9 +71,9 @@ void PencereSunucusu::OlaylariIsle() {
 }
 
 void PencereSunucusu::DugmeleriAyarla(bool etkin) {
+    // The window sets its buttons itself at both ends of the run, from its own run state.
     if (etkin)
         pencere_.Izleme()->IzlemeDoldur(true);  // the last refresh of a continuous run shows
-    pencere_.DugmeleriAyarla(etkin);
 }
 
 void PencereSunucusu::HepsiniTekrarCiz() { pencere_.HepsiniTekrarCiz(); }

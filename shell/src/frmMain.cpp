@@ -276,7 +276,6 @@ void frmMain::yerlesimiKur() {
 
 void frmMain::Form_Load() {
     durum_.SurumMetni = SurumMetniOlustur();
-    durum_.EmfKayit = false;
     durum_.PencerelerGizli = false;
 
     frmEnvironment_ = new frmEnvironment(this);
@@ -353,11 +352,13 @@ void frmMain::MesajYaz(const QString &metin) {
     frmEnvironment_->MesajYaz(metin);
 }
 
-void frmMain::HepsiniTekrarCiz() {
+void frmMain::HepsiniTekrarCiz() { tamYenidenCiz(TuvalAyari(durum_), nullptr); }
+
+void frmMain::tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim) {
     // Pens are made for every redraw; the last set stays for shapes drawn between redraws.
     kalemler_ = KalemleriOlustur();
     QPainterYuzeyi tuval(pEkran_->Resim(), {}, &metinOnbellegi_);
-    CizimOrtami ortam{durum_, kalemler_, tuval, resim_};
+    CizimOrtami ortam{durum_.Nesneler, ayar, kalemler_, tuval, resim};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
     kaynakKodunuGuncelle();
@@ -405,8 +406,9 @@ void frmMain::DebugTool_ButtonClick(Komut komut) {
     case Komut::Calistir: calistir(); break;
     case Komut::AdimAt: durum_.AdimIstegi = true; break;
     case Komut::Durdur:
+        // The run sees this at its next check and unwinds; until then the buttons stay off.
         durum_.Calisiyor = false;
-        DugmeleriAyarla(true);
+        DugmeleriAyarla();
         HepsiniTekrarCiz();
         break;
     case Komut::SurekliMod: surekliModuDegistir(); break;
@@ -448,7 +450,7 @@ void frmMain::tusOlayi(QKeyEvent *olay) {
 void frmMain::keyPressEvent(QKeyEvent *olay) { tusOlayi(olay); }
 
 void frmMain::closeEvent(QCloseEvent *olay) {
-    if (calismaSuruyor_) {
+    if (CalismaSuruyor()) {
         // The run sees this at its next check and unwinds; the question comes after it.
         durum_.Calisiyor = false;
         kapanisBekliyor_ = true;

@@ -16,10 +16,14 @@ void frmMain::calistir() {
     if (calismaSuruyor_)
         return;
     calismaSuruyor_ = true;
-    PencereSunucusu sunucu(*this, diyaloglar_);
-    Calistirici calistirici(durum_, sunucu);
-    AkisiCalistir(calistirici);
+    DugmeleriAyarla();
+    {
+        PencereSunucusu sunucu(*this, diyaloglar_);
+        Calistirici calistirici(durum_, sunucu);
+        AkisiCalistir(calistirici);
+    }
     calismaSuruyor_ = false;
+    DugmeleriAyarla();
     if (kapanisBekliyor_) {
         kapanisBekliyor_ = false;
         // Closing was asked for during the run; it goes on once the run has unwound.
@@ -34,7 +38,8 @@ void frmMain::surekliModuDegistir() {
                                : QStringLiteral("Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı"));
 }
 
-void frmMain::DugmeleriAyarla(bool etkin) {
+void frmMain::DugmeleriAyarla() {
+    const bool etkin = !calismaSuruyor_;
     for (QAction *dugme : debugTool_) {
         dugme->setChecked(false);
         dugme->setEnabled(etkin);

@@ -4,6 +4,7 @@
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
 #include "editor/SuruklemeResmi.h"
+#include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "editor/frmInputBox.h"
 #include "render/QPainterYuzeyi.h"
@@ -38,12 +39,9 @@ void frmMain::duzenleyiciyiKur() {
     myPopUP_ = new SekilMenusu(this);
 }
 
-// The run button is off for the whole of a run; the mouse then leaves the diagram alone.
-bool frmMain::duzenlemeKapali() const { return !DebugToolDugmesi(Komut::Calistir)->isEnabled(); }
-
 void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     // Control + press zooms, also during a run.
-    yakinlastirmaBasisi_ = dugme > 0 && shift == 2;
+    yakinlastirmaBasisi_ = dugme != kDugmeYok && shift == kCtrl;
     if (yakinlastirmaBasisi_) {
         if (OlcekDegistir(durum_, dugme)) {
             const int punto = GunlukPuntosu(durum_.Olcek);
@@ -55,7 +53,8 @@ void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
         Resetle();
         return;
     }
-    if (duzenlemeKapali())
+    // During a run the mouse leaves the diagram alone.
+    if (CalismaSuruyor())
         return;
 
     const int o = durum_.Olcek;
@@ -83,7 +82,7 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
     label2_->setText(QStringLiteral("y..") + QString::number(y));
     label1_->adjustSize();
     label2_->adjustSize();
-    if (duzenlemeKapali() || dugme == 2)
+    if (CalismaSuruyor() || dugme == kSagDugme)
         return;
 
     const int o = durum_.Olcek;
@@ -91,10 +90,10 @@ void frmMain::pEkran_MouseMove(int dugme, int shift, int x, int y) {
         // The ghost jumps to the grid point of the pointer's cell, not keeping the grab offset.
         picture1_->move(IzgaraX(x, o), IzgaraY(y, o));
         // No button held any more: the release was missed, so finish the drag here.
-        if (dugme == 0)
+        if (dugme == kDugmeYok)
             pEkran_MouseUp(dugme, shift, x, y);
     }
-    if (dugme == 1) {
+    if (dugme == kSolDugme) {
         durum_.TiklamaX = IzgaraX(x, o);
         durum_.TiklamaY = IzgaraY(y, o);
     }
@@ -105,7 +104,7 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
     // A zoom click with a shape tool chosen would otherwise place that shape on release.
     if (std::exchange(yakinlastirmaBasisi_, false))
         return;
-    if (duzenlemeKapali())
+    if (CalismaSuruyor())
         return;
     // A release that ends a drag and completes a link is one edit.
     DuzenlemeAdimi adim(durum_, gecmis_);
@@ -126,7 +125,7 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
         BaglantilariIptal(durum_, bekleyen);
         myPopUP_->Isaretle(bekleyen);
         HepsiniTekrarCiz();
-    } else if (dugme == 2) {
+    } else if (dugme == kSagDugme) {
         menuyuAc(x, y);
     } else if (BaglantiTamamla(durum_, bekleyen)) {
         myPopUP_->Isaretle(bekleyen);
@@ -185,9 +184,8 @@ void frmMain::menuyuAc(int x, int y) {
 }
 
 void frmMain::NesneyiSil() {
-    // The Delete key reaches this at any time, but a run holds shape indices into the diagram
-    // until it has unwound, also for a moment after the stop button enabled the buttons again.
-    if (duzenlemeKapali() || CalismaSuruyor() || !SecimGecerli(durum_))
+    // The Delete key reaches this at any time; a run holds shape indices into the diagram.
+    if (CalismaSuruyor() || !SecimGecerli(durum_))
         return;
     if (!diyaloglar_.EvetHayir(this, kSilmeBasligi, kSilmeSorusu, true))
         return;
@@ -199,7 +197,7 @@ void frmMain::NesneyiSil() {
 }
 
 void frmMain::BaglariTemizle() {
-    if (duzenlemeKapali() || CalismaSuruyor())
+    if (CalismaSuruyor())
         return;
     bool temizlendi = false;
     {
@@ -211,8 +209,8 @@ void frmMain::BaglariTemizle() {
 }
 
 void frmMain::pEkran_DblClick() {
-    // The open button is off for the whole of a run.
-    if (!DebugToolDugmesi(Komut::DosyaAc)->isEnabled() || !SecimGecerli(durum_))
+    // Also from the Enter key, which reaches this at any time.
+    if (CalismaSuruyor() || !SecimGecerli(durum_))
         return;
     const size_t s = size_t(durum_.SeciliNesne);
     // The terminals keep their BAŞLA and DUR.

@@ -3,6 +3,7 @@
 #include "editor/Diyaloglar.h"
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
+#include "editor/Tuslar.h"
 #include "shell/OturumDosyalari.h"
 #include "shell/frmMain.h"
 
@@ -36,11 +37,10 @@ void frmMain::acildi(const QString &yol) {
 }
 
 void frmMain::gecmisTuslari(int16_t tusKodu, int16_t shift) {
-    constexpr int16_t kShift = 1, kCtrl = 2, kZ = 90, kY = 89;
-    const bool geri = tusKodu == kZ && shift == kCtrl;
-    const bool ileri = (tusKodu == kY && shift == kCtrl) || (tusKodu == kZ && shift == (kCtrl | kShift));
+    const bool geri = tusKodu == kTusZ && shift == kCtrl;
+    const bool ileri = (tusKodu == kTusY && shift == kCtrl) || (tusKodu == kTusZ && shift == (kCtrl | kShift));
     // Refused during a run, like every key that changes the diagram.
-    if ((geri || ileri) && !calismaSuruyor_ && !duzenlemeKapali())
+    if ((geri || ileri) && !CalismaSuruyor())
         gecmistenGetir(geri);
 }
 
@@ -139,7 +139,7 @@ void frmMain::kurtarmaPlanla() {
 void frmMain::kurtarmaYaz() {
     if (!oturum_)
         return;
-    if (calismaSuruyor_) {
+    if (CalismaSuruyor()) {
         // Not on the run's path: try again once it may have ended.
         kurtarmaPlanla();
         return;

@@ -34,7 +34,7 @@ void frmMain::kaynakKodunuGosterGizle() {
 
 void frmMain::kaynakKodunuGuncelle() {
     // During a run the text stays as the run started; nothing can change the diagram then.
-    if (txtSourceCode_->isHidden() || calismaSuruyor_)
+    if (txtSourceCode_->isHidden() || CalismaSuruyor())
         return;
     // Redraws come at every drag step; only what the code is made of asks for new code.
     QString anahtar;

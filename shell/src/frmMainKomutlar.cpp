@@ -1,6 +1,7 @@
 // The file commands of the command toolbar, the scroll buttons, the undo of clear, hiding
 // the companion windows, and the key table.
 #include "editor/Diyaloglar.h"
+#include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
@@ -136,11 +137,7 @@ void frmMain::pencereleriGizleGoster() {
 }
 
 void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
-    // Windows virtual-key codes and shift sets, as the rules speak of them.
-    constexpr int16_t kEnter = 13, kDelete = 46, kO = 79, kS = 83, kX = 88, kArti = 107, kEksi = 109, kF1 = 112,
-                      kF2 = 113, kF5 = 116, kF8 = 119, kF9 = 120, kF12 = 123, kNokta = 190;
-    constexpr int16_t k1 = 49, k2 = 50, k3 = 51, k4 = 52, k5 = 53, k6 = 54;  // the main keyboard's digits
-    constexpr int16_t kYok = 0, kShift = 1, kCtrl = 2, kAlt = 4, kHerhangi = -1;
+    constexpr int16_t kHerhangi = -1;  // a rule's shift set that matches every set
 
     struct Kural {
         int16_t tus;
@@ -149,39 +146,41 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         void (*eylem)(frmMain &);
     };
     const auto her = [](const frmMain &) { return true; };
-    const auto calistirEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
+    // F5 and Ctrl+F2 ask whether a run is going, which the run button shows; F8 reads the
+    // step button, which is also off while an input box waits for its answer.
+    const auto calismaYok = [](const frmMain &p) { return !p.CalismaSuruyor(); };
+    const auto calismaVar = [](const frmMain &p) { return p.CalismaSuruyor(); };
     const auto adimEtkin = [](const frmMain &p) { return p.DebugToolDugmesi(Komut::AdimAt)->isEnabled(); };
-    const auto calismaVar = [](const frmMain &p) { return !p.DebugToolDugmesi(Komut::Calistir)->isEnabled(); };
     // Keys whose buttons are disabled during a run would replace or shorten the diagram
     // under the running interpreter; they are dropped until the run has ended.
-    const auto serbest = [](const frmMain &p) { return !p.calismaSuruyor_; };
+    const auto serbest = calismaYok;
 
     // Every matching rule runs, in this order: Alt+Enter runs rules 22 and 23. The enabled
     // states are read afresh at each rule.
     static const Kural kKurallar[] = {
-        /* 1 */ {kArti, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(1, kCtrl, 0, 0); }},
-        /* 2 */ {kEksi, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(2, kCtrl, 0, 0); }},
-        /* 3 */ {kDelete, kShift | kCtrl, serbest, [](frmMain &p) { p.temizlemeyiGeriAl(); }},
-        /* 4 */ {kF1, kYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Hakkinda); }},
-        /* 5 */ {kF5, kYok, calistirEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Calistir); }},
-        /* 6 */ {kF8, kYok, adimEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::AdimAt); }},
-        /* 7 */ {kF9, kYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::SurekliMod); }},
-        /* 8 */ {kF12, kYok, her, [](frmMain &p) { p.pencereleriGizleGoster(); }},
-        /* 9 */ {kDelete, kYok, serbest, [](frmMain &p) { p.NesneyiSil(); }},
-        /* 10 */ {kO, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaAc); }},
-        /* 11 */ {kS, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaKaydet); }},
-        /* 12 */ {kDelete, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Temizle); }},
-        /* 13 */ {kF2, kCtrl, calismaVar, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Durdur); }},
-        /* 14 */ {kX, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::ResimKaydet); }},
-        /* 15 */ {kNokta, kCtrl, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::IfadeGoster); }},
-        /* 16 */ {k1, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::BaslaDur); }},
-        /* 17 */ {k2, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::VeriGirisi); }},
-        /* 18 */ {k3, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Islem); }},
-        /* 19 */ {k4, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Dongu); }},
-        /* 20 */ {k5, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Karar); }},
-        /* 21 */ {k6, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Cikti); }},
-        /* 22 */ {kEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
-        /* 23 */ {kEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
+        /* 1 */ {kTusTakimiArti, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(kSolDugme, kCtrl, 0, 0); }},
+        /* 2 */ {kTusTakimiEksi, kCtrl, her, [](frmMain &p) { p.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0); }},
+        /* 3 */ {kTusDelete, kShift | kCtrl, serbest, [](frmMain &p) { p.temizlemeyiGeriAl(); }},
+        /* 4 */ {kTusF1, kShiftYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Hakkinda); }},
+        /* 5 */ {kTusF5, kShiftYok, calismaYok, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Calistir); }},
+        /* 6 */ {kTusF8, kShiftYok, adimEtkin, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::AdimAt); }},
+        /* 7 */ {kTusF9, kShiftYok, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::SurekliMod); }},
+        /* 8 */ {kTusF12, kShiftYok, her, [](frmMain &p) { p.pencereleriGizleGoster(); }},
+        /* 9 */ {kTusDelete, kShiftYok, serbest, [](frmMain &p) { p.NesneyiSil(); }},
+        /* 10 */ {kTusO, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaAc); }},
+        /* 11 */ {kTusS, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::DosyaKaydet); }},
+        /* 12 */ {kTusDelete, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Temizle); }},
+        /* 13 */ {kTusF2, kCtrl, calismaVar, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::Durdur); }},
+        /* 14 */ {kTusX, kCtrl, serbest, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::ResimKaydet); }},
+        /* 15 */ {kTusNokta, kCtrl, her, [](frmMain &p) { p.DebugTool_ButtonClick(Komut::IfadeGoster); }},
+        /* 16 */ {kTus1, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::BaslaDur); }},
+        /* 17 */ {kTus2, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::VeriGirisi); }},
+        /* 18 */ {kTus3, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Islem); }},
+        /* 19 */ {kTus4, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Dongu); }},
+        /* 20 */ {kTus5, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Karar); }},
+        /* 21 */ {kTus6, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Cikti); }},
+        /* 22 */ {kTusEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
+        /* 23 */ {kTusEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

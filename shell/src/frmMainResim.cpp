@@ -5,12 +5,10 @@
 namespace orvanta {
 
 void frmMain::ResmiKaydet(const QString &yol) {
-    const auto yenidenCiz = [this](Yuzey *resim) {
-        resim_ = resim;
-        HepsiniTekrarCiz();
-        resim_ = nullptr;
-    };
-    ResmiDisaAktar(durum_, yol, EkranOlcusuAl(screen()), yenidenCiz, [this](const QString &m) { MesajYaz(m); });
+    // The canvas shows the picture while it is recorded, then its own zoom and texts again.
+    const auto ciz = [this](const CizimAyari &ayar, Yuzey *resim) { tamYenidenCiz(ayar, resim); };
+    ResmiDisaAktar(durum_.Nesneler, yol, EkranOlcusuAl(screen()), ciz, gunlugeYazici());
+    HepsiniTekrarCiz();
 }
 
 }  // namespace orvanta

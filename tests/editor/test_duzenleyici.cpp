@@ -6,6 +6,7 @@
 #include "editor/Duzenleme.h"
 #include "editor/SekilMenusu.h"
 #include "editor/SuruklemeResmi.h"
+#include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "shell/frmEnvironment.h"
@@ -53,7 +54,7 @@ private slots:
     void olcekSinirlariVeYazitipleri();
     void sekilAraciylaYakinlastirmaYerlestirmez();
     void calismaSirasindaYalnizEtiketlerVeOlcek();
-    void durdurulanCalismaBitmedenSilinmez();
+    void durdurulanCalismaBitmedenDuzenlenmez();
     void menuOgeleriTipeGore_data();
     void menuOgeleriTipeGore();
     void bekleyenBaglarSirayla();
@@ -317,12 +318,12 @@ void DuzenleyiciTesti::olcekSinirlariVeYazitipleri() {
     QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
 
     // The zoom keys call the press handler directly.
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
     QCOMPARE(int(o.durum.Olcek), 1);
     QCOMPARE(puntolar(), qMakePair(12, 12));
     kaydir();
-    o.pencere.pEkran_MouseDown(2, 2, 0, 0);
+    o.pencere.pEkran_MouseDown(kSagDugme, kCtrl, 0, 0);
     QCOMPARE(int(o.durum.Olcek), 1);
     QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
     QCOMPARE(SekilSayisi(o.durum.Nesneler), 1);
@@ -352,26 +353,31 @@ void DuzenleyiciTesti::sekilAraciylaYakinlastirmaYerlestirmez() {
 
 void DuzenleyiciTesti::calismaSirasindaYalnizEtiketlerVeOlcek() {
     Ortam o;
-    o.diyagram({sekil(Islem, 10, 10), sekil(Islem, 10, 100)});
-    o.tikla(o.orta(0));
+    o.diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), sekil(Islem, 10, 40), sekil(Islem, 10, 130)});
+    o.tikla(o.orta(1));
     o.diyaloglar.Ekle(QStringLiteral("Link"));
-    o.tikla(o.orta(0), Qt::RightButton);
+    o.tikla(o.orta(1), Qt::RightButton);
     QCOMPARE(o.isaretler(), (Isaretler{true, false, false}));
     o.pencere.Toolbar1Dugmesi(4)->trigger();
     const Nesneler once = o.durum.Nesneler;
-    o.calismayiBenzet();
 
-    o.tikla({400, 300});  // would place a shape
-    o.bas(o.orta(1));     // would select and drag
-    o.gezin({377, 251});
-    o.birak({377, 251});                  // would complete the link
-    o.tikla(o.orta(1), Qt::RightButton);  // would open the popup
-    o.ciftTikla(o.orta(1));               // would open the editor
-    o.pencere.NesneyiSil();               // the Delete key
-    o.pencere.BaglariTemizle();
+    int16_t seciliCalisirken = -2;
+    o.calisirken([&] {
+        o.tikla({400, 300});  // would place a shape
+        o.bas(o.orta(2));     // would select and drag
+        o.gezin({377, 251});
+        o.birak({377, 251});                  // would complete the link
+        o.tikla(o.orta(2), Qt::RightButton);  // would open the popup
+        o.ciftTikla(o.orta(2));               // would open the editor
+        seciliCalisirken = o.durum.SeciliNesne;
+        o.durum.SeciliNesne = 2;
+        o.pencere.NesneyiSil();  // the Delete key
+        o.pencere.BaglariTemizle();
+        o.yakinlastir(1);
+    });
 
+    QCOMPARE(seciliCalisirken, int16_t(1));  // the run's shape: no press selected another
     QCOMPARE(o.durum.Nesneler, once);
-    QCOMPARE(o.durum.SeciliNesne, int16_t(0));
     QVERIFY(o.hayalet()->isHidden());
     QCOMPARE(o.isaretler(), (Isaretler{true, false, false}));
     QCOMPARE(o.diyaloglar.Sorulanlar().size(), size_t(1));  // only the popup before the run
@@ -379,35 +385,43 @@ void DuzenleyiciTesti::calismaSirasindaYalnizEtiketlerVeOlcek() {
     auto *label2 = o.pencere.findChild<QLabel *>(QStringLiteral("Label2"));
     QCOMPARE(label1->text(), QStringLiteral("x..377"));
     QCOMPARE(label2->text(), QStringLiteral("y..251"));
-
-    o.yakinlastir(1);
-    QCOMPARE(int(o.durum.Olcek), 2);
+    QCOMPARE(int(o.durum.Olcek), 2);  // zooming works during a run
 }
 
-void DuzenleyiciTesti::durdurulanCalismaBitmedenSilinmez() {
+void DuzenleyiciTesti::durdurulanCalismaBitmedenDuzenlenmez() {
     Ortam o;
     o.diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), sekil(Islem, 10, 40, QStringLiteral("A=1"), 2),
                 sekil(BaslaDur, 10, 70, QStringLiteral("DUR"))});
     o.diyaloglar.Ekle(QStringLiteral("Evet"));
-    // Posted before the run, delivered in one round by the run's own event loop: the stop
-    // enables the buttons again, and the Delete key comes before the run has unwound.
-    bool butonlarAcikCalismaSuruyor = false;
+    // Posted before the run, delivered in one round by the run's own event loop: the stop,
+    // then a placement, the Delete key and the editor before the run has unwound. The run
+    // still holds shape indices: the buttons, the palette and the canvas all wait for it.
+    bool calisiyor = false, dugmelerKapali = false;
     QMetaObject::invokeMethod(
-        &o.pencere, [&o] { o.pencere.DebugTool_ButtonClick(8); }, Qt::QueuedConnection);
+        &o.pencere, [&o] { o.pencere.DebugTool_ButtonClick(Komut::Durdur); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         &o.pencere,
         [&] {
-            butonlarAcikCalismaSuruyor = o.pencere.CalismaSuruyor() && o.pencere.DebugToolDugmesi(6)->isEnabled();
+            calisiyor = o.pencere.CalismaSuruyor();
+            dugmelerKapali = !o.pencere.DebugToolDugmesi(Komut::Calistir)->isEnabled() &&
+                             !o.pencere.DebugToolDugmesi(Komut::DosyaAc)->isEnabled() &&
+                             !o.pencere.Toolbar1Dugmesi(Arac::Islem)->isEnabled();
+            o.pencere.Toolbar1_ButtonClick(Arac::Islem);  // Ctrl+3, which works during a run
+            o.tikla({300, 200});
             o.durum.SeciliNesne = 1;
             o.pencere.NesneyiSil();
+            o.pencere.pEkran_DblClick();  // the Enter key
         },
         Qt::QueuedConnection);
-    o.pencere.DebugTool_ButtonClick(6);
+    o.pencere.DebugTool_ButtonClick(Komut::Calistir);
 
-    QVERIFY(butonlarAcikCalismaSuruyor);
+    QVERIFY(calisiyor);
+    QVERIFY(dugmelerKapali);
     QVERIFY(!o.pencere.CalismaSuruyor());
+    QVERIFY(o.pencere.DebugToolDugmesi(Komut::Calistir)->isEnabled());
     QCOMPARE(SekilSayisi(o.durum.Nesneler), 3);
     QCOMPARE(o.soruSayisi(QStringLiteral("EvetHayir")), 0);
+    QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 0);
 }
 
 void DuzenleyiciTesti::menuOgeleriTipeGore_data() {
@@ -726,13 +740,17 @@ void DuzenleyiciTesti::icerikDuzenleyiciAcilmayanlar() {
     o.pencere.pEkran_DblClick();  // the Enter key with nothing selected
     QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 0);
 
-    o.tikla(o.orta(2));
-    o.calismayiBenzet();
-    o.pencere.pEkran_DblClick();
+    // During a run neither the double-click nor the Enter key opens it; afterwards both do.
+    o.durum.Nesneler[0].Sonraki = 2;
+    o.calisirken([&] {
+        o.ciftTikla(o.orta(2));
+        o.durum.SeciliNesne = 2;
+        o.pencere.pEkran_DblClick();
+    });
     QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 0);
-    o.pencere.DebugToolDugmesi(1)->setEnabled(true);
-    o.pencere.pEkran_DblClick();  // the open button alone decides for the editor
-    QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 1);
+    o.ciftTikla(o.orta(2));
+    o.pencere.pEkran_DblClick();
+    QCOMPARE(o.soruSayisi(QStringLiteral("Modal")), 2);
 }
 
 QTEST_MAIN(DuzenleyiciTesti)

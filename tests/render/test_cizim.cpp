@@ -14,24 +14,21 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 namespace orvanta {
 namespace {
 
-// A diagram, the shared state around it and two recording surfaces: the canvas and the
-// picture.
+// A diagram, drawn with texts and nothing selected onto two recording surfaces: the canvas,
+// and the picture once ortam.resim names it.
 struct Sahne {
-    Durum durum;
+    Nesneler nesneler;
     Kalemler kalemler = KalemleriOlustur();
     KayitYuzeyi tuval;
     KayitYuzeyi resim;
-    CizimOrtami ortam{durum, kalemler, tuval, &resim};
+    CizimOrtami ortam;
 
-    explicit Sahne(int olcek = 1) {
-        durum.Olcek = uint8_t(olcek);
-        durum.SeciliNesne = -1;
-        durum.IfadeGoster = true;
-        DiyagramiBosalt(durum.Nesneler);
+    explicit Sahne(int olcek = 1) : ortam(nesneler, CizimAyari{olcek, true, -1}, kalemler, tuval) {
+        DiyagramiBosalt(nesneler);
     }
 
     int Ekle(int32_t tip, int x, int y, const QString &icerik = {}, int sonraki = -1, int dal = -1) {
-        return SekilEkle(durum.Nesneler, SekilKur(tip, x, y, icerik, sonraki, dal));
+        return SekilEkle(nesneler, SekilKur(tip, x, y, icerik, sonraki, dal));
     }
 };
 
@@ -87,7 +84,7 @@ TEST(SekilTipiCiz, DolguTuvalinSecimiIzler) {
     Sahne s;
     s.Ekle(Karar, 10, 10);
     s.Ekle(Karar, 120, 10);
-    s.durum.SeciliNesne = 1;
+    s.ortam.ayar.SeciliNesne = 1;
     SekilTipiCiz(s.ortam, s.tuval, 0, true);
     SekilTipiCiz(s.ortam, s.tuval, 1, true);
     EXPECT_EQ(s.tuval.Suz({"Dolgu"}), (QStringList{"Dolgu #fcfcfc", "Dolgu #ff0000"}));
@@ -101,7 +98,7 @@ TEST(SekilTipiCiz, DolguTuvalinSecimiIzler) {
 TEST(SekilTipiCiz, KonumsuzKoseSifirdaVeDolguyaDokunmaz) {
     Sahne s(3);
     s.Ekle(Dongu, 500, -40);
-    s.durum.SeciliNesne = 0;
+    s.ortam.ayar.SeciliNesne = 0;
     SekilTipiCiz(s.ortam, s.resim, 0, false);
     EXPECT_EQ(s.resim.Kayitlar, (QStringList{"Kalem #000000 1", "Cokgen 30,0 270,0 300,30 270,60 30,60 0,30"}));
     EXPECT_TRUE(s.tuval.Kayitlar.isEmpty());
@@ -162,8 +159,8 @@ TEST(IcerikYaz, SeciliBeyazResimAyniSatirlariAlir) {
     Sahne s;
     s.Ekle(Cikti, 10, 10, QStringLiteral("ÇĞİÖŞÜ\r\n"));
     s.Ekle(Cikti, 120, 10, QStringLiteral("ı"));
-    s.durum.SeciliNesne = 0;
-    s.durum.EmfKayit = true;
+    s.ortam.ayar.SeciliNesne = 0;
+    s.ortam.resim = &s.resim;
     IcerikYaz(s.ortam, 0);
     IcerikYaz(s.ortam, 1);
     const QStringList beklenen = {"SeffafArkaPlan", "YaziRengi #ffffff", "Metin 'ÇĞİÖŞÜ' 10,14 110,32",
@@ -175,8 +172,8 @@ TEST(IcerikYaz, SeciliBeyazResimAyniSatirlariAlir) {
 TEST(IcerikYaz, IfadelerGizliykenHicbirSeyYazilmaz) {
     Sahne s;
     s.Ekle(Islem, 10, 10, QStringLiteral("X=1"));
-    s.durum.IfadeGoster = false;
-    s.durum.EmfKayit = true;
+    s.ortam.ayar.IfadeGoster = false;
+    s.ortam.resim = &s.resim;
     IcerikYaz(s.ortam, 0);
     EXPECT_TRUE(s.tuval.Kayitlar.isEmpty());
     EXPECT_TRUE(s.resim.Kayitlar.isEmpty());
@@ -269,7 +266,7 @@ TEST(BaglantilariCiz, RenklerSiraVeGecersizBaglar) {
     EXPECT_TRUE(s.resim.Kayitlar.isEmpty());
 
     s.tuval.Kayitlar.clear();
-    s.durum.EmfKayit = true;
+    s.ortam.resim = &s.resim;
     BaglantilariCiz(s.ortam);
     EXPECT_EQ(s.tuval.Kayitlar, kBaglantiSirasi);
     EXPECT_EQ(s.resim.Kayitlar, kBaglantiSirasi);
@@ -279,8 +276,8 @@ TEST(HepsiniTekrarCiz, OnceBaglarSonraSekillerSirayla) {
     Sahne s(2);
     s.Ekle(BaslaDur, 10, 10, "BAŞLA", 1);
     s.Ekle(Islem, 10, 40, "X=1");
-    s.durum.SeciliNesne = 1;
-    s.durum.EmfKayit = true;
+    s.ortam.ayar.SeciliNesne = 1;
+    s.ortam.resim = &s.resim;
     const YazitipiDizisi yazitipleri = {QFont("Bir"), QFont("Iki"), QFont("Uc")};
     HepsiniTekrarCiz(s.ortam, yazitipleri);
 

@@ -1,11 +1,14 @@
 #include "BetikliDiyaloglar.h"
 #include "CliDeneyi.h"
 #include "SekilKur.h"
+#include "editor/Tuslar.h"
+#include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "render/Cizim.h"
 #include "render/EmfYazici.h"
 #include "render/QPainterYuzeyi.h"
+#include "render/Resim.h"
 #include "render/ResimDisaAktarma.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
@@ -152,12 +155,14 @@ private slots:
     void uzunMetin_data();
     void uzunMetin();
     void yuzeyinKalanCagrilari();
-    void disaAktarmaDurumuGeriGetirir();
+    void disaAktarmaResminAyariylaCizer();
     void disaAktarmaHatalari_data();
     void disaAktarmaHatalari();
     void komutSatiri_data();
     void komutSatiri();
     void pencereEkraniniKullanir();
+    void pencereDisaAktarmasiOrtakDurumaDokunmaz_data();
+    void pencereDisaAktarmasiOrtakDurumaDokunmaz();
 };
 
 void EmfTesti::cerceveDonusur_data() {
@@ -368,51 +373,34 @@ void EmfTesti::yuzeyinKalanCagrilari() {
     QCOMPARE(resim.Bitir(), b);
 }
 
-void EmfTesti::disaAktarmaDurumuGeriGetirir() {
-    // Zoom 3, texts hidden, a shape selected and shapes left of and above the origin: the
-    // recording redraw sees zoom 1 with texts, the frame encloses the shapes, and
-    // afterwards everything but the selection is as it was.
+void EmfTesti::disaAktarmaResminAyariylaCizer() {
+    // The recording redraw gets the picture's setting, whatever the canvas shows: zoom 1,
+    // every text, nothing selected. Shapes left of and above the origin are framed.
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("d.emf"));
-    Durum durum;
-    durum.Nesneler =
+    const Nesneler nesneler =
         diyagram({sekil(Islem, -100, -50, QStringLiteral("A=1"), 1), sekil(Cikti, 10, 40, QStringLiteral("A"))});
-    durum.Olcek = 3;
-    durum.IfadeGoster = false;
-    durum.SeciliNesne = 1;
 
-    struct Cizim {
-        bool kayit;
-        int olcek;
-        bool ifade;
-        bool resim;
-        int secili;
-    };
-    std::vector<Cizim> cizimler;
+    std::vector<std::pair<CizimAyari, bool>> cizimler;  // a picture given
     const Kalemler kalemler = KalemleriOlustur();
     const YazitipiDizisi yazitipleri = YazitipleriOlustur();
     QImage tuvalResmi(50, 50, QImage::Format_RGB32);
-    const auto yenidenCiz = [&](Yuzey *resim) {
-        cizimler.push_back({durum.EmfKayit, durum.Olcek, durum.IfadeGoster, resim != nullptr, durum.SeciliNesne});
+    const auto ciz = [&](const CizimAyari &ayar, Yuzey *resim) {
+        cizimler.emplace_back(ayar, resim != nullptr);
         QPainterYuzeyi tuval(tuvalResmi);
-        CizimOrtami ortam{durum, kalemler, tuval, resim};
+        CizimOrtami ortam{nesneler, ayar, kalemler, tuval, resim};
         HepsiniTekrarCiz(ortam, yazitipleri);
     };
     QStringList gunluk;
-    QVERIFY(ResmiDisaAktar(durum, yol, kKucukEkran, yenidenCiz, [&](const QString &m) { gunluk << m; }));
+    QVERIFY(ResmiDisaAktar(nesneler, yol, kKucukEkran, ciz, [&](const QString &m) { gunluk << m; }));
 
-    QCOMPARE(cizimler.size(), size_t(2));
-    QVERIFY(cizimler[0].kayit && cizimler[0].olcek == 1 && cizimler[0].ifade && cizimler[0].resim);
-    QCOMPARE(cizimler[0].secili, -1);
-    QVERIFY(!cizimler[1].kayit && cizimler[1].olcek == 3 && !cizimler[1].ifade && !cizimler[1].resim);
-    QVERIFY(!durum.EmfKayit);
-    QCOMPARE(durum.SeciliNesne, int16_t(-1));
+    QCOMPARE(cizimler.size(), size_t(1));
+    const CizimAyari &a = cizimler[0].first;
+    QVERIFY(a.Olcek == 1 && a.IfadeGoster && a.SeciliNesne == -1 && cizimler[0].second);
     QCOMPARE(gunluk,
              QStringList{QStringLiteral("Çalışmanın görüntüsü ") + yol + QStringLiteral(" dosyasına kaydedildi")});
 
     // Pixels (−106, −56) to (126, 66) at 31.25 hundredths of a millimetre each.
-    const EmfCercevesiT &c = durum.EmfCercevesi;
-    QCOMPARE((QList<int>{c.Sol, c.Ust, c.Sag, c.Alt}), (QList<int>{-3312, -1750, 3938, 2062}));
     const QByteArray b = oku(yol);
     QCOMPARE(dortlu(b, 8), QStringLiteral("-106,-56,126,66"));
     QCOMPARE(dortlu(b, 24), QStringLiteral("-3312,-1750,3938,2062"));
@@ -431,25 +419,21 @@ void EmfTesti::disaAktarmaHatalari_data() {
 }
 
 void EmfTesti::disaAktarmaHatalari() {
-    // The canvas is still drawn and everything restored; the log says the file was not
-    // made, and nothing is left behind.
+    // The canvas is still drawn; the log says the file was not made, and nothing is left
+    // behind.
     QFETCH(QString, ad);
     QTemporaryDir gecici;
     QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("klasor")));
     QCOMPARE(mkfifo(gecici.filePath(QStringLiteral("boru")).toLocal8Bit().constData(), 0600), 0);
     const QString yol = gecici.filePath(ad);
-    Durum durum;
-    durum.Nesneler = diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"))});
-    durum.Olcek = 2;
-    std::vector<std::pair<bool, bool>> cizimler;  // EmfKayit, a picture given
+    const Nesneler nesneler = diyagram({sekil(BaslaDur, 10, 10, QStringLiteral("BAŞLA"))});
+    std::vector<bool> cizimler;  // a picture given
     QStringList gunluk;
     QVERIFY(!ResmiDisaAktar(
-        durum, yol, kKucukEkran, [&](Yuzey *resim) { cizimler.emplace_back(durum.EmfKayit, resim != nullptr); },
+        nesneler, yol, kKucukEkran, [&](const CizimAyari &, Yuzey *resim) { cizimler.push_back(resim != nullptr); },
         [&](const QString &m) { gunluk << m; }));
     QCOMPARE(gunluk, QStringList{kDosyaAcilmadi});
-    QCOMPARE(cizimler, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
-    QCOMPARE(durum.Olcek, uint8_t(2));
-    QVERIFY(!durum.EmfKayit);
+    QCOMPARE(cizimler, std::vector<bool>{false});
     QCOMPARE(QDir(gecici.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"klasor"});
     QVERIFY(QDir(gecici.filePath(QStringLiteral("klasor"))).isEmpty());
     const QFileInfo boru(gecici.filePath(QStringLiteral("boru")));
@@ -496,20 +480,16 @@ void EmfTesti::komutSatiri() {
 }
 
 void EmfTesti::pencereEkraniniKullanir() {
-    // From the main window at zoom 2 with texts hidden: the header names the window's screen,
-    // the log says where the picture went, and the canvas comes back as it was.
+    // From the main window: the header names the window's screen and the frame converted
+    // with it, and the log says where the picture went.
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("p.emf"));
     Durum durum;
     BetikliDiyaloglar diyaloglar;
     frmMain pencere(durum, diyaloglar, {kVeri + "renkler.zev"});
     pencere.Form_Load();
-    durum.Olcek = 2;
-    durum.IfadeGoster = false;
     pencere.ResmiKaydet(yol);
 
-    QCOMPARE(durum.Olcek, uint8_t(2));
-    QVERIFY(!durum.IfadeGoster);
     QVERIFY(pencere.Gunluk()->Metin().startsWith(QStringLiteral(">> Çalışmanın görüntüsü ") + yol +
                                                  QStringLiteral(" dosyasına kaydedildi\r\n")));
     const QScreen *ekran = pencere.screen();
@@ -520,9 +500,66 @@ void EmfTesti::pencereEkraniniKullanir() {
     QCOMPARE(i32(b, 76), ekran->size().height());
     QCOMPARE(i32(b, 80), qRound(ekran->physicalSize().width()));
     QCOMPARE(i32(b, 84), qRound(ekran->physicalSize().height()));
-    const EmfCercevesiT &c = durum.EmfCercevesi;
+    EmfCercevesiT c = ResimCercevesi(durum.Nesneler);
+    CerceveDonustur(c, EkranOlcusuAl(ekran));
     QCOMPARE(dortlu(b, 24), QStringLiteral("%1,%2,%3,%4").arg(c.Sol).arg(c.Ust).arg(c.Sag).arg(c.Alt));
     QCOMPARE(ozetler(b).filter(QStringLiteral("TEXT '")).size(), 6);
+}
+
+void EmfTesti::pencereDisaAktarmasiOrtakDurumaDokunmaz_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("yazilir");
+    QTest::newRow("written") << QStringLiteral("p.emf") << true;
+    QTest::newRow("folder that does not exist") << QStringLiteral("yok/p.emf") << false;
+    QTest::newRow("a folder in the way") << QStringLiteral("klasor") << false;
+}
+
+void EmfTesti::pencereDisaAktarmasiOrtakDurumaDokunmaz() {
+    // At zoom 2 with texts hidden and a shape selected, written or not: the shared record
+    // is as it was, the picture still has every text in black, and the canvas shows the
+    // user's own view again, the selected shape red.
+    QFETCH(QString, ad);
+    QFETCH(bool, yazilir);
+    QTemporaryDir gecici;
+    QVERIFY(QDir(gecici.path()).mkdir(QStringLiteral("klasor")));
+    const QString yol = gecici.filePath(ad);
+    Durum durum;
+    BetikliDiyaloglar diyaloglar;
+    frmMain pencere(durum, diyaloglar, {kVeri + "renkler.zev"});
+    pencere.Form_Load();
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QCoreApplication::processEvents();
+    pencere.DebugTool_ButtonClick(Komut::IfadeGoster);
+    pencere.pEkran_MouseDown(kSolDugme, kCtrl, 0, 0);
+    durum.SeciliNesne = 2;
+    durum.BaglantiKaynagi = 1;
+    pencere.HepsiniTekrarCiz();
+    QVERIFY(!durum.IfadeGoster);
+    QCOMPARE(int(durum.Olcek), 2);
+    const auto alanlar = [&durum] {
+        return std::tuple(durum.Nesneler, int(durum.Olcek), durum.SeciliArac, durum.SeciliNesne, durum.BaglantiKaynagi,
+                          durum.TiklamaX, durum.TiklamaY, durum.DonguYigini, durum.Calisiyor, durum.DosyaAdi,
+                          durum.AdimIstegi, durum.SurekliMod, durum.IfadeGoster, durum.SurumMetni, durum.GirilenIcerik,
+                          durum.PencerelerGizli, durum.KaydedilmemisDegisiklik);
+    };
+    const auto once = alanlar();
+    const QImage tuvalOnce = pencere.Ekran()->Resim();
+
+    pencere.ResmiKaydet(yol);
+
+    QVERIFY(alanlar() == once);
+    QCOMPARE(pencere.Ekran()->Resim(), tuvalOnce);
+    const Nesne &secili = durum.Nesneler[2];
+    QCOMPARE(pencere.Ekran()->Resim().pixel((secili.X + 50) * 2, (secili.Y + 4) * 2), qRgb(255, 0, 0));
+    QCOMPARE(pencere.Gunluk()->Metin().startsWith(QStringLiteral(">> Çalışmanın görüntüsü ")), yazilir);
+    QCOMPARE(QFile::exists(yol) && QFileInfo(yol).isFile(), yazilir);
+    if (yazilir) {
+        const QStringList s = ozetler(oku(yol));
+        QCOMPARE(s.filter(QStringLiteral("TEXT '")).size(), 6);
+        const QStringList renkler = s.filter(QStringLiteral("SETTEXTCOLOR"));
+        QCOMPARE(QSet<QString>(renkler.begin(), renkler.end()), QSet<QString>{"SETTEXTCOLOR #000000"});
+    }
 }
 
 QTEST_MAIN(EmfTesti)

@@ -103,7 +103,6 @@ void BaslangicTesti::argumansizBaslangic() {
     QCOMPARE(durum.SeciliNesne, int16_t(-1));
     QVERIFY(durum.IfadeGoster);
     QVERIFY(!durum.AdimIstegi);
-    QVERIFY(!durum.EmfKayit);
     QVERIFY(!durum.PencerelerGizli);
     QVERIFY(durum.DosyaAdi.isEmpty());
 

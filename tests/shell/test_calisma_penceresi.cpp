@@ -64,6 +64,7 @@ private slots:
     void adimAdimCalisir();
     void surekliModdaDurdurulur();
     void kapatmaCalismayiBitirir();
+    void calismaDurumunuHerYerAyniGorur();
     void hataliSekilBeyazYaziylaIsaretlenir();
 
 private:
@@ -183,6 +184,51 @@ void CalismaPenceresiTesti::kapatmaCalismayiBitirir() {
     QTRY_VERIFY(!pencere->isVisible());
     QVERIFY(diyaloglar->Sorulanlar().empty());  // it stopped at the first wait
     QVERIFY(!pencere->Gunluk()->Metin().contains(QStringLiteral("Program akışı bitti...")));
+}
+
+void CalismaPenceresiTesti::calismaDurumunuHerYerAyniGorur() {
+    // Before the run, at a step wait, right after the stop while the run still has to unwind,
+    // and after it: the command buttons, the palette and a key refused during a run all say
+    // what CalismaSuruyor() says.
+    dogrusalDiyagram();
+    const auto uyumlu = [this] {
+        const bool calisiyor = pencere->CalismaSuruyor();
+        bool ayni = pencere->DebugToolDugmesi(Komut::Durdur)->isEnabled() == calisiyor;
+        for (Komut k : {Komut::DosyaAc, Komut::DosyaKaydet, Komut::ResimKaydet, Komut::Temizle, Komut::Calistir,
+                        Komut::SolaKaydir, Komut::AsagiKaydir, Komut::IfadeGoster, Komut::KaynakKodu, Komut::Hakkinda})
+            ayni = ayni && pencere->DebugToolDugmesi(k)->isEnabled() != calisiyor;
+        for (int arac = 1; arac <= kAracDugmesiSayisi; ++arac)
+            ayni = ayni && pencere->Toolbar1Dugmesi(arac)->isEnabled() != calisiyor;
+        // The undo of a clear, with nothing to undo, only logs that it cannot.
+        const auto reddedilen = [this] { return pencere->Gunluk()->Metin().count(QStringLiteral("geri alınamaz")); };
+        const qsizetype once = reddedilen();
+        QTest::keyClick(pencere->Ekran(), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        return ayni && (reddedilen() > once) != calisiyor;
+    };
+    std::vector<std::pair<bool, bool>> gorulen;  // a run going, everything agreeing
+    const auto gor = [&] { gorulen.emplace_back(pencere->CalismaSuruyor(), uyumlu()); };
+
+    gor();
+    int bekleme = 0;
+    std::function<void()> bekle = [&] {
+        if (!pencere->AdimBekleniyor()) {
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        if (++bekleme == 1) {
+            gor();
+            pencere->DebugToolDugmesi(Komut::AdimAt)->trigger();
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        pencere->DebugToolDugmesi(Komut::Durdur)->trigger();
+        gor();
+    };
+    QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+    pencere->DebugToolDugmesi(Komut::Calistir)->trigger();
+    gor();
+
+    QCOMPARE(gorulen, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}, {true, true}, {false, true}}));
 }
 
 void CalismaPenceresiTesti::hataliSekilBeyazYaziylaIsaretlenir() {

@@ -37,12 +37,12 @@ private slots:
         QVERIFY(QFontInfo(kutu->font()).fixedPitch());
         QVERIFY(kutu->toPlainText().contains(QStringLiteral("başlangıç nesnesi yok")));
         // A run sets the buttons back from the box, not from the last click.
-        o->pencere.DugmeleriAyarla(true);
+        o->pencere.DugmeleriAyarla();
         QVERIFY(o->pencere.DebugToolDugmesi(17)->isChecked());
         tikla17();
         QVERIFY(!kutu->isVisible());
         QVERIFY(!o->pencere.DebugToolDugmesi(17)->isChecked());
-        o->pencere.DugmeleriAyarla(true);
+        o->pencere.DugmeleriAyarla();
         QVERIFY(!o->pencere.DebugToolDugmesi(17)->isChecked());
     }
 

@@ -2,6 +2,7 @@
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "shell/Klavye.h"
 #include "shell/OturumDosyalari.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
@@ -73,6 +74,8 @@ private slots:
     void altEnterIkiKural();
     void tuslarCalismaDurumunaBagli();
     void paletTuslari();
+    void sanalTusKodlari_data();
+    void sanalTusKodlari();
     void gunlukVeIzlemeTuslari();
     void basiliGorunumBayraklariIzler();
 
@@ -361,6 +364,65 @@ void KomutTesti::paletTuslari() {
     tus(pencere->Ekran(), Qt::Key_7, Qt::ControlModifier);
     QCOMPARE(durum->SeciliArac, 6);
     QVERIFY(pencere->Toolbar1Dugmesi(7)->isChecked());
+}
+
+void KomutTesti::sanalTusKodlari_data() {
+    // The codes as the key rules are written: Windows virtual-key codes, shift 1 / Ctrl 2 / Alt 4.
+    QTest::addColumn<int>("tusu");
+    QTest::addColumn<int>("degistirici");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<int>("shift");
+    const int ctrl = Qt::ControlModifier, tt = Qt::KeypadModifier;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112 << 0;
+    QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << 113 << 2;
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << 116 << 0;
+    QTest::newRow("F8") << int(Qt::Key_F8) << 0 << 119 << 0;
+    QTest::newRow("F9") << int(Qt::Key_F9) << 0 << 120 << 0;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 123 << 0;
+    QTest::newRow("F24") << int(Qt::Key_F24) << 0 << 135 << 0;
+    QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (ctrl | tt) << 107 << 2;
+    QTest::newRow("Ctrl+keypad -") << int(Qt::Key_Minus) << (ctrl | tt) << 109 << 2;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << tt << 106 << 0;
+    QTest::newRow("keypad .") << int(Qt::Key_Period) << tt << 110 << 0;
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << tt << 111 << 0;
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << tt << 103 << 0;
+    QTest::newRow("main +") << int(Qt::Key_Plus) << 0 << 187 << 0;
+    QTest::newRow("main -") << int(Qt::Key_Minus) << 0 << 189 << 0;
+    QTest::newRow("main ,") << int(Qt::Key_Comma) << 0 << 188 << 0;
+    QTest::newRow("Ctrl+.") << int(Qt::Key_Period) << ctrl << 190 << 2;
+    QTest::newRow("main /") << int(Qt::Key_Slash) << 0 << 191 << 0;
+    QTest::newRow("main * has none") << int(Qt::Key_Asterisk) << 0 << 0 << 0;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << 49 << 2;
+    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << ctrl << 54 << 2;
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << 79 << 2;
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << 83 << 2;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << 88 << 2;
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << 89 << 2;
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << (ctrl | int(Qt::ShiftModifier)) << 90 << 3;
+    QTest::newRow("Ctrl+Shift+Delete") << int(Qt::Key_Delete) << (ctrl | int(Qt::ShiftModifier)) << 46 << 3;
+    QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << 13 << 4;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << tt << 13 << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 27 << 0;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8 << 0;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 9 << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 32 << 0;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 33 << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 36 << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 40 << 0;
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << 45 << 0;
+    QTest::newRow("Ctrl alone: a press of it counts it held") << int(Qt::Key_Control) << 0 << 17 << 2;
+    QTest::newRow("a key without a code") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0 << 1;
+}
+
+void KomutTesti::sanalTusKodlari() {
+    QFETCH(int, tusu);
+    QFETCH(int, degistirici);
+    QFETCH(int, kod);
+    QFETCH(int, shift);
+    const QKeyEvent olay(QEvent::KeyPress, tusu, Qt::KeyboardModifiers(degistirici));
+    const TusBasimi t = SanalTus(olay);
+    QCOMPARE(int(t.Kod), kod);
+    QCOMPARE(int(t.Shift), shift);
 }
 
 void KomutTesti::gunlukVeIzlemeTuslari() {

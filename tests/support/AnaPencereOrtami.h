@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -101,10 +102,20 @@ struct Ortam {
         for (int i = 0; i < kez; ++i)
             tikla({5, 5}, d, Qt::ControlModifier);
     }
-    void calismayiBenzet() {
-        // What the run does to the buttons for its whole length.
-        pencere.DebugToolDugmesi(1)->setEnabled(false);
-        pencere.DebugToolDugmesi(6)->setEnabled(false);
+    // Runs the diagram (shape 0 a start terminal) in step mode, calls eylem once while the
+    // run waits for its first step, and stops the run.
+    void calisirken(const std::function<void()> &eylem) {
+        std::function<void()> bekle = [&] {
+            if (!pencere.AdimBekleniyor()) {
+                QMetaObject::invokeMethod(&pencere, bekle, Qt::QueuedConnection);
+                return;
+            }
+            eylem();
+            pencere.DebugTool_ButtonClick(Komut::Durdur);
+        };
+        QMetaObject::invokeMethod(&pencere, bekle, Qt::QueuedConnection);
+        pencere.DebugTool_ButtonClick(Komut::Calistir);
+        QTEST_ASSERT(!pencere.CalismaSuruyor());
     }
     int soruSayisi(const QString &tur) const {
         int k = 0;

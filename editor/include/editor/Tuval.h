@@ -8,7 +8,7 @@ namespace orvanta {
 
 // The canvas pEkran: drawing goes into a retained image and paint events only copy it.
 // Mouse and key events are handed on with the button and shift sets of the system
-// (buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt).
+// (editor/Tuslar.h).
 class Tuval final : public QWidget {
     Q_OBJECT
 

@@ -9,13 +9,6 @@
 
 namespace orvanta {
 
-struct EmfCercevesiT {
-    int32_t Sol = 0;
-    int32_t Ust = 0;
-    int32_t Sag = 0;
-    int32_t Alt = 0;
-};
-
 // All state that more than one subsystem reads or writes. Created once by start-up and
 // handed by reference to whoever needs it; tests make a fresh one per case.
 //
@@ -37,8 +30,6 @@ struct Durum {
     bool SurekliMod = false;
     bool IfadeGoster = false;
     QString SurumMetni;
-    bool EmfKayit = false;
-    EmfCercevesiT EmfCercevesi;
     QString GirilenIcerik;
     bool PencerelerGizli = false;
     // The diagram changed since it was last opened, saved or cleared.

@@ -18,18 +18,39 @@ struct Kalemler {
 // A fresh set; the full redraw makes one every time and keeps it until the next.
 Kalemler KalemleriOlustur();
 
-// What one drawing pass works with: the shared state, the pens of the last redraw, the
-// canvas, and the picture that is being recorded, if any.
+// How a drawing shows the diagram: its zoom level, whether the shapes' texts are written,
+// and the shape marked as selected (-1 for none). The canvas draws with the shared state's;
+// a picture is drawn with its own, so making one changes nothing of that state.
+struct CizimAyari {
+    int Olcek = 1;
+    bool IfadeGoster = true;
+    int SeciliNesne = -1;
+};
+
+// The canvas's: the shared state's zoom level, text setting and selection.
+CizimAyari TuvalAyari(const Durum &durum);
+// A picture's at a zoom level: every text, and no shape selected, which would get white
+// text on the picture's white fill.
+constexpr CizimAyari ResimAyari(int olcek) { return {olcek, true, -1}; }
+
+// What one drawing pass works with: the diagram, how to show it, the pens of the last
+// redraw, the canvas, and the picture being recorded, if any, which gets the same drawing.
 struct CizimOrtami {
-    const Durum &durum;
+    const Nesneler &nesneler;
+    CizimAyari ayar;
     const Kalemler &kalemler;
     Yuzey &tuval;
     Yuzey *resim = nullptr;
 
-    // The picture receives the drawing only while EmfKayit is set and it could be opened.
-    Yuzey *Kayit() const { return durum.EmfKayit ? resim : nullptr; }
+    CizimOrtami(const Nesneler &nesneler, const CizimAyari &ayar, const Kalemler &kalemler, Yuzey &tuval,
+                Yuzey *resim = nullptr)
+        : nesneler(nesneler), ayar(ayar), kalemler(kalemler), tuval(tuval), resim(resim) {}
+    // The shared state as the canvas shows it.
+    CizimOrtami(const Durum &durum, const Kalemler &kalemler, Yuzey &tuval, Yuzey *resim = nullptr)
+        : CizimOrtami(durum.Nesneler, TuvalAyari(durum), kalemler, tuval, resim) {}
+
     // The zoom level as a multiplier, in int so that pixel arithmetic never wraps.
-    int O() const { return durum.Olcek; }
+    int O() const { return ayar.Olcek; }
 };
 
 // The canvas font of a zoom level.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/Durum.h"
 #include "render/Yuzey.h"
 
 #include <QByteArray>
@@ -10,6 +9,14 @@
 #include <vector>
 
 namespace orvanta {
+
+// A picture's frame: left, top, right and bottom, in the unit its use names.
+struct EmfCercevesiT {
+    int32_t Sol = 0;
+    int32_t Ust = 0;
+    int32_t Sag = 0;
+    int32_t Alt = 0;
+};
 
 // The device a picture is recorded against: the screen's size in pixels and in millimetres.
 struct EkranOlcusu {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Diyagram.h"
+#include "render/EmfYazici.h"
 #include "render/Yazitipleri.h"
 
 #include <QImage>

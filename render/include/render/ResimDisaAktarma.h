@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Dosya.h"
-#include "model/Durum.h"
+#include "render/Cizim.h"
 #include "render/EmfYazici.h"
 #include "render/Yazitipleri.h"
 #include "render/Yuzey.h"
@@ -24,19 +24,19 @@ void CerceveDonustur(EmfCercevesiT &cerceve, const EkranOlcusu &ekran);
 // does not know its size.
 EkranOlcusu EkranOlcusuAl(const QScreen *ekran);
 
-// One full redraw of the canvas, recording into the picture when one is given.
-using TamYenidenCizim = std::function<void(Yuzey *resim)>;
+// One full redraw, shown as ayar says, that also records into the picture when one is given.
+using ResimCizimi = std::function<void(const CizimAyari &ayar, Yuzey *resim)>;
 
-// The picture export. Texts are shown, the zoom is set to 1 and nothing is selected; the
-// frame fitted to the shapes is converted into EmfCercevesi; one redraw runs with EmfKayit
-// set and records into the file; the log gets "Çalışmanın görüntüsü <yol> dosyasına
-// kaydedildi"; then the text setting and the zoom come back and the canvas is redrawn.
+// The picture export: one redraw with the picture's own setting (zoom 1, every text,
+// nothing selected) records into the file, inside the frame fitted to the shapes converted
+// to hundredths of a millimetre of the screen; the log gets "Çalışmanın görüntüsü <yol>
+// dosyasına kaydedildi". Everything the picture needs goes to the drawing as parameters:
+// the caller's state is not touched, and the caller shows its canvas as it wants afterwards.
 //
 // When the file cannot be made or written, or the target is not a regular file (see
-// KayitAc), the redraw still runs on the canvas, the log
-// gets "Dosya açılmadı!" in place of the success line, an existing file stays as it was,
-// and the result is false.
-bool ResmiDisaAktar(Durum &durum, const QString &yol, const EkranOlcusu &ekran, const TamYenidenCizim &yenidenCiz,
+// KayitAc), the redraw still runs with no picture, the log gets "Dosya açılmadı!" in
+// place of the success line, an existing file stays as it was, and the result is false.
+bool ResmiDisaAktar(const Nesneler &nesneler, const QString &yol, const EkranOlcusu &ekran, const ResimCizimi &ciz,
                     const MesajYazici &mesajYaz);
 
 // The same for a diagram alone, without a window: the reference screen, and a canvas that

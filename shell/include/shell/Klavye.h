@@ -6,8 +6,8 @@ class QKeyEvent;
 
 namespace orvanta {
 
-// A key press as the key rules speak of it: a Windows virtual-key code and the shift set
-// (1 Shift, 2 Ctrl, 4 Alt).
+// A key press as the key rules speak of it: a Windows virtual-key code and the shift set,
+// both named in editor/Tuslar.h.
 struct TusBasimi {
     int16_t Kod = 0;
     int16_t Shift = 0;

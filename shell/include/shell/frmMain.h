@@ -55,8 +55,9 @@ public:
     // Moves every shape one grid step: istikamet 0 horizontally, 1 vertically; yon -1 or +1.
     // The scroll bars keep their positions and ranges.
     void Shift_Object(int16_t istikamet, int16_t yon);
-    // Saves the whole diagram as an EMF picture at zoom level 1 with every text shown, logs
-    // it and redraws the canvas as it was. Asking about an existing file is the caller's.
+    // Saves the whole diagram as an EMF picture at zoom level 1 with every text shown and no
+    // shape selected, logs it and redraws the canvas as it was. The shared state is only read.
+    // Asking about an existing file is the caller's.
     void ResmiKaydet(const QString &yol);
 
     // Command toolbar and palette, by button. Keys and start-up call these also for disabled
@@ -66,12 +67,16 @@ public:
     void DebugTool_ButtonClick(int dugme) { DebugTool_ButtonClick(Komut(dugme)); }
     void Toolbar1_ButtonClick(int dugme) { Toolbar1_ButtonClick(Arac(dugme)); }
 
-    // Enables or disables the buttons around a run: during a run only step, stop and
-    // continuous mode can be pressed and the palette is off.
-    void DugmeleriAyarla(bool etkin);
+    // The buttons as CalismaSuruyor() says: during a run only step, stop and continuous mode
+    // can be pressed and the palette is off; the pressed looks start afresh either way.
+    void DugmeleriAyarla();
     // Draws one shape alone on the canvas, with its text (the failing shape of a run).
     void SekilTipiCiz(int16_t indeks);
-    // A run holds shape indices into the diagram while this is true.
+    // Whether a run is going: from the run command until the run has unwound, also for the
+    // moment after a stop, while it still holds shape indices into the diagram. The one
+    // answer: the buttons show it, and every key, click and timer that must wait asks it.
+    // (The shared record's Calisiyor is the other way round: what the stop button tells the
+    // run.)
     bool CalismaSuruyor() const { return calismaSuruyor_; }
     // True while a step-mode run waits for the next step.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
@@ -102,6 +107,8 @@ protected:
 
 private:
     void tusOlayi(QKeyEvent *olay);
+    // The full redraw of the canvas shown as ayar says, also recording into resim if given.
+    void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
     void calistir();
     void surekliModuDegistir();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
@@ -153,7 +160,6 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
-    Yuzey *resim_ = nullptr;  // the picture while ResmiKaydet records a redraw
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
@@ -178,9 +184,9 @@ private:
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
 
 public:
-    // Canvas editing. Buttons and shift are the sets the canvas reports (buttons 1 left,
-    // 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt), x and y canvas pixels. The keys call
-    // these too: MouseDown(1, 2, 0, 0) and (2, 2, 0, 0) zoom, Enter edits, Delete deletes.
+    // Canvas editing. Buttons and shift are the sets the canvas reports (editor/Tuslar.h),
+    // x and y canvas pixels. The keys call these too: MouseDown(kSolDugme, kCtrl, 0, 0) and
+    // (kSagDugme, kCtrl, 0, 0) zoom, Enter edits, Delete deletes.
     void pEkran_MouseDown(int dugme, int shift, int x, int y);
     void pEkran_MouseMove(int dugme, int shift, int x, int y);
     void pEkran_MouseUp(int dugme, int shift, int x, int y);
@@ -196,7 +202,6 @@ public:
 
 private:
     void duzenleyiciyiKur();
-    bool duzenlemeKapali() const;
     void SuruklemeBaslat();
     void SuruklemeBitir();
     void menuyuAc(int x, int y);
