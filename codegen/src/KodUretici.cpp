@@ -18,10 +18,13 @@
 namespace orvanta {
 namespace {
 
-// Deeper expressions are not written out: Python refuses deeply nested parentheses.
-constexpr int kEnDerinIfade = 60;
+// Brackets an expression's code may nest before a part of it goes into a temporary: Python
+// refuses 200 nested parentheses and clang 256 nested brackets of any kind.
+constexpr int kEnDerinKod = 32;
 // Python refuses more than 20 nested blocks.
 constexpr int kPythonEnDerinDongu = 16;
+
+const QString kCevrilemediNotu = QStringLiteral("çevrilemedi: ifadenin okunuşu çok fazla, program burada durur");
 
 const QStringList kCAyrilmis = {
     u"auto"_qs,         u"break"_qs,
@@ -130,7 +133,8 @@ QString dizgi(const QString &metin, KodDili dil) {
 
 struct Kod {
     QString metin;
-    bool ek = false;  // an infix expression: parenthesised when it is an operand
+    bool ek = false;   // an infix expression: parenthesised when it is an operand
+    int derinlik = 0;  // the brackets nested in metin
 };
 
 // A name as the variable table keys it.
@@ -333,30 +337,56 @@ private:
 
     static QString isleneni(const Kod &k) { return k.ek ? u'(' + k.metin + u')' : k.metin; }
 
+    // A part of an expression too deeply nested to write inline: its value goes into a
+    // temporary first, and the temporary stands in its place.
+    Kod sinirla(Kod k) {
+        if (k.derinlik < kEnDerinKod)
+            return k;
+        const QString ad = QStringLiteral("ov_t%1").arg(++araSayisi_);
+        aralar_ << (c() ? ad + QStringLiteral(" = ") : ad + QStringLiteral(" := ")) + k.metin;
+        return {ad};
+    }
+    Kod cagri(const QString &islev, const Kod &a, const Kod &b) {
+        return sinirla(
+            {QStringLiteral("%1(%2, %3)").arg(islev, a.metin, b.metin), false, std::max(a.derinlik, b.derinlik) + 1});
+    }
+
     Kod dugumKodu(const IfadeAgaci &a, int k) {
         const IfadeDugumu &d = a[k];
         switch (d.tur) {
-        case DugumTuru::Sayi: return {sayiKodu(d.sayi)};
+        case DugumTuru::Sayi: {
+            const QString s = sayiKodu(d.sayi);
+            return {s, false, s.startsWith(u'(') ? 1 : 0};
+        }
         case DugumTuru::Degisken: return {skaler(d.ad)};
         case DugumTuru::Eleman: {
             // A value the flags refuse is never a 16-bit whole number: the read fails either way.
             const int indeks = a[d.sol].tur == DugumTuru::Grup ? a[d.sol].sol : d.sol;
-            return {QStringLiteral("ov_oku(%1, %2)").arg(dizi(d.ad), dugumKodu(a, indeks).metin)};
+            return cagri(QStringLiteral("ov_oku"), {dizi(d.ad)}, dugumKodu(a, indeks));
         }
         case DugumTuru::Grup: {
             const Kod ic = dugumKodu(a, d.sol);
             if (d.yasak.isEmpty() || (sabitTam(a, k)))
                 return ic;
-            return {QStringLiteral("ov_grup(%1, \"%2\")").arg(ic.metin, d.yasak)};
+            return cagri(QStringLiteral("ov_grup"), ic, {u'"' + d.yasak + u'"'});
         }
         case DugumTuru::Secim: {
             QStringList eksi;
-            for (int g : d.gruplar)
-                eksi << dugumKodu(a, g).metin + QStringLiteral(" < 0");
-            const QString ana = dugumKodu(a, d.sol).metin, diger = dugumKodu(a, d.sag).metin;
+            int derin = 0;
+            for (int g : d.gruplar) {
+                const Kod grup = dugumKodu(a, g);
+                eksi << grup.metin + QStringLiteral(" < 0");
+                derin = std::max(derin, grup.derinlik);
+            }
+            const Kod ana = dugumKodu(a, d.sol), diger = dugumKodu(a, d.sag);
+            derin = std::max({derin, ana.derinlik, diger.derinlik}) + 1;
             if (c())
-                return {QStringLiteral("(%1 ? %2 : %3)").arg(eksi.join(QStringLiteral(" || ")), diger, ana)};
-            return {QStringLiteral("(%1 if %2 else %3)").arg(diger, eksi.join(QStringLiteral(" or ")), ana)};
+                return sinirla(
+                    {QStringLiteral("(%1 ? %2 : %3)").arg(eksi.join(QStringLiteral(" || ")), diger.metin, ana.metin),
+                     false, derin});
+            return sinirla(
+                {QStringLiteral("(%1 if %2 else %3)").arg(diger.metin, eksi.join(QStringLiteral(" or ")), ana.metin),
+                 false, derin});
         }
         case DugumTuru::Islem: break;
         case DugumTuru::Bos:
@@ -364,16 +394,17 @@ private:
         }
         const Kod sol = dugumKodu(a, d.sol), sag = dugumKodu(a, d.sag);
         switch (d.islec.unicode()) {
-        case u'/': return {QStringLiteral("ov_bol(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'^': return {QStringLiteral("ov_us(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'%': return {QStringLiteral("ov_kalan(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'\\': return {QStringLiteral("ov_bolum(%1, %2)").arg(sol.metin, sag.metin)};
+        case u'/': return cagri(QStringLiteral("ov_bol"), sol, sag);
+        case u'^': return cagri(QStringLiteral("ov_us"), sol, sag);
+        case u'%': return cagri(QStringLiteral("ov_kalan"), sol, sag);
+        case u'\\': return cagri(QStringLiteral("ov_bolum"), sol, sag);
         default: break;
         }
         const QString ic = isleneni(sol) + u' ' + d.islec + u' ' + isleneni(sag);
+        const int derin = std::max(sol.derinlik + (sol.ek ? 1 : 0), sag.derinlik + (sag.ek ? 1 : 0));
         if (sabitTam(a, k))
-            return {ic, true};
-        return {QStringLiteral("ov_y15(%1)").arg(ic)};
+            return sinirla({ic, true, derin});
+        return sinirla({QStringLiteral("ov_y15(%1)").arg(ic), false, derin + 1});
     }
 
     // The value of an expression where it must have one: the shape fails when it has none. A
@@ -384,12 +415,23 @@ private:
         return QStringLiteral("ov_deger(%1, %2)").arg(s).arg(ifadeKodu(a).metin);
     }
 
+    // The temporaries an expression needs are set first, in the order they are needed: a comma
+    // expression in C, a tuple of assignment expressions in Python. Every part is free of side
+    // effects, so it does not matter that a part of an unchosen branch is computed too.
     Kod ifadeKodu(const IfadeAgaci &a) {
-        if (a.derinlik > kEnDerinIfade) {
+        if (a.cevrilemez) {
             cevrilemedi_ = true;
-            return {nan()};
+            return {QStringLiteral("ov_cevrilemedi(%1)").arg(sekil_)};
         }
-        return dugumKodu(a, a.kok);
+        const QStringList disaridaki = std::exchange(aralar_, {});
+        Kod k = dugumKodu(a, a.kok);
+        if (!aralar_.isEmpty()) {
+            aralar_ << k.metin;
+            k = {u'(' + aralar_.join(QStringLiteral(", ")) + (c() ? QStringLiteral(")") : QStringLiteral(")[-1]")),
+                 false, kEnDerinKod + 1};
+        }
+        aralar_ = disaridaki;
+        return k;
     }
 
     // The rules behind the language's grouping, where it is not the usual one, once each.
@@ -412,6 +454,11 @@ private:
 
     // ---- shapes ----
 
+    void sekleBasla(int s) {
+        sekil_ = s;
+        cevrilemedi_ = false;
+    }
+
     QString dongucuAdi(int s) const { return QStringLiteral("ov_d%1").arg(s); }
 
     void atamaYaz(int s, int g) {
@@ -429,17 +476,18 @@ private:
             const QString &ifade = p->ifade;
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
             Hedef h = hedefOku(p->ad);
-            cevrilemedi_ = false;
+            sekleBasla(s);
             const QString deger = a[a.kok].tur == DugumTuru::Bos ? nan() : degerKodu(s, a);
             QStringList notlar;
             notEkle(notlar, ifade);
             if (cevrilemedi_)
-                notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+                notlar << kCevrilemediNotu;
             satir(g, son(yazKodu(s, h, deger)) + QStringLiteral("  ") + sekilYorumu(s, ln, notlar.join(u"; ")));
         }
     }
 
     void girisYaz(int s, int g) {
+        sekleBasla(s);
         const QString metin = sekil(s).Icerik;
         const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
         satir(g, son(QStringLiteral("ov_girdi_oku(%1, %2)").arg(dizgi(metin, dil_)).arg(adlar.size())) +
@@ -456,7 +504,7 @@ private:
         QStringList parcalar;
         QStringList argumanlar;
         QStringList notlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         const QStringList ogeler = metin.split(u',');
         for (int k = 0; k < ogeler.size(); ++k) {
             const QString &oge = ogeler[k];
@@ -480,14 +528,16 @@ private:
                 parcalar << dizgi(ayrac, dil_);
         }
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
         const QString y = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
         if (c()) {
-            // The pool of ov_metin holds 64 texts: one call of printf never needs more.
-            if (argumanlar.size() > 32) {
+            // The pool of ov_metin holds 64 texts: one call of printf never needs more. A NUL
+            // character cannot be part of a format, nor of what fputs writes.
+            if (argumanlar.size() > 32 || bicim.contains(QChar(0))) {
                 for (const QString &p : parcalar)
-                    satir(g, p.startsWith(u'"') ? QStringLiteral("fputs(%1, stdout);").arg(p)
-                                                : QStringLiteral("fputs(%1, stdout);").arg(p));
+                    satir(g, p.startsWith(u'"') && p.contains(QStringLiteral("\\000"))
+                                 ? QStringLiteral("fwrite(%1, 1, sizeof %1 - 1, stdout);").arg(p)
+                                 : QStringLiteral("fputs(%1, stdout);").arg(p));
                 satir(g, QStringLiteral("putchar('\\n');") + y);
                 return;
             }
@@ -527,10 +577,10 @@ private:
     }
     QString kosul(int s, bool ters, QString &yorumu) {
         QStringList notlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         const QString k = kosulKodu(s, ters, notlar);
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
         yorumu = sekilYorumu(s, sekil(s).Icerik, notlar.join(u"; "));
         return k;
     }
@@ -549,14 +599,14 @@ private:
         Hedef h = hedefOku(p->ad);
         QStringList notlar;
         QStringList sinirlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         for (int k = 0; k < 3; ++k) {
             const IfadeAgaci a = IfadeyiCozumle(parcalar[k], yerel_);
             notEkle(notlar, parcalar[k]);
             sinirlar << ifadeKodu(a).metin;
         }
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
         const QString d = dongucuAdi(s);
         const QString kur = QStringLiteral("%1(%2, %3, %4, %5)")
                                 .arg(c() ? QStringLiteral("ov_dongu_kur") : QStringLiteral("ov_dongu"))
@@ -947,6 +997,18 @@ private:
         return sonrayaVar;
     }
 
+    // C: the temporaries of deeply nested expressions, ten a line.
+    static QStringList araBildirimi(int sayi) {
+        QStringList satirlar;
+        for (int i = 1; i <= sayi; i += 10) {
+            QStringList adlar;
+            for (int k = i; k < i + 10 && k <= sayi; ++k)
+                adlar << QStringLiteral("ov_t%1").arg(k);
+            satirlar << QStringLiteral("    double %1;").arg(adlar.join(QStringLiteral(", ")));
+        }
+        return satirlar;
+    }
+
     QString dosya() {
         QStringList cikti;
         const QString ayrac = dizgi(yerel_.decimalPoint(), dil_);
@@ -969,6 +1031,7 @@ private:
                              (ad == k ? QString()
                                       : QStringLiteral("  ") +
                                             yorum(ad.isEmpty() ? QStringLiteral("adı hatalı yazılanlar") : ad));
+            cikti << araBildirimi(araSayisi_);
             QStringList kullan;
             for (const auto &[ad, k] : skalerler_)
                 kullan << QStringLiteral("(void)%1;").arg(k);
@@ -1004,7 +1067,10 @@ private:
     std::map<QString, QString> diziler_;
     QSet<QString> kullanilan_;
     QSet<QString> etiketler_;
-    bool cevrilemedi_ = false;
+    bool cevrilemedi_ = false;  // an expression of the shape being written has too many readings
+    int sekil_ = 0;             // the shape being written
+    QStringList aralar_;        // the temporaries of the expression being written
+    int araSayisi_ = 0;
 };
 
 }  // namespace

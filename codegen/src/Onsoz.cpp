@@ -20,6 +20,13 @@ _Noreturn void ov_hata(int sekil) {
     exit(1);
 }
 
+/* Bu dile çevrilemeyen bir ifade: program bir değer uydurmak yerine durur. */
+_Noreturn double ov_cevrilemedi(int sekil) {
+    fflush(stdout);
+    fprintf(stderr, "nesne %d: ifade bu dile çevrilemedi\n", sekil);
+    exit(1);
+}
+
 /* Değeri olmayan (atanmamış ya da sayı olmayan) değişken NAN tutar; her işlem onu sürdürür. */
 double ov_deger(int sekil, double v) {
     if (isnan(v))
@@ -83,11 +90,9 @@ double ov_bolum(double a, double b) {
     return (double)(x / y);
 }
 
-/* Sayıyı orvanta-cli run gibi yazar: 15 anlamlı basamak, gerekirse üslü (1,5E+20). */
-const char *ov_metin(double v) {
-    static char havuz[64][80];
-    static int sira;
-    char *m = havuz[sira++ % 64], e[40], rakam[20];
+/* Sayıyı orvanta-cli run gibi m'ye yazar: 15 anlamlı basamak, gerekirse üslü (1,5E+20). */
+const char *ov_metin_yaz(char *m, double v) {
+    char e[40], rakam[20];
     int n = 0, us, i, tam;
     const char *p;
     m[0] = 0;
@@ -135,10 +140,18 @@ const char *ov_metin(double v) {
     return m;
 }
 
+/* Bir printf'in bağımsız değişkenleri için: son 64 metin birlikte geçerli kalır. */
+const char *ov_metin(double v) {
+    static char havuz[64][80];
+    static int sira;
+    return ov_metin_yaz(havuz[sira++ % 64], v);
+}
+
 /* Dil parantezin değerini metne yazıp öyle böler: değer 1E+20 ('+') ya da 1E-05 ('e') gibi
    yazılıyorsa ifade bölünemez ve hesaplanamaz. */
 double ov_grup(double v, const char *yasak) {
-    const char *m = ov_metin(v);
+    char m[80];
+    ov_metin_yaz(m, v);
     if (isnan(v))
         return NAN;
     if (strchr(yasak, '+') && strchr(m, '+'))
@@ -324,6 +337,13 @@ def ov_hata(sekil):
     """Bir şekil hata verdi: program orvanta-cli run gibi 1 ile biter."""
     sys.stdout.flush()
     sys.stderr.write("nesne %d: hata\n" % sekil)
+    sys.exit(1)
+
+
+def ov_cevrilemedi(sekil):
+    """Bu dile çevrilemeyen bir ifade: program bir değer uydurmak yerine durur."""
+    sys.stdout.flush()
+    sys.stderr.write("nesne %d: ifade bu dile çevrilemedi\n" % sekil)
     sys.exit(1)
 
 
