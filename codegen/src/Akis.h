@@ -39,7 +39,7 @@ struct Bolge {
 
 struct Akis {
     std::vector<Bolge> bolgeler;  // 0 is the program itself
-    bool cokBuyuk = false;        // too large to translate
+    bool cokBuyuk = false;        // too large to write as nested statements
     int enDerin = 0;              // the deepest loop nesting
 };
 
