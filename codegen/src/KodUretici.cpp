@@ -27,6 +27,8 @@ constexpr int kEnDerinKod = 32;
 constexpr int kCEnDerinBlok = 200;
 constexpr int kPythonEnDerinGirinti = 90;
 constexpr int kPythonEnDerinDongu = 20;
+// Python's compiler nests each elif in the one before and stops near 3,000 of them.
+constexpr int kPythonEnUzunElif = 1000;
 // The states of a C state machine, a function for each this many.
 constexpr int kKumeBoyu = 64;
 
@@ -1029,8 +1031,9 @@ private:
 
     // True when the structured code nests deeper than the compiler takes.
     bool derinlikAsildi() const {
-        int enDerin = 0, dongu = 0;
-        std::vector<int> donguler;  // the indentation of each enclosing Python loop
+        int enDerin = 0, dongu = 0, enUzunElif = 0;
+        std::vector<int> donguler;   // the indentation of each enclosing Python loop
+        std::map<int, int> elifler;  // the elifs in a row at an indentation
         for (const QString &s : satirlar_) {
             int bosluk = 0;
             while (bosluk < s.size() && s[bosluk] == u' ')
@@ -1043,12 +1046,17 @@ private:
                 continue;
             while (!donguler.empty() && donguler.back() >= g)
                 donguler.pop_back();
-            if (QStringView(s).sliced(bosluk).startsWith(u"while ")) {
+            const QStringView deyim = QStringView(s).sliced(bosluk);
+            if (deyim.startsWith(u"while ")) {
                 donguler.push_back(g);
                 dongu = std::max(dongu, int(donguler.size()));
             }
+            int &elif = elifler[g];
+            elif = deyim.startsWith(u"elif ") ? elif + 1 : 0;
+            enUzunElif = std::max(enUzunElif, elif);
         }
-        return c() ? enDerin > kCEnDerinBlok : enDerin > kPythonEnDerinGirinti || dongu > kPythonEnDerinDongu;
+        return c() ? enDerin > kCEnDerinBlok
+                   : enDerin > kPythonEnDerinGirinti || dongu > kPythonEnDerinDongu || enUzunElif > kPythonEnUzunElif;
     }
 
     void makineyeGec() {

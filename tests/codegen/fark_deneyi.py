@@ -322,6 +322,23 @@ def ic_ice_kararlar(n):
     return d.sirayla((ISLEM, "a=%d" % (n // 2)), (kararlar[0], son))
 
 
+def halka(n):
+    """n decisions in a ring, entered at its start or its middle: links that form no loop of
+    the language, one part of 2n shapes for a state machine of the part."""
+    d = baslayan()
+    ilk = d.ekle(ISLEM, "w=0")
+    kararlar = [d.ekle(KARAR, "w<%d" % (n // 2)) for _ in range(n)]
+    artlar = [d.ekle(ISLEM, "w=w+1") for _ in range(n)]
+    son = d.ekle(CIKTI, "w")
+    for i, k in enumerate(kararlar):
+        d.sekiller[k][3], d.sekiller[artlar[i]][3] = artlar[i], kararlar[(i + 1) % n]
+        d.sekiller[k][2] = son if i % 2 else artlar[(i + 2) % n]
+    atla = d.ekle(KARAR, "w=0")
+    d.sekiller[atla][3], d.sekiller[atla][2] = kararlar[0], artlar[n // 2]
+    d.sekiller[ilk][3] = atla
+    return d.sirayla((ilk, son))
+
+
 def buyuk_diyagram(n):
     """A diagram of n shapes, the most the file holds, of the pieces programs are made of:
     branches, counted loops, loops of decisions, arrays, a jump into a loop's middle. Every
@@ -400,6 +417,10 @@ def calistir(komut, girdi, ortam, zaman=20):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="orvanta-kod-") as klasor:
+        # The tool and the programs it writes get folders of their own for data and settings.
+        for degisken, ad in (("XDG_DATA_HOME", "veri"), ("XDG_CONFIG_HOME", "ayar")):
+            os.environ[degisken] = os.path.join(klasor, ad)
+            os.mkdir(os.environ[degisken])
         return karsilastir(klasor)
 
 
@@ -459,6 +480,7 @@ def karsilastir(klasor):
         ("donguler25", ic_ice_donguler(25)),  # more than Python nests
         ("donguler201", ic_ice_donguler(201)),  # more than the run nests: it fails
         ("kararlar120", ic_ice_kararlar(120)),  # deeper than Python indents
+        ("halka1500", halka(1500)),  # more states in one part than Python's elifs
     ]
     for ad, d in sinirdakiler:
         tam.add("uretilen_" + ad)
@@ -472,9 +494,19 @@ def karsilastir(klasor):
     d = baslayan().sirayla((ISLEM, "a=1"), (CIKTI, "'önce'"), (CIKTI, okunuslu))
     durur = {"uretilen_okunuslar"}
     durumlar.append(("uretilen_okunuslar", {y: d.zev(a) for y, a in YERELLER.items()}, b""))
-    # The whole-diagram state machine, asked for, over a part of the generated diagrams.
-    makineli = {i for i, (ad, _, _) in enumerate(durumlar)
-                if ad.startswith("uretilen_") and (not ad[9:12].isdigit() or int(ad[9:12]) % 4 == 0)}
+    # The whole-diagram state machine, asked for, over a part of the generated diagrams: more
+    # of those with links at random, the deep expressions of one kind (their temporaries
+    # belong to a state there). The ring's Python is one already.
+    def makine_ister(ad):
+        sayi = re.search(r"(\d+)$", ad)
+        if "halka" in ad or not ad.startswith("uretilen_"):
+            return False
+        if ad in tam and "_" in ad[9:]:
+            return ad.startswith("uretilen_zincir1000_")
+        if "karisik" in ad:
+            return int(sayi.group(1)) % 2 == 0
+        return not ad[9:12].isdigit() or int(sayi.group(1)) % 8 == 0
+    makineli = {i for i, (ad, _, _) in enumerate(durumlar) if makine_ister(ad)}
 
     buyuk = concurrent.futures.ThreadPoolExecutor(1).submit(buyuk_dene, klasor)
     karsilastirilan = {y: 0 for y in YERELLER}
@@ -517,6 +549,8 @@ def karsilastir(klasor):
         uretilenler = [i for i in range(len(durumlar)) if i not in ornekler]
         toplular = {}
         for ek, secilen in (("", uretilenler), ("_m", sorted(makineli))):
+            if not secilen:
+                continue
             toplu = []
             for sira, i in enumerate(secilen):
                 metin = open(yollar[i][:-4] + ek + ".c", encoding="utf-8").read()
