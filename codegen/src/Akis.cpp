@@ -41,7 +41,6 @@ private:
         const int id = int(akis_.bolgeler.size());
         akis_.bolgeler.emplace_back();
         akis_.bolgeler[size_t(id)].dongu = dongu;
-        akis_.enDerin = std::max(akis_.enDerin, int(baglam.size()));
 
         std::map<int, int> sekilUcu;
         std::map<std::pair<int, int>, int> sonlar;

@@ -40,7 +40,6 @@ struct Bolge {
 struct Akis {
     std::vector<Bolge> bolgeler;  // 0 is the program itself
     bool cokBuyuk = false;        // too large to write as nested statements
-    int enDerin = 0;              // the deepest loop nesting
 };
 
 // The graph of a diagram whose shape 0 is a start terminal.
