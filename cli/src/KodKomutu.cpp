@@ -11,8 +11,11 @@ int KodKomutu(const KomutBaglami &b) {
                                          QStringLiteral("DİL"), QStringLiteral("c"));
     const QCommandLineOption ciktiSecenegi(QStringLiteral("o"), QStringLiteral("kodu bu dosyaya yazar"),
                                            QStringLiteral("ÇIKTI"));
+    const QCommandLineOption makineSecenegi(QStringLiteral("state-machine"),
+                                            QStringLiteral("her şekli bir durum olarak yazar, iç içe yapı kurmadan"));
     secenekler.Ekle(dilSecenegi);
     secenekler.Ekle(ciktiSecenegi);
+    secenekler.Ekle(makineSecenegi);
     if (const auto bitti = secenekler.Oku())
         return *bitti;
     const QStringList dosyalar = secenekler.Dosyalar();
@@ -38,7 +41,8 @@ int KodKomutu(const KomutBaglami &b) {
     const MesajYazici mesajYaz = HataAkisinaYaz(b.hata);
     if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
         return kCikisKullanim;
-    const QString kod = KodUret(nesneler, dil);
+    const QString kod = KodUret(nesneler, dil, QLocale(),
+                                secenekler.Var(makineSecenegi) ? KodBicimi::DurumMakinesi : KodBicimi::Yapili);
     if (!dosyaya) {
         b.cikti << kod;
         b.cikti.flush();

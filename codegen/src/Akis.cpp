@@ -9,7 +9,10 @@
 namespace orvanta {
 namespace {
 
-constexpr int kEnCokUc = 20000;
+// Past this many nodes the diagram is written as one state machine: gcc then takes longer over
+// the structured code (10 s at -O1 for 8,000 shapes against 7 s), and the search for the
+// structure grows with the square of the nodes.
+constexpr int kEnCokUc = 4000;
 constexpr int kBatis = -2;  // the virtual node every way out of a region leads to
 
 class Kurucu {
@@ -38,7 +41,6 @@ private:
         const int id = int(akis_.bolgeler.size());
         akis_.bolgeler.emplace_back();
         akis_.bolgeler[size_t(id)].dongu = dongu;
-        akis_.enDerin = std::max(akis_.enDerin, int(baglam.size()));
 
         std::map<int, int> sekilUcu;
         std::map<std::pair<int, int>, int> sonlar;

@@ -39,8 +39,7 @@ struct Bolge {
 
 struct Akis {
     std::vector<Bolge> bolgeler;  // 0 is the program itself
-    bool cokBuyuk = false;        // too large to translate
-    int enDerin = 0;              // the deepest loop nesting
+    bool cokBuyuk = false;        // too large to write as nested statements
 };
 
 // The graph of a diagram whose shape 0 is a start terminal.

@@ -82,7 +82,7 @@ public:
         if (karar.empty())
             return ana;
         if (agac_.dugumler.size() > kEnCokDugum) {
-            agac_.derinlik = kEnCokEtkinCagri + 1;  // too many readings to write out
+            agac_.cevrilemez = true;
             return hata();
         }
         std::vector<int> asil;

@@ -4,6 +4,7 @@
 #include "Onsoz.h"
 #include "SekilMetni.h"
 #include "codegen/IfadeAgaci.h"
+#include "interpreter/Calistirma.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -18,10 +19,20 @@
 namespace orvanta {
 namespace {
 
-// Deeper expressions are not written out: Python refuses deeply nested parentheses.
-constexpr int kEnDerinIfade = 60;
-// Python refuses more than 20 nested blocks.
-constexpr int kPythonEnDerinDongu = 16;
+// Brackets an expression's code may nest before a part of it goes into a temporary: Python
+// refuses 200 nested parentheses and clang 256 nested brackets of any kind.
+constexpr int kEnDerinKod = 32;
+// What the compilers take: clang nests at most 256 brackets (blocks and an expression's
+// own), Python 100 levels of indentation and 20 loops.
+constexpr int kCEnDerinBlok = 200;
+constexpr int kPythonEnDerinGirinti = 90;
+constexpr int kPythonEnDerinDongu = 20;
+// Python's compiler nests each elif in the one before and stops near 3,000 of them.
+constexpr int kPythonEnUzunElif = 1000;
+// The states of a C state machine, a function for each this many.
+constexpr int kKumeBoyu = 64;
+
+const QString kCevrilemediNotu = QStringLiteral("çevrilemedi: ifadenin okunuşu çok fazla, program burada durur");
 
 const QStringList kCAyrilmis = {
     u"auto"_qs,         u"break"_qs,
@@ -130,7 +141,8 @@ QString dizgi(const QString &metin, KodDili dil) {
 
 struct Kod {
     QString metin;
-    bool ek = false;  // an infix expression: parenthesised when it is an operand
+    bool ek = false;   // an infix expression: parenthesised when it is an operand
+    int derinlik = 0;  // the brackets nested in metin
 };
 
 // A name as the variable table keys it.
@@ -147,7 +159,7 @@ public:
         ayrilmis_ = dil == KodDili::C ? kCAyrilmis : kPythonAyrilmis;
     }
 
-    QString Uret() {
+    QString Uret(KodBicimi bicim) {
         QString govde;
         const bool baslangic = n_.size() > 1 && n_[0].Tip == BaslaDur;
         if (!baslangic) {
@@ -161,15 +173,18 @@ public:
                                "olarak eliptik şekli kullanmalısınız.\\n\")"));
             satir(1, c() ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)"));
         } else {
-            akis_ = AkisKur(n_);
-            if (akis_.cokBuyuk || (!c() && akis_.enDerin > kPythonEnDerinDongu)) {
-                satir(1, yorum(QStringLiteral("diyagram bu dile çevrilemeyecek kadar büyük ya da iç içe")));
-                satir(1, hataCagrisi(0));
-            } else {
-                bolgeYaz(0, 1);
+            if (bicim == KodBicimi::Yapili) {
+                akis_ = AkisKur(n_);
+                if (!akis_.cokBuyuk)
+                    bolgeYaz(0, 1);
             }
-            if (c() && (satirlar_.isEmpty() || !satirlar_.back().trimmed().startsWith(QStringLiteral("return"))))
+            if (bicim == KodBicimi::DurumMakinesi || akis_.cokBuyuk || derinlikAsildi()) {
+                makineyeGec();
+                makineProgramiYaz(bicim == KodBicimi::DurumMakinesi);
+            } else if (c() &&
+                       (satirlar_.isEmpty() || !satirlar_.back().trimmed().startsWith(QStringLiteral("return")))) {
                 satir(1, QStringLiteral("return 0;"));
+            }
         }
         return dosya();
     }
@@ -219,17 +234,19 @@ private:
         kullanilan_.insert(aday);
         return aday;
     }
+    // In C a state machine's variables are one structure's members, shared by its functions.
+    QString degiskenKodu(const QString &k) const { return c() && makine_ ? QStringLiteral("ov_v.") + k : k; }
     QString skaler(const QString &ad) {
         auto it = skalerler_.find(ad);
         if (it == skalerler_.end())
             it = skalerler_.emplace(ad, kimlikYap(ad)).first;
-        return it->second;
+        return degiskenKodu(it->second);
     }
     QString dizi(const QString &ad) {
         auto it = diziler_.find(ad);
         if (it == diziler_.end())
             it = diziler_.emplace(ad, kimlikYap(ad)).first;
-        return it->second;
+        return degiskenKodu(it->second);
     }
 
     // The key of a name as the variable table makes it: an index written as a number keeps
@@ -333,30 +350,56 @@ private:
 
     static QString isleneni(const Kod &k) { return k.ek ? u'(' + k.metin + u')' : k.metin; }
 
+    // A part of an expression too deeply nested to write inline: its value goes into a
+    // temporary first, and the temporary stands in its place.
+    Kod sinirla(Kod k) {
+        if (k.derinlik < kEnDerinKod)
+            return k;
+        const QString ad = QStringLiteral("ov_t%1").arg(++araSayisi_);
+        aralar_ << (c() ? ad + QStringLiteral(" = ") : ad + QStringLiteral(" := ")) + k.metin;
+        return {ad};
+    }
+    Kod cagri(const QString &islev, const Kod &a, const Kod &b) {
+        return sinirla(
+            {QStringLiteral("%1(%2, %3)").arg(islev, a.metin, b.metin), false, std::max(a.derinlik, b.derinlik) + 1});
+    }
+
     Kod dugumKodu(const IfadeAgaci &a, int k) {
         const IfadeDugumu &d = a[k];
         switch (d.tur) {
-        case DugumTuru::Sayi: return {sayiKodu(d.sayi)};
+        case DugumTuru::Sayi: {
+            const QString s = sayiKodu(d.sayi);
+            return {s, false, s.startsWith(u'(') ? 1 : 0};
+        }
         case DugumTuru::Degisken: return {skaler(d.ad)};
         case DugumTuru::Eleman: {
             // A value the flags refuse is never a 16-bit whole number: the read fails either way.
             const int indeks = a[d.sol].tur == DugumTuru::Grup ? a[d.sol].sol : d.sol;
-            return {QStringLiteral("ov_oku(%1, %2)").arg(dizi(d.ad), dugumKodu(a, indeks).metin)};
+            return cagri(QStringLiteral("ov_oku"), {dizi(d.ad)}, dugumKodu(a, indeks));
         }
         case DugumTuru::Grup: {
             const Kod ic = dugumKodu(a, d.sol);
             if (d.yasak.isEmpty() || (sabitTam(a, k)))
                 return ic;
-            return {QStringLiteral("ov_grup(%1, \"%2\")").arg(ic.metin, d.yasak)};
+            return cagri(QStringLiteral("ov_grup"), ic, {u'"' + d.yasak + u'"'});
         }
         case DugumTuru::Secim: {
             QStringList eksi;
-            for (int g : d.gruplar)
-                eksi << dugumKodu(a, g).metin + QStringLiteral(" < 0");
-            const QString ana = dugumKodu(a, d.sol).metin, diger = dugumKodu(a, d.sag).metin;
+            int derin = 0;
+            for (int g : d.gruplar) {
+                const Kod grup = dugumKodu(a, g);
+                eksi << grup.metin + QStringLiteral(" < 0");
+                derin = std::max(derin, grup.derinlik);
+            }
+            const Kod ana = dugumKodu(a, d.sol), diger = dugumKodu(a, d.sag);
+            derin = std::max({derin, ana.derinlik, diger.derinlik}) + 1;
             if (c())
-                return {QStringLiteral("(%1 ? %2 : %3)").arg(eksi.join(QStringLiteral(" || ")), diger, ana)};
-            return {QStringLiteral("(%1 if %2 else %3)").arg(diger, eksi.join(QStringLiteral(" or ")), ana)};
+                return sinirla(
+                    {QStringLiteral("(%1 ? %2 : %3)").arg(eksi.join(QStringLiteral(" || ")), diger.metin, ana.metin),
+                     false, derin});
+            return sinirla(
+                {QStringLiteral("(%1 if %2 else %3)").arg(diger.metin, eksi.join(QStringLiteral(" or ")), ana.metin),
+                 false, derin});
         }
         case DugumTuru::Islem: break;
         case DugumTuru::Bos:
@@ -364,16 +407,17 @@ private:
         }
         const Kod sol = dugumKodu(a, d.sol), sag = dugumKodu(a, d.sag);
         switch (d.islec.unicode()) {
-        case u'/': return {QStringLiteral("ov_bol(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'^': return {QStringLiteral("ov_us(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'%': return {QStringLiteral("ov_kalan(%1, %2)").arg(sol.metin, sag.metin)};
-        case u'\\': return {QStringLiteral("ov_bolum(%1, %2)").arg(sol.metin, sag.metin)};
+        case u'/': return cagri(QStringLiteral("ov_bol"), sol, sag);
+        case u'^': return cagri(QStringLiteral("ov_us"), sol, sag);
+        case u'%': return cagri(QStringLiteral("ov_kalan"), sol, sag);
+        case u'\\': return cagri(QStringLiteral("ov_bolum"), sol, sag);
         default: break;
         }
         const QString ic = isleneni(sol) + u' ' + d.islec + u' ' + isleneni(sag);
+        const int derin = std::max(sol.derinlik + (sol.ek ? 1 : 0), sag.derinlik + (sag.ek ? 1 : 0));
         if (sabitTam(a, k))
-            return {ic, true};
-        return {QStringLiteral("ov_y15(%1)").arg(ic)};
+            return sinirla({ic, true, derin});
+        return sinirla({QStringLiteral("ov_y15(%1)").arg(ic), false, derin + 1});
     }
 
     // The value of an expression where it must have one: the shape fails when it has none. A
@@ -384,12 +428,23 @@ private:
         return QStringLiteral("ov_deger(%1, %2)").arg(s).arg(ifadeKodu(a).metin);
     }
 
+    // The temporaries an expression needs are set first, in the order they are needed: a comma
+    // expression in C, a tuple of assignment expressions in Python. Every part is free of side
+    // effects, so it does not matter that a part of an unchosen branch is computed too.
     Kod ifadeKodu(const IfadeAgaci &a) {
-        if (a.derinlik > kEnDerinIfade) {
+        if (a.cevrilemez) {
             cevrilemedi_ = true;
-            return {nan()};
+            return {QStringLiteral("ov_cevrilemedi(%1)").arg(sekil_)};
         }
-        return dugumKodu(a, a.kok);
+        const QStringList disaridaki = std::exchange(aralar_, {});
+        Kod k = dugumKodu(a, a.kok);
+        if (!aralar_.isEmpty()) {
+            aralar_ << k.metin;
+            k = {u'(' + aralar_.join(QStringLiteral(", ")) + (c() ? QStringLiteral(")") : QStringLiteral(")[-1]")),
+                 false, kEnDerinKod + 1};
+        }
+        aralar_ = disaridaki;
+        return k;
     }
 
     // The rules behind the language's grouping, where it is not the usual one, once each.
@@ -412,6 +467,11 @@ private:
 
     // ---- shapes ----
 
+    void sekleBasla(int s) {
+        sekil_ = s;
+        cevrilemedi_ = false;
+    }
+
     QString dongucuAdi(int s) const { return QStringLiteral("ov_d%1").arg(s); }
 
     void atamaYaz(int s, int g) {
@@ -429,17 +489,18 @@ private:
             const QString &ifade = p->ifade;
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
             Hedef h = hedefOku(p->ad);
-            cevrilemedi_ = false;
+            sekleBasla(s);
             const QString deger = a[a.kok].tur == DugumTuru::Bos ? nan() : degerKodu(s, a);
             QStringList notlar;
             notEkle(notlar, ifade);
             if (cevrilemedi_)
-                notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+                notlar << kCevrilemediNotu;
             satir(g, son(yazKodu(s, h, deger)) + QStringLiteral("  ") + sekilYorumu(s, ln, notlar.join(u"; ")));
         }
     }
 
     void girisYaz(int s, int g) {
+        sekleBasla(s);
         const QString metin = sekil(s).Icerik;
         const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
         satir(g, son(QStringLiteral("ov_girdi_oku(%1, %2)").arg(dizgi(metin, dil_)).arg(adlar.size())) +
@@ -456,7 +517,7 @@ private:
         QStringList parcalar;
         QStringList argumanlar;
         QStringList notlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         const QStringList ogeler = metin.split(u',');
         for (int k = 0; k < ogeler.size(); ++k) {
             const QString &oge = ogeler[k];
@@ -480,14 +541,16 @@ private:
                 parcalar << dizgi(ayrac, dil_);
         }
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
         const QString y = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
         if (c()) {
-            // The pool of ov_metin holds 64 texts: one call of printf never needs more.
-            if (argumanlar.size() > 32) {
+            // The pool of ov_metin holds 64 texts: one call of printf never needs more. A NUL
+            // character cannot be part of a format, nor of what fputs writes.
+            if (argumanlar.size() > 32 || bicim.contains(QChar(0))) {
                 for (const QString &p : parcalar)
-                    satir(g, p.startsWith(u'"') ? QStringLiteral("fputs(%1, stdout);").arg(p)
-                                                : QStringLiteral("fputs(%1, stdout);").arg(p));
+                    satir(g, p.startsWith(u'"') && p.contains(QStringLiteral("\\000"))
+                                 ? QStringLiteral("fwrite(%1, 1, sizeof %1 - 1, stdout);").arg(p)
+                                 : QStringLiteral("fputs(%1, stdout);").arg(p));
                 satir(g, QStringLiteral("putchar('\\n');") + y);
                 return;
             }
@@ -527,42 +590,59 @@ private:
     }
     QString kosul(int s, bool ters, QString &yorumu) {
         QStringList notlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         const QString k = kosulKodu(s, ters, notlar);
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
         yorumu = sekilYorumu(s, sekil(s).Icerik, notlar.join(u"; "));
         return k;
     }
 
-    // A loop shape: its bounds once, then rounds while the variable is inside them.
-    void donguYaz(int bolge, const Uc &u, int g) {
-        const int s = u.sekil;
+    // A loop shape's variable and the call that computes its bounds once; empty, with the
+    // failing line written, when the text is no loop.
+    struct DonguBasi {
+        Hedef h;
+        QString kur;     // the bounds
+        QString yorumu;  // the comment of the line that computes them
+    };
+    std::optional<DonguBasi> donguBasi(int s, int g) {
         const QString metin = sekil(s).Icerik;
         const std::optional<DonguParcalari> p = DonguyuAyir(metin);
         if (!p) {
             satir(g, hataCagrisi(s) + QStringLiteral("  ") +
                          sekilYorumu(s, metin, QStringLiteral("döngü ifadesinde hata var: ad=başlangıç,sınır,adım")));
-            return;
+            return std::nullopt;
         }
         const QStringList &parcalar = p->sinirlar;
-        Hedef h = hedefOku(p->ad);
+        DonguBasi b{hedefOku(p->ad), {}, {}};
         QStringList notlar;
         QStringList sinirlar;
-        cevrilemedi_ = false;
+        sekleBasla(s);
         for (int k = 0; k < 3; ++k) {
             const IfadeAgaci a = IfadeyiCozumle(parcalar[k], yerel_);
             notEkle(notlar, parcalar[k]);
             sinirlar << ifadeKodu(a).metin;
         }
         if (cevrilemedi_)
-            notlar << QStringLiteral("çevrilemedi: ifade çok derin");
+            notlar << kCevrilemediNotu;
+        b.kur = QStringLiteral("%1(%2, %3, %4, %5)")
+                    .arg(c() ? QStringLiteral("ov_dongu_kur") : QStringLiteral("ov_dongu"))
+                    .arg(s)
+                    .arg(sinirlar[0], sinirlar[1], sinirlar[2]);
+        b.yorumu = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
+        return b;
+    }
+
+    // A loop shape: its bounds once, then rounds while the variable is inside them.
+    void donguYaz(int bolge, const Uc &u, int g) {
+        const int s = u.sekil;
+        std::optional<DonguBasi> b = donguBasi(s, g);
+        if (!b)
+            return;
+        Hedef &h = b->h;
+        const QString &kur = b->kur;
+        const QString &y = b->yorumu;
         const QString d = dongucuAdi(s);
-        const QString kur = QStringLiteral("%1(%2, %3, %4, %5)")
-                                .arg(c() ? QStringLiteral("ov_dongu_kur") : QStringLiteral("ov_dongu"))
-                                .arg(s)
-                                .arg(sinirlar[0], sinirlar[1], sinirlar[2]);
-        const QString y = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
         const QString oku = okuKodu(h);
         if (c()) {
             satir(g, QStringLiteral("{"));
@@ -947,6 +1027,308 @@ private:
         return sonrayaVar;
     }
 
+    // ---- the whole diagram as one state machine ----
+
+    // True when the structured code nests deeper than the compiler takes.
+    bool derinlikAsildi() const {
+        int enDerin = 0, dongu = 0, enUzunElif = 0;
+        std::vector<int> donguler;   // the indentation of each enclosing Python loop
+        std::map<int, int> elifler;  // the elifs in a row at an indentation
+        for (const QString &s : satirlar_) {
+            int bosluk = 0;
+            while (bosluk < s.size() && s[bosluk] == u' ')
+                ++bosluk;
+            if (bosluk == s.size())
+                continue;
+            const int g = bosluk / 4;
+            enDerin = std::max(enDerin, g);
+            if (c())
+                continue;
+            while (!donguler.empty() && donguler.back() >= g)
+                donguler.pop_back();
+            const QStringView deyim = QStringView(s).sliced(bosluk);
+            if (deyim.startsWith(u"while ")) {
+                donguler.push_back(g);
+                dongu = std::max(dongu, int(donguler.size()));
+            }
+            int &elif = elifler[g];
+            elif = deyim.startsWith(u"elif ") ? elif + 1 : 0;
+            enUzunElif = std::max(enUzunElif, elif);
+        }
+        return c() ? enDerin > kCEnDerinBlok
+                   : enDerin > kPythonEnDerinGirinti || dongu > kPythonEnDerinDongu || enUzunElif > kPythonEnUzunElif;
+    }
+
+    void makineyeGec() {
+        makine_ = true;
+        satirlar_.clear();
+        skalerler_.clear();
+        diziler_.clear();
+        kullanilan_.clear();
+        araSayisi_ = 0;
+    }
+
+    // Where the run goes from shape kaynak along a link to hedef: the running loops decide
+    // at run time whether hedef begins their next round or finishes them (ov_git).
+    QString gecis(int kaynak, int hedef) const {
+        if (hedef < 0)
+            return QStringLiteral("ov_bag(%1)").arg(kaynak);
+        if (sekil(hedef).Tip == BaslaDur)
+            return QStringLiteral("-1");
+        // Only loop shapes are ever on the stack.
+        return sekil(hedef).Tip == Dongu ? QStringLiteral("ov_git(%1)").arg(hedef) : QString::number(hedef);
+    }
+    // The first shape of a round runs whatever it is.
+    QString ilkGecis(int hedef) const {
+        return sekil(hedef).Tip == BaslaDur ? QStringLiteral("-1") : QString::number(hedef);
+    }
+    QString git(const QString &durum) const {
+        return c() ? QStringLiteral("return %1;").arg(durum) : QStringLiteral("ov_i = %1").arg(durum);
+    }
+
+    // One state's code, indented from 0; C states end with a return of the next state.
+    struct Durum {
+        int no;
+        QString ad;  // for the comments
+        QStringList satirlar;
+    };
+
+    // Every shape is a state, and a loop shape has three more: a round begins, a round ends
+    // (what a link back to the loop's shape does) and the loop finishes. The stack of running
+    // loops is kept at run time, as the run keeps it, so that any nesting and any jump into
+    // or out of a loop body is what the run does, at any size.
+    void makineProgramiYaz(bool istendi) {
+        const auto bag = [&](int b) { return BagHedefi(n_, b); };
+        std::vector<char> gorulen(n_.size(), 0);
+        std::vector<int> sekiller;
+        for (std::vector<int> yigin{bag(n_[0].Sonraki)}; !yigin.empty();) {
+            const int s = yigin.back();
+            yigin.pop_back();
+            if (s < 0 || gorulen[size_t(s)] || sekil(s).Tip == BaslaDur)
+                continue;
+            gorulen[size_t(s)] = 1;
+            sekiller.push_back(s);
+            yigin.push_back(bag(sekil(s).Sonraki));
+            if (sekil(s).Tip == Karar || sekil(s).Tip == Dongu)
+                yigin.push_back(bag(sekil(s).Dal));
+        }
+        std::sort(sekiller.begin(), sekiller.end());
+        int yeni = int(n_.size());
+        std::map<int, int> turBasi;  // a loop shape's first extra state; the other two follow it
+        for (int s : sekiller)
+            if (sekil(s).Tip == Dongu) {
+                turBasi[s] = yeni;
+                yeni += 3;
+            }
+
+        std::vector<Durum> durumlar;
+        const auto durumYaz = [&](int no, const QString &ad, const auto &yaz) {
+            araSayisi_ = 0;
+            satirlar_.clear();
+            yaz();
+            Durum d{no, ad, satirlar_};
+            if (c() && araSayisi_ > 0)
+                d.satirlar = araBildirimi(araSayisi_, 0) + d.satirlar;
+            durumlar.push_back(std::move(d));
+        };
+        for (int s : sekiller) {
+            const Nesne &x = sekil(s);
+            const QString ad = QStringLiteral("şekil %1").arg(s);
+            if (x.Tip == Karar) {
+                durumYaz(s, ad, [&] {
+                    QString y;
+                    const QString k = kosul(s, false, y);
+                    const QString evet = gecis(s, bag(x.Sonraki)), hayir = gecis(s, bag(x.Dal));
+                    satir(0,
+                          (c() ? QStringLiteral("return %1 ? %2 : %3;  ") : QStringLiteral("ov_i = %2 if %1 else %3  "))
+                                  .arg(k, evet, hayir) +
+                              y);
+                });
+                continue;
+            }
+            if (x.Tip != Dongu) {
+                durumYaz(s, ad, [&] {
+                    Uc u;
+                    u.sekil = s;
+                    eylemYaz(0, u, 0);
+                    satir(0, git(gecis(s, bag(x.Sonraki))));
+                });
+                continue;
+            }
+            const int basi = turBasi[s], sonu = basi + 1, bitis = basi + 2;
+            std::optional<DonguBasi> b;
+            durumYaz(s, ad, [&] {
+                b = donguBasi(s, 0);
+                if (!b)
+                    return;
+                if (c()) {
+                    satir(0, QStringLiteral("ov_dongu *ov_d = ov_dongu_it(%1, %2, %3);").arg(s).arg(sonu).arg(bitis));
+                    satir(0, QStringLiteral("*ov_d = %1;").arg(b->kur) + b->yorumu);
+                    satir(0, son(yazKodu(s, b->h, QStringLiteral("ov_d->bas"))));
+                } else {
+                    satir(0, QStringLiteral("ov_dongu_it(%1, %2, %3)").arg(s).arg(sonu).arg(bitis));
+                    satir(0, QStringLiteral("ov_yigin[-1][3] = %1").arg(b->kur) + b->yorumu);
+                    satir(0, yazKodu(s, b->h, QStringLiteral("ov_yigin[-1][3].bas")));
+                }
+                satir(0, git(QString::number(basi)));
+            });
+            if (!b)
+                continue;
+            const QString ust = c() ? QStringLiteral("ov_ust()") : QStringLiteral("ov_yigin[-1][3]");
+            const int govde = bag(x.Dal);
+            durumYaz(basi, ad + QStringLiteral(": tur başlar"), [&] {
+                if (govde < 0) {
+                    satir(0, git(QString::number(bitis)) + QStringLiteral("  ") +
+                                 yorum(QStringLiteral("döngünün gövdesi yok")));
+                    return;
+                }
+                const QString oku = okuKodu(b->h);
+                if (c()) {
+                    satir(0, QStringLiteral("return ov_dongu_suruyor(%1, %2, %3) ? %4 : %5;")
+                                 .arg(s)
+                                 .arg(ust, oku, ilkGecis(govde))
+                                 .arg(bitis));
+                } else {
+                    satir(0, QStringLiteral("ov_i = %1 if %2.suruyor(%3) else %4")
+                                 .arg(ilkGecis(govde), ust, oku)
+                                 .arg(bitis));
+                }
+            });
+            durumYaz(sonu, ad + QStringLiteral(": tur biter"), [&] {
+                const QString oku = okuKodu(b->h);
+                const QString ilerle = c() ? QStringLiteral("ov_dongu_ilerle(%1, %2, %3)").arg(s).arg(ust, oku)
+                                           : QStringLiteral("%1.ilerle(%2)").arg(ust, oku);
+                satir(0, son(yazKodu(s, b->h, ilerle)));
+                satir(0, git(QString::number(basi)));
+            });
+            durumYaz(bitis, ad + QStringLiteral(": döngü biter"), [&] {
+                satir(0, c() ? QStringLiteral("--ov_yn;") : QStringLiteral("ov_yigin.pop()"));
+                satir(0, git(gecis(s, bag(x.Sonraki))));
+            });
+        }
+        std::sort(durumlar.begin(), durumlar.end(), [](const Durum &a, const Durum &b) { return a.no < b.no; });
+
+        satirlar_.clear();
+        const QString ilk = gecis(0, bag(n_[0].Sonraki));
+        const QString aciklama =
+            (istendi ? QString()
+                     : QStringLiteral("diyagram iç içe bir yapı olarak yazılamayacak kadar büyük ya da derin: ")) +
+            QStringLiteral("her şekil bir durum, çalışan döngüler çalışma sırasında bir yığında tutulur");
+        if (durumlar.empty()) {
+            // The start leads nowhere: the run ends at once.
+            satir(1, yorum(aciklama));
+            if (ilk != QStringLiteral("-1"))
+                satir(1, son(ilk));
+            satir(1, c() ? QStringLiteral("return 0;") : QStringLiteral("return"));
+            return;
+        }
+        if (c()) {
+            // A function for each group of states keeps gcc fast: neither one huge function
+            // nor tens of thousands of small ones.
+            makineIslevleri_ << yorum(aciklama);
+            std::set<int> kumeler;
+            for (size_t i = 0; i < durumlar.size();) {
+                const int kume = durumlar[i].no / kKumeBoyu;
+                kumeler.insert(kume);
+                makineIslevleri_ << QString() << QStringLiteral("static int ov_k%1(int ov_i) {").arg(kume)
+                                 << QStringLiteral("    switch (ov_i) {");
+                for (; i < durumlar.size() && durumlar[i].no / kKumeBoyu == kume; ++i) {
+                    // A state on one line: gcc's -Wmisleading-indentation (in -Wall) slows down
+                    // with the square of a file's lines. A declaration needs a block after a label.
+                    const Durum &d = durumlar[i];
+                    bool blok = false;
+                    QStringList deyimler;
+                    for (const QString &x : d.satirlar) {
+                        blok = blok || x.startsWith(QStringLiteral("double ")) ||
+                               x.startsWith(QStringLiteral("ov_dongu *"));
+                        deyimler << x.trimmed();
+                    }
+                    if (deyimler.isEmpty() || !deyimler.back().startsWith(QStringLiteral("return")))
+                        deyimler << QStringLiteral("return -1;");
+                    QString m = deyimler.join(u' ');
+                    if (blok)
+                        m = QStringLiteral("{ ") + m + QStringLiteral(" }");
+                    if (d.no >= int(n_.size()))
+                        m += QStringLiteral("  ") + yorum(d.ad);
+                    makineIslevleri_ << QStringLiteral("    case %1: ").arg(d.no) + m;
+                }
+                makineIslevleri_ << QStringLiteral("    }") << QStringLiteral("    return -1;") << QStringLiteral("}");
+            }
+            satir(1, QStringLiteral("static int (*const kumeler[])(int) = {"));
+            for (int k : kumeler)
+                satir(2, QStringLiteral("[%1] = ov_k%1,").arg(k));
+            satir(1, QStringLiteral("};"));
+            satir(1, QStringLiteral("int ov_i = %1;").arg(ilk));
+            satir(1, QStringLiteral("while (ov_i >= 0)"));
+            satir(2, QStringLiteral("ov_i = kumeler[ov_i / %1](ov_i);").arg(kKumeBoyu));
+            satir(1, QStringLiteral("return 0;"));
+            return;
+        }
+        satir(1, yorum(aciklama));
+        satir(1, QStringLiteral("ov_i = %1").arg(ilk));
+        satir(1, QStringLiteral("while ov_i >= 0:"));
+        agacYaz(durumlar, 0, int(durumlar.size()), 2);
+    }
+
+    // Python: the states found by halving, so that a step compares a few times only.
+    void agacYaz(const std::vector<Durum> &durumlar, int bas, int son, int g) {
+        if (son - bas == 1) {
+            satir(g, yorum(durumlar[size_t(bas)].ad));
+            for (const QString &s : durumlar[size_t(bas)].satirlar)
+                satir(g, s);
+            return;
+        }
+        const int orta = (bas + son) / 2;
+        satir(g, QStringLiteral("if ov_i < %1:").arg(durumlar[size_t(orta)].no));
+        agacYaz(durumlar, bas, orta, g + 1);
+        satir(g, QStringLiteral("else:"));
+        agacYaz(durumlar, orta, son, g + 1);
+    }
+
+    // C: the temporaries of deeply nested expressions, ten a line.
+    static QStringList araBildirimi(int sayi, int girinti = 1) {
+        QStringList satirlar;
+        for (int i = 1; i <= sayi; i += 10) {
+            QStringList adlar;
+            for (int k = i; k < i + 10 && k <= sayi; ++k)
+                adlar << QStringLiteral("ov_t%1").arg(k);
+            satirlar << QString(girinti * 4, u' ') + QStringLiteral("double %1;").arg(adlar.join(QStringLiteral(", ")));
+        }
+        return satirlar;
+    }
+
+    // The name a variable has in the diagram, where the code had to spell it otherwise.
+    QString adYorumu(const QString &ad, const QString &k) const {
+        if (ad == k)
+            return {};
+        return QStringLiteral("  ") + yorum(ad.isEmpty() ? QStringLiteral("adı hatalı yazılanlar") : ad);
+    }
+
+    // C: the variables as one structure's members, the states as functions, main a loop
+    // that runs one state after the other.
+    QStringList makineDosyasi() const {
+        QStringList cikti;
+        if (!diziler_.empty() || !skalerler_.empty()) {
+            cikti << QStringLiteral("static struct {");
+            for (const auto &[ad, k] : diziler_)
+                cikti << QStringLiteral("    double *%1;  ").arg(k) + yorum(ad + QStringLiteral("(...)"));
+            for (const auto &[ad, k] : skalerler_)
+                cikti << QStringLiteral("    double %1;").arg(k) + adYorumu(ad, k);
+            cikti << QStringLiteral("} ov_v;");
+        }
+        cikti << makineIslevleri_ << QString() << QStringLiteral("int main(void) {");
+        for (const auto &[ad, k] : diziler_) {
+            cikti << QStringLiteral("    {");
+            cikti << QStringLiteral("        static double tablo[65536];");
+            cikti << QStringLiteral("        ov_v.%1 = ov_dizi_hazirla(tablo);").arg(k);
+            cikti << QStringLiteral("    }");
+        }
+        for (const auto &[ad, k] : skalerler_)
+            cikti << QStringLiteral("    ov_v.%1 = NAN;").arg(k);
+        cikti << satirlar_ << QStringLiteral("}");
+        return cikti;
+    }
+
     QString dosya() {
         QStringList cikti;
         const QString ayrac = dizgi(yerel_.decimalPoint(), dil_);
@@ -958,17 +1340,21 @@ private:
                 .arg(yerel_.decimalPoint());
         QString onsoz = c() ? COnsozu() : PythonOnsozu();
         onsoz.replace(QStringLiteral("@AYRAC@"), ayrac);
+        onsoz.replace(QStringLiteral("@EN_COK_DONGU@"), QString::number(kEnCokIcIceDongu));
         if (c()) {
             cikti << QStringLiteral("/* ") + yorumMetni(baslik, dil_) + QStringLiteral(" */") << QString();
             cikti << onsoz.split(u'\n');
-            cikti << QStringLiteral("/* ---- Diyagram ---- */") << QString() << QStringLiteral("int main(void) {");
+            cikti << QStringLiteral("/* ---- Diyagram ---- */") << QString();
+            if (makine_) {
+                cikti << makineDosyasi();
+                return cikti.join(u'\n') + u'\n';
+            }
+            cikti << QStringLiteral("int main(void) {");
             for (const auto &[ad, k] : diziler_)
                 cikti << QStringLiteral("    OV_DIZI(%1);  ").arg(k) + yorum(ad + QStringLiteral("(...)"));
             for (const auto &[ad, k] : skalerler_)
-                cikti << QStringLiteral("    double %1 = NAN;").arg(k) +
-                             (ad == k ? QString()
-                                      : QStringLiteral("  ") +
-                                            yorum(ad.isEmpty() ? QStringLiteral("adı hatalı yazılanlar") : ad));
+                cikti << QStringLiteral("    double %1 = NAN;").arg(k) + adYorumu(ad, k);
+            cikti << araBildirimi(araSayisi_);
             QStringList kullan;
             for (const auto &[ad, k] : skalerler_)
                 kullan << QStringLiteral("(void)%1;").arg(k);
@@ -984,10 +1370,7 @@ private:
             for (const auto &[ad, k] : diziler_)
                 cikti << QStringLiteral("    %1 = {}  ").arg(k) + yorum(ad + QStringLiteral("(...)"));
             for (const auto &[ad, k] : skalerler_)
-                cikti << QStringLiteral("    %1 = ov_bos").arg(k) +
-                             (ad == k ? QString()
-                                      : QStringLiteral("  ") +
-                                            yorum(ad.isEmpty() ? QStringLiteral("adı hatalı yazılanlar") : ad));
+                cikti << QStringLiteral("    %1 = ov_bos").arg(k) + adYorumu(ad, k);
             cikti << satirlar_;
             cikti << QString() << QString() << QStringLiteral("main()");
         }
@@ -1004,13 +1387,18 @@ private:
     std::map<QString, QString> diziler_;
     QSet<QString> kullanilan_;
     QSet<QString> etiketler_;
-    bool cevrilemedi_ = false;
+    bool cevrilemedi_ = false;  // an expression of the shape being written has too many readings
+    int sekil_ = 0;             // the shape being written
+    bool makine_ = false;       // the whole diagram is one state machine
+    QStringList makineIslevleri_;
+    QStringList aralar_;  // the temporaries of the expression being written
+    int araSayisi_ = 0;
 };
 
 }  // namespace
 
-QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel) {
-    return Uretici(nesneler, dil, yerel).Uret();
+QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel, KodBicimi bicim) {
+    return Uretici(nesneler, dil, yerel).Uret(bicim);
 }
 
 }  // namespace orvanta

@@ -20,6 +20,13 @@ _Noreturn void ov_hata(int sekil) {
     exit(1);
 }
 
+/* Bu dile çevrilemeyen bir ifade: program bir değer uydurmak yerine durur. */
+_Noreturn double ov_cevrilemedi(int sekil) {
+    fflush(stdout);
+    fprintf(stderr, "nesne %d: ifade bu dile çevrilemedi\n", sekil);
+    exit(1);
+}
+
 /* Değeri olmayan (atanmamış ya da sayı olmayan) değişken NAN tutar; her işlem onu sürdürür. */
 double ov_deger(int sekil, double v) {
     if (isnan(v))
@@ -83,11 +90,9 @@ double ov_bolum(double a, double b) {
     return (double)(x / y);
 }
 
-/* Sayıyı orvanta-cli run gibi yazar: 15 anlamlı basamak, gerekirse üslü (1,5E+20). */
-const char *ov_metin(double v) {
-    static char havuz[64][80];
-    static int sira;
-    char *m = havuz[sira++ % 64], e[40], rakam[20];
+/* Sayıyı orvanta-cli run gibi m'ye yazar: 15 anlamlı basamak, gerekirse üslü (1,5E+20). */
+const char *ov_metin_yaz(char *m, double v) {
+    char e[40], rakam[20];
     int n = 0, us, i, tam;
     const char *p;
     m[0] = 0;
@@ -135,10 +140,18 @@ const char *ov_metin(double v) {
     return m;
 }
 
+/* Bir printf'in bağımsız değişkenleri için: son 64 metin birlikte geçerli kalır. */
+const char *ov_metin(double v) {
+    static char havuz[64][80];
+    static int sira;
+    return ov_metin_yaz(havuz[sira++ % 64], v);
+}
+
 /* Dil parantezin değerini metne yazıp öyle böler: değer 1E+20 ('+') ya da 1E-05 ('e') gibi
    yazılıyorsa ifade bölünemez ve hesaplanamaz. */
 double ov_grup(double v, const char *yasak) {
-    const char *m = ov_metin(v);
+    char m[80];
+    ov_metin_yaz(m, v);
     if (isnan(v))
         return NAN;
     if (strchr(yasak, '+') && strchr(m, '+'))
@@ -250,6 +263,32 @@ double ov_dongu_ilerle(int sekil, ov_dongu *d, double v) {
     return ov_y15(v + d->adim);
 }
 
+/* Durum makinesi olarak yazılan diyagramlar için: çalışan döngüler, en dıştaki önce. */
+typedef struct {
+    int sekil, sonu, bitis; /* döngünün şekli; turunun bittiği ve döngünün bittiği durumlar */
+    ov_dongu d;
+} ov_calisan;
+ov_calisan ov_yigin[@EN_COK_DONGU@];
+int ov_yn;
+ov_dongu *ov_dongu_it(int sekil, int sonu, int bitis) {
+    if (ov_yn >= @EN_COK_DONGU@)
+        ov_hata(sekil); /* döngüler çok derin iç içe */
+    ov_yigin[ov_yn].sekil = sekil;
+    ov_yigin[ov_yn].sonu = sonu;
+    ov_yigin[ov_yn].bitis = bitis;
+    return &ov_yigin[ov_yn++].d;
+}
+ov_dongu *ov_ust(void) { return &ov_yigin[ov_yn - 1].d; }
+/* Bir bağlantının götürdüğü şekil: çalışan bir döngünün şekliyse en içteki döngünün ya turu
+   biter (kendi şekli) ya da kendisi biter (dıştaki bir döngünün şekli). */
+int ov_git(int hedef) {
+    int k;
+    for (k = 0; k < ov_yn; ++k)
+        if (ov_yigin[k].sekil == hedef)
+            return k == ov_yn - 1 ? ov_yigin[k].sonu : ov_yigin[ov_yn - 1].bitis;
+    return hedef;
+}
+
 /* Veri girişi: bir satır bir cevaptır; birden çok ad varsa cevap virgüllerden bölünür. */
 char *ov_satir;
 char *ov_parca[4096];
@@ -304,6 +343,13 @@ int ov_bag_yok(void) {
     fprintf(stderr, "Akış diyagramı devam edecek nesne bağlantısı bulamadı!\n");
     return 0;
 }
+/* Bağlantısı olmayan bir şekil: döngü dışında program biter, bir döngünün gövdesinde hatadır. */
+int ov_bag(int sekil) {
+    if (ov_yn > 0)
+        ov_hata(sekil);
+    ov_bag_yok();
+    return -1;
+}
 )ONSOZ");
 }
 
@@ -324,6 +370,13 @@ def ov_hata(sekil):
     """Bir şekil hata verdi: program orvanta-cli run gibi 1 ile biter."""
     sys.stdout.flush()
     sys.stderr.write("nesne %d: hata\n" % sekil)
+    sys.exit(1)
+
+
+def ov_cevrilemedi(sekil):
+    """Bu dile çevrilemeyen bir ifade: program bir değer uydurmak yerine durur."""
+    sys.stdout.flush()
+    sys.stderr.write("nesne %d: ifade bu dile çevrilemedi\n" % sekil)
     sys.exit(1)
 
 
@@ -496,6 +549,26 @@ class ov_dongu:
         return ov_y15(v + self.adim)
 
 
+# Durum makinesi olarak yazılan diyagramlar için: çalışan döngüler, en dıştaki önce;
+# her biri [şekil, turunun bittiği durum, döngünün bittiği durum, ov_dongu].
+ov_yigin = []
+
+
+def ov_dongu_it(sekil, sonu, bitis):
+    if len(ov_yigin) >= @EN_COK_DONGU@:
+        ov_hata(sekil)  # döngüler çok derin iç içe
+    ov_yigin.append([sekil, sonu, bitis, None])
+
+
+def ov_git(hedef):
+    """Bir bağlantının götürdüğü şekil: çalışan bir döngünün şekliyse en içteki döngünün ya
+    turu biter (kendi şekli) ya da kendisi biter (dıştaki bir döngünün şekli)."""
+    for k, d in enumerate(ov_yigin):
+        if d[0] == hedef:
+            return d[1] if k == len(ov_yigin) - 1 else ov_yigin[-1][2]
+    return hedef
+
+
 ov_parcalar = []
 
 
@@ -534,6 +607,14 @@ def ov_yaz(metin):
 
 def ov_bag_yok():
     sys.stderr.write("Akış diyagramı devam edecek nesne bağlantısı bulamadı!\n")
+
+
+def ov_bag(sekil):
+    """Bağlantısı olmayan bir şekil: döngü dışında program biter, bir döngünün gövdesinde hatadır."""
+    if ov_yigin:
+        ov_hata(sekil)
+    ov_bag_yok()
+    return -1
 )ONSOZ");
 }
 

@@ -122,32 +122,36 @@ TEST(KodUretici, CalismayanDiyagram) {
     }
 }
 
-// Loops nested deeper than Python allows blocks give a failing stub there, with the reason;
-// C takes them as they are.
+// Loops nested deeper than Python allows blocks make the Python one state machine; C takes
+// them as they are. 19 loops with a body are still Python's own.
 TEST(KodUretici, PythonIcinCokDerinDonguler) {
-    Nesneler n;
-    DiyagramiBosalt(n);
-    Nesne basla;
-    basla.Tip = BaslaDur;
-    basla.Icerik = QStringLiteral("BAŞLA");
-    basla.Sonraki = 1;
-    basla.Dal = -1;
-    SekilEkle(n, basla);
-    constexpr int kDerinlik = 20;
-    for (int k = 0; k < kDerinlik; ++k) {
-        Nesne d;
-        d.Tip = Dongu;
-        d.Icerik = QStringLiteral("i%1=1,2,1").arg(k);
-        d.Dal = int16_t(k + 2);                // the next loop is the body
-        d.Sonraki = int16_t(k == 0 ? -1 : k);  // back to the enclosing loop
-        SekilEkle(n, d);
+    for (const int kDerinlik : {20, 22}) {
+        Nesneler n;
+        DiyagramiBosalt(n);
+        Nesne basla;
+        basla.Tip = BaslaDur;
+        basla.Icerik = QStringLiteral("BAŞLA");
+        basla.Sonraki = 1;
+        basla.Dal = -1;
+        SekilEkle(n, basla);
+        for (int k = 0; k < kDerinlik; ++k) {
+            Nesne d;
+            d.Tip = Dongu;
+            d.Icerik = QStringLiteral("i%1=1,2,1").arg(k);
+            d.Dal = int16_t(k + 2);                // the next loop is the body
+            d.Sonraki = int16_t(k == 0 ? -1 : k);  // back to the enclosing loop
+            SekilEkle(n, d);
+        }
+        n[size_t(kDerinlik)].Dal = -1;
+        const QString py = KodUret(n, KodDili::Python);
+        const QString pyProgram = py.mid(py.indexOf(QStringLiteral("---- Diyagram")));
+        EXPECT_EQ(pyProgram.contains(QStringLiteral("while ov_i >= 0:")), kDerinlik > 21) << kDerinlik;
+        EXPECT_EQ(pyProgram.count(QStringLiteral(".suruyor(")), kDerinlik - 1) << kDerinlik;
+        EXPECT_FALSE(pyProgram.contains(QStringLiteral("ov_hata(0)")));
+        const QString c = KodUret(n, KodDili::C);
+        // The innermost loop has no body, so no round to write.
+        EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("---- Diyagram"))).count(QStringLiteral("for (")), kDerinlik - 1);
     }
-    n[size_t(kDerinlik)].Dal = -1;
-    const QString py = KodUret(n, KodDili::Python);
-    EXPECT_TRUE(py.contains(QStringLiteral("çevrilemeyecek kadar büyük ya da iç içe"))) << py.toStdString();
-    const QString c = KodUret(n, KodDili::C);
-    // The innermost loop has no body, so no round to write.
-    EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("---- Diyagram"))).count(QStringLiteral("for (")), kDerinlik - 1);
 }
 
 TEST(KodKomutu, DosyayaYaziyorVeHatalariBildiriyor) {

@@ -44,7 +44,8 @@ struct IfadeDugumu {
 struct IfadeAgaci {
     std::vector<IfadeDugumu> dugumler;
     int kok = -1;
-    int derinlik = 0;  // the deepest nesting of operations and groups
+    int derinlik = 0;         // the deepest nesting of operations and groups
+    bool cevrilemez = false;  // too many readings to write out: kok is Hata, whatever the evaluator does
 
     const IfadeDugumu &operator[](int i) const { return dugumler[size_t(i)]; }
 };

@@ -9,11 +9,18 @@ namespace orvanta {
 
 enum class KodDili { C, Python };
 
+// How the program follows the links. Yapili: the target language's loops and branches, where
+// the links nest and the compiler takes the nesting; else, and always with DurumMakinesi, one
+// state machine, every shape a state and the running loops kept at run time, which fits a
+// diagram of any size and nesting.
+enum class KodBicimi { Yapili, DurumMakinesi };
+
 // The diagram as a program of the target language that runs as `orvanta-cli run` runs it in
 // the given locale: its literals are read and its numbers read and written with that
 // locale's decimal separator. The loop structure is recovered from the links; a part the
 // links do not nest becomes labels and goto (C) or a small state machine (Python). Any
 // diagram gives code, also one that cannot run.
-QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel = QLocale());
+QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel = QLocale(),
+                KodBicimi bicim = KodBicimi::Yapili);
 
 }  // namespace orvanta
