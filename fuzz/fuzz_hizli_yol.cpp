@@ -1,8 +1,7 @@
-// The fast paths of the core against the plain ones: a diagram and its answers, read from the
-// input, run twice, once as usual and once with every fast path turned off, in a comma and in
-// a point locale. Everything a user could see must come out the same, byte for byte: the
-// output boxes, the log, the watch rows at the end and how the run ended; the watch rows of
-// every refresh on the way must agree in their 64-bit digest.
+// The run of the parsed forms against the plain reading of the language (fuzz/duz): a diagram
+// and its answers, read from the input, run both ways, in a comma and in a point locale. Everything a user could see
+// must come out the same, byte for byte: the output boxes, the log, the watch rows at the end and how the run ended;
+// the watch rows of every refresh on the way must agree in their 64-bit digest.
 //
 // The input is lines. A line starting with "?" is an answer to the next input box. Any other
 // line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
@@ -10,7 +9,7 @@
 // where "|" stands for a line break. Shape 0 is the start.
 #include "interpreter/Calistirma.h"
 #include "model/Diyagram.h"
-#include "model/HizliYollar.h"
+#include "DuzOkuma.h"
 #include "watch/Izleme.h"
 
 #include <QLocale>
@@ -112,7 +111,6 @@ Girdiler oku(const QString &metin) {
 }
 
 QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
-    HizliYollariAc(hizli);
     QLocale::setDefault(yerel);  // the watch reads indices and shows values in it
     Durum d;
     d.Olcek = 1;
@@ -121,8 +119,14 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
     d.Nesneler = g.nesneler;
     DegiskenleriSifirla(d);
     KayitSunucusu sunucu(d, g.cevaplar);
-    Calistirici c(d, sunucu, yerel);
-    const AkisSonucu sonuc = AkisiCalistir(c);
+    AkisSonucu sonuc;
+    if (hizli) {
+        Calistirici c(d, sunucu, yerel);
+        sonuc = AkisiCalistir(c);
+    } else {
+        duz::Calistirici c(d, sunucu, yerel);
+        sonuc = duz::AkisiCalistir(c);
+    }
     sunucu.kayit << QStringLiteral("end %1 %2 %3 selected %4 loops %5")
                         .arg(int(sonuc.bitis))
                         .arg(sonuc.kod)
@@ -133,7 +137,6 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
         sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
     for (int r = 0; r < sunucu.izgara.SatirSayisi(); ++r)
         sunucu.kayit << QStringLiteral("cell ") + sunucu.izgara.Hucre(r, 0) + u'=' + sunucu.izgara.Hucre(r, 1);
-    HizliYollariAc(true);
     return sunucu.kayit;
 }
 
@@ -151,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 const QString a = i < hizli.size() ? hizli[i] : QString();
                 const QString b = i < duz.size() ? duz[i] : QString();
                 if (a != b) {
-                    std::fprintf(stderr, "fast:  %s\nplain: %s\n", qPrintable(a), qPrintable(b));
+                    std::fprintf(stderr, "forms: %s\nplain: %s\n", qPrintable(a), qPrintable(b));
                     break;
                 }
             }

@@ -3,7 +3,6 @@
 
 #include "interpreter/Calistirma.h"
 #include "model/Durum.h"
-#include "model/HizliYollar.h"
 #include "watch/Izleme.h"
 
 #include <QFile>
@@ -85,10 +84,7 @@ public:
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         DegiskenleriSirala(durum_.Degiskenler);
-        if (HizliYollarAcik())
-            izgara_.Doldur(durum_.Degiskenler, yerel_);
-        else
-            izgara_.Doldur(durum_.Degiskenler);
+        izgara_.Doldur(durum_.Degiskenler, yerel_);
         if (iz_)
             iz_->Degisiklikler(adim_, izgara_);
         if (yeniAdim_) {

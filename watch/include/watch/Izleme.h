@@ -51,7 +51,7 @@ public:
     bool YazilanSatirlariAl(std::vector<int> &satirlar);
 
 private:
-    void satiriYaz(int satir, const DegiskenSatiri &degisken, const QLocale &yerel);
+    void satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel);
     void boyutuDegistir(int satir);
 
     std::vector<std::array<QString, 2>> hucreler_;
