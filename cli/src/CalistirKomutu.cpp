@@ -71,9 +71,9 @@ private:
 };
 
 // The headless host: answers from the input stream, output boxes as lines, log lines on
-// standard error; it sorts and fills its grid at every refresh exactly as the window does,
-// and never waits. Output and log lines collect in the streams' buffers and go out before
-// an answer is read and at the end.
+// standard error; it sorts the table at every refresh exactly as the window does, makes the
+// grid's content only when it is looked at, and never waits. Output and log lines collect in the streams' buffers and
+// go out before an answer is read and at the end.
 class BasliksizSunucu final : public CalismaSunucusu {
 public:
     BasliksizSunucu(Durum &durum, const KomutBaglami &b, long long adimSiniri, IzTablosu *iz)
@@ -83,10 +83,9 @@ public:
     void IzlemeGuncelle(int16_t indeks) override {
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
-        DegiskenleriSirala(durum_.Degiskenler);
-        izgara_.Doldur(durum_.Degiskenler, yerel_);
+        izleme_.Yenile(durum_.Degiskenler);
         if (iz_)
-            iz_->Degisiklikler(adim_, izgara_);
+            iz_->Degisiklikler(adim_, Izgara());
         if (yeniAdim_) {
             ++adim_;
             simdiki_ = indeks;
@@ -128,13 +127,13 @@ public:
         if (!iz_)
             return;
         std::vector<DegiskenSatiri> degiskenler = durum_.Degiskenler;
-        IzlemeIzgarasi izgara = izgara_;
+        IzlemeIzgarasi izgara = Izgara();
         DegiskenleriSirala(degiskenler);
         izgara.Doldur(degiskenler);
         iz_->Degisiklikler(adim_, izgara);
     }
 
-    const IzlemeIzgarasi &Izgara() const { return izgara_; }
+    const IzlemeIzgarasi &Izgara() { return izleme_.Izgara(durum_.Degiskenler); }
     bool GirdiBitti() const { return girdiBitti_; }
     bool AdimlarBitti() const { return adimlarBitti_; }
     long long Adimlar() const { return adim_; }
@@ -148,8 +147,7 @@ private:
     IzTablosu *iz_;
     // Nothing changes the default locale while a run goes on, so the one it started with is
     // the one every refresh would make anew.
-    const QLocale yerel_;
-    IzlemeIzgarasi izgara_;
+    ErtelenenIzleme izleme_{QLocale()};
     long long adim_ = 0;
     bool yeniAdim_ = false;
     int16_t simdiki_ = -1;

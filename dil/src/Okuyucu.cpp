@@ -209,6 +209,8 @@ private:
             d.okunmaz = !GidisDonusAl(v, d.sayi);
             if (d.okunmaz)
                 d.sayi = v;
+            d.sade = !d.okunmaz && !d.kapanmayan && !d.uzunlukHassas;
+            d.enDerin = d.derinlik;
         };
         // A single group such as (7) or (-5) becomes the plain number.
         if (t.size() > 2 && t.front() == u'(' && t.back() == u')') {
@@ -247,8 +249,13 @@ private:
             }
             const int32_t sol = parca(s, a, a + p, derinlik + 1);
             const int32_t sag = parca(s, a + p + 1, b, derinlik + 1);
-            f_.dugumler[size_t(di)].sol = sol;
-            f_.dugumler[size_t(di)].sag = sag;
+            IfadeDugumu &d = f_.dugumler[size_t(di)];
+            d.sol = sol;
+            d.sag = sag;
+            const IfadeDugumu &l = f_.dugumler[size_t(sol)];
+            const IfadeDugumu &r = f_.dugumler[size_t(sag)];
+            d.sade = l.sade && r.sade && !d.kapanmayan && g1 == g0;
+            d.enDerin = std::max(l.enDerin, r.enDerin);
             return;
         }
         IfadeDugumu &d = f_.dugumler[size_t(di)];
@@ -259,6 +266,8 @@ private:
         if (acilis < 0 && kapanis < 0) {
             d.tur = OkumaTuru::Degisken;
             d.ad = depo_.AdKimligi(t.toString());
+            d.sade = !d.kapanmayan && !d.uzunlukHassas;
+            d.enDerin = d.derinlik;
         } else if (acilis >= 0 && kapanis > acilis) {
             const std::vector<int32_t> &delikler = f_.sablonlar[size_t(s)].delikler;
             const bool grupla =

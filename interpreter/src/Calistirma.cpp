@@ -25,25 +25,30 @@ const QString kNesneProblemi = QStringLiteral("İşaretli nesnede problem oluşt
 
 // A shape by index, or an empty one for an index outside the diagram, so that nothing a
 // damaged file holds can make the run read outside it.
-const Nesne &sekil(const Durum &d, int indeks) {
-    static const Nesne bos = [] {
-        Nesne n;
-        n.Sonraki = -1;
-        n.Dal = -1;
-        return n;
-    }();
+const Nesne kBosSekil = [] {
+    Nesne n;
+    n.Sonraki = -1;
+    n.Dal = -1;
+    return n;
+}();
+
+inline const Nesne &sekil(const Durum &d, int indeks) {
     if (indeks < 0 || size_t(indeks) >= d.Nesneler.size())
-        return bos;
+        return kBosSekil;
     return d.Nesneler[size_t(indeks)];
 }
 
-int16_t sonraki(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Sonraki)); }
-int16_t dal(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Dal)); }
+// BagHedefi: a link from 0 to the count (the spare included) names that slot, anything else none.
+inline int16_t bagHedefi(const Durum &d, int16_t bag) {
+    return bag < 0 || size_t(bag) >= d.Nesneler.size() ? int16_t(-1) : bag;
+}
+inline int16_t sonraki(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, indeks).Sonraki); }
+inline int16_t dal(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, indeks).Dal); }
 
 void mesaj(Calistirici &c, const QString &metin) { c.sunucu.MesajYaz(metin); }
 
 // The shape after one that returned r: a decision branches on r, a terminal stays put.
-int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
+inline int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
     switch (sekil(d, indeks).Tip) {
     case Karar: return r == kSonucDogruYaDaHata ? sonraki(d, indeks) : dal(d, indeks);
     case BaslaDur: return indeks;
@@ -51,7 +56,7 @@ int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
     }
 }
 
-bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
+inline bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
     return r > 0 && !(r == kSonucDogruYaDaHata && sekil(d, indeks).Tip == Karar);
 }
 
@@ -59,13 +64,25 @@ bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
 // resolved to its slot once.
 class DonguDegiskeni {
 public:
-    DonguDegiskeni(Calistirici &c, Yurutucu &y, const SekilFormu &f) : c_(c), y_(y), f_(f), ad_(f.donguAdi) {}
+    DonguDegiskeni(Calistirici &c, Yurutucu &y, const SekilFormu &f)
+        : c_(c),
+          y_(y),
+          f_(f),
+          ad_(f.donguAdi),
+          basit_(ad_.tur == AdFormu::Tur::Basit || ad_.tur == AdFormu::Tur::Sayisal) {}
 
     // The variable as a number into sayi; false when it cannot be read as one.
     bool Oku(double &sayi) {
-        if (ad_.tur == AdFormu::Tur::Basit || ad_.tur == AdFormu::Tur::Sayisal) {
-            const qsizetype yuva = KimlikYuvasi(c_.dil, y_, ad_.ad);
-            return yuva >= 0 && YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
+        if (basit_) {
+            const qsizetype yuva = yuvasi();
+            if (yuva < 0)
+                return false;
+            const DegiskenDegeri &d = c_.durum.Degiskenler.YuvaDegeri(yuva);
+            if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y_.ayrac) {
+                sayi = d.sayi;
+                return true;
+            }
+            return YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
         }
         const Anahtar a = AnahtarBul(c_.dil, y_, f_, ad_, c_.dil.etkinCagri);
         if (a.durum == AdDurumu::Basarisiz)
@@ -76,9 +93,8 @@ public:
     // Stores a number as its text would store it.
     bool Yaz(double sayi) {
         const Sonuc s = SayiSonucu(sayi);
-        if ((ad_.tur == AdFormu::Tur::Basit || ad_.tur == AdFormu::Tur::Sayisal) && s.tur == SonucTuru::Sayi &&
-            !y_.ayrac.isNull())
-            if (const qsizetype yuva = KimlikYuvasi(c_.dil, y_, ad_.ad); yuva >= 0) {
+        if (basit_ && s.tur == SonucTuru::Sayi && !y_.ayrac.isNull())
+            if (const qsizetype yuva = yuvasi(); yuva >= 0) {
                 c_.durum.Degiskenler.YuvayaSayiYaz(yuva, s.sayi, y_.ayrac);
                 return true;
             }
@@ -86,10 +102,23 @@ public:
     }
 
 private:
+    // The slot, kept while the table is the same one and no name occurs twice in it.
+    qsizetype yuvasi() {
+        const DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar())
+            return yuva_;
+        yuva_ = KimlikYuvasi(c_.dil, y_, ad_.ad);
+        nesil_ = tablo.Nesil();
+        return yuva_;
+    }
+
     Calistirici &c_;
     Yurutucu &y_;
     const SekilFormu &f_;
     const AdFormu &ad_;
+    const bool basit_;
+    qsizetype yuva_ = -1;
+    uint64_t nesil_ = 0;
 };
 
 // The form of a text of a kind, from the depot.

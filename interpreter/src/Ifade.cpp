@@ -52,6 +52,15 @@ public:
 
     Sonuc Dugum(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
         const IfadeDugumu &d = f[di];
+        // Numbers, names and operators only, within the nesting bound: computed straight,
+        // and when anything would fail or log, the full walk below does it all again.
+        if (d.sade && taban + d.enDerin <= kEnCokEtkinCagri) {
+            Sonuc s;
+            if (sade(f, d, s.sayi)) {
+                s.tur = SonucTuru::Sayi;
+                return s;
+            }
+        }
         if (d.tur == OkumaTuru::Bos)
             return {};
         if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
@@ -87,6 +96,39 @@ public:
     }
 
 private:
+    // The value of a sade call into sayi (as its text reads back); false wherever the call,
+    // or one below it, would fail or the value would not read back.
+    bool sade(const SekilFormu &f, const IfadeDugumu &d, double &sayi) {
+        switch (d.tur) {
+        case OkumaTuru::Sabit: sayi = d.sayi; return true;
+        case OkumaTuru::Degisken: {
+            const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad);
+            if (yuva < 0)
+                return false;
+            const DegiskenDegeri &deger = b_.durum.Degiskenler.YuvaDegeri(yuva);
+            if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y_.ayrac)
+                return false;
+            sayi = deger.sayi;
+            return true;
+        }
+        case OkumaTuru::Islem: {
+            double sol = 0, sag = 0, v = 0;
+            if (!sade(f, f[d.sol], sol) || !sade(f, f[d.sag], sag))
+                return false;
+            switch (kIslecler[d.islec].karakter) {
+            case u'+': v = sol + sag; break;
+            case u'-': v = sol - sag; break;
+            case u'*': v = sol * sag; break;
+            default:
+                if (!kIslecler[d.islec].hesapla(sol, sag, v))
+                    return false;
+            }
+            return std::isfinite(v) && GidisDonusAl(v, sayi);
+        }
+        default: return false;
+        }
+    }
+
     // The working text with the groups' values written in.
     QString metin(const SekilFormu &f, const IfadeDugumu &d, const double *cerceve) const {
         const Sablon &s = f.sablonlar[size_t(d.sablon)];

@@ -16,12 +16,6 @@ uint64_t siradakiNesil() {
     return ++sayac;
 }
 
-// The log is dropped once it is longer than this, so a long run does not keep every change;
-// a reader left behind then reads the whole table again.
-size_t gunlukSiniri(size_t satirlar) { return std::max<size_t>(256, 2 * satirlar); }
-
-const QString kBosMetin;
-
 bool virgullu(const DegiskenDegeri &d) {
     return d.tur == DegiskenDegeri::Tur::Metin && std::find(d.metin.cbegin(), d.metin.cend(), u',') != d.metin.cend();
 }
@@ -156,14 +150,6 @@ void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
 }
 
 void DegiskenTablosu::Sifirla() { Ata(std::vector<DegiskenSatiri>(1)); }
-
-void DegiskenTablosu::degisti(qsizetype satir) {
-    if (gunluk_.size() >= gunlukSiniri(yuvalar_.size() + 1)) {
-        gunlukBasi_ += gunluk_.size();
-        gunluk_.clear();
-    }
-    gunluk_.push_back(satir);
-}
 
 qsizetype DegiskenTablosu::YuvaBul(const QString &ad) const {
     if (!tekrarVar_) {

@@ -375,6 +375,54 @@ void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, cons
         satiriYaz(r, degiskenler[size_t(r)].Ad, degiskenler[size_t(r)].Deger, yerel);
 }
 
+void IzlemeIzgarasi::NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira, qsizetype satirlar,
+                                    const QLocale &yerel) {
+    const int n = int(satirlar) - 1;
+    if (kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && kaynakYereli_ == yerel &&
+        tablo.DegisenSatirlar(kaynakSirasi_, sira, degisenler_)) {
+        boyutuDegistir(n);
+        for (const qsizetype r : degisenler_)
+            if (r < n)
+                satiriYaz(int(r), tablo.Ad(r), tablo.NoktadakiDeger(r), yerel);
+    } else {
+        std::vector<DegiskenSatiri> satirlar_(size_t(std::max(0, n + 1)));
+        for (int r = 0; r < n; ++r)
+            satirlar_[size_t(r)] = {tablo.Ad(r), tablo.NoktadakiDeger(r)};
+        Doldur(satirlar_, yerel);
+    }
+    kaynak_ = &tablo;
+    kaynakNesli_ = tablo.Nesil();
+    kaynakSirasi_ = sira;
+    kaynakYereli_ = yerel;
+}
+
+void ErtelenenIzleme::doldur(const DegiskenTablosu &tablo) {
+    if (bekleyen_ && tablo_ == &tablo)
+        izgara_.NoktadanDoldur(tablo, sira_, satirlar_, yerel_);
+    bekleyen_ = false;
+}
+
+void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
+    // A value that may keep a cell's text was written since the last refresh: the content
+    // that refresh left is made now, from the values it saw.
+    if (tablo.VirgulluYazimlar() != virgulluYazimlar_)
+        doldur(tablo);
+    DegiskenleriSirala(tablo);
+    tablo.YenilemeNoktasi();
+    bekleyen_ = true;
+    tablo_ = &tablo;
+    sira_ = tablo.DegisiklikSayisi();
+    satirlar_ = qsizetype(tablo.size());
+    virgulluYazimlar_ = tablo.VirgulluYazimlar();
+    if (tablo.VirgulluSatirlar() > 0)
+        doldur(tablo);
+}
+
+const IzlemeIzgarasi &ErtelenenIzleme::Izgara(const DegiskenTablosu &tablo) {
+    doldur(tablo);
+    return izgara_;
+}
+
 void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) {
     // A row nothing wrote to since it was filled would be filled with the same cells again.
     const bool ayniYerel = kaynakYereli_ == yerel;

@@ -65,9 +65,13 @@ struct IfadeDugumu {
     bool grupVar = false;        // degerli: a closed group, which the call at the nesting bound evaluates
     bool uzunlukHassas = false;  // with the values written in, the text may pass kEnUzunIfade
     bool eksiSecildi = false;    // Islem at "-"
-    uint8_t islec = 0;           // Islem: the row of kIslecler
-    bool okunmaz = false;        // Sabit: the number's text does not read back as a number
-    int32_t derinlik = 1;        // the call's nesting within the expression, 1 for the whole
+    // The call and every call below it are numbers, names without parentheses and operators
+    // on them: nothing in it depends on values but the arithmetic.
+    bool sade = false;
+    uint8_t islec = 0;     // Islem: the row of kIslecler
+    bool okunmaz = false;  // Sabit: the number's text does not read back as a number
+    int32_t derinlik = 1;  // the call's nesting within the expression, 1 for the whole
+    int32_t enDerin = 1;   // sade: the deepest nesting below it
     int32_t sablon = -1;
     int32_t metinBas = 0;
     int32_t metinSon = 0;

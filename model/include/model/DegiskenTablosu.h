@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -165,7 +166,15 @@ private:
     void yeniNesil();
     void dizinKur();
     void dizineEkle(const QString &ad, qsizetype yuva);
-    void degisti(qsizetype satir);
+    // The log is dropped once it is longer than about twice the table, so a long run does not
+    // keep every change; a reader left behind then reads the whole table again.
+    void degisti(qsizetype satir) {
+        if (gunluk_.size() >= std::max<size_t>(256, 2 * (yuvalar_.size() + 1))) {
+            gunlukBasi_ += gunluk_.size();
+            gunluk_.clear();
+        }
+        gunluk_.push_back(satir);
+    }
     void virgulDurumu(Yuva &y);
 
     std::vector<Yuva> yuvalar_;
