@@ -34,7 +34,7 @@ public:
         if (derinlik > kEnCokEtkinCagri || w.size() > kEnUzunIfade) {
             sablon.metin = w.toString();
             const int32_t s = sablonEkle(std::move(sablon));
-            IfadeDugumu &d = f_.dugumler[size_t(di)];
+            FormDugumu &d = f_.dugumler[size_t(di)];
             d.tur = OkumaTuru::Derin;
             d.sablon = s;
             d.metinSon = int32_t(w.size());
@@ -75,7 +75,7 @@ public:
         const int32_t uzunluk = int32_t(sablon.metin.size());
         const int32_t s = sablonEkle(std::move(sablon));
         {
-            IfadeDugumu &d = f_.dugumler[size_t(di)];
+            FormDugumu &d = f_.dugumler[size_t(di)];
             d.sablon = s;
             d.kapanmayan = kapanmayan;
             d.metinSon = uzunluk;
@@ -91,7 +91,7 @@ public:
         Sablon sablon;
         sablon.metin = metin;
         const int32_t s = sablonEkle(std::move(sablon));
-        IfadeDugumu &d = f_.dugumler[size_t(di)];
+        FormDugumu &d = f_.dugumler[size_t(di)];
         d.sablon = s;
         d.metinSon = int32_t(metin.size());
         if (metin.isEmpty())
@@ -128,7 +128,7 @@ public:
 
 private:
     int32_t yeni(int32_t derinlik, Yer yer) {
-        IfadeDugumu d;
+        FormDugumu d;
         d.derinlik = derinlik;
         d.yer = yer;
         f_.dugumler.push_back(d);
@@ -163,7 +163,7 @@ private:
         b = a + uzunluk;
         const int32_t ka = kaynakYeri(s, a);
         const int32_t di = yeni(derinlik, {ka, kaynakYeri(s, b) - ka});
-        IfadeDugumu &d = f_.dugumler[size_t(di)];
+        FormDugumu &d = f_.dugumler[size_t(di)];
         d.degerli = true;
         d.sablon = s;
         d.metinBas = int32_t(a);
@@ -201,7 +201,7 @@ private:
         const QStringView t = QStringView(sm).sliced(a, b - a);
         // The text the call then holds is the number's: a failing call quotes it.
         const auto sabit = [&](QStringView metin) {
-            IfadeDugumu &d = f_.dugumler[size_t(di)];
+            FormDugumu &d = f_.dugumler[size_t(di)];
             d.metinBas = int32_t(metin.data() - sm.data());
             d.metinSon = d.metinBas + int32_t(metin.size());
             const double v = *MetniSayiyaCevir(metin, ayrac_);
@@ -240,7 +240,7 @@ private:
             if (!IslecGecerli(t, c))
                 continue;
             {
-                IfadeDugumu &d = f_.dugumler[size_t(di)];
+                FormDugumu &d = f_.dugumler[size_t(di)];
                 d.tur = OkumaTuru::Islem;
                 d.islec = uint8_t(k);
                 d.eksiSecildi = k == kEksiSirasi;
@@ -249,16 +249,16 @@ private:
             }
             const int32_t sol = parca(s, a, a + p, derinlik + 1);
             const int32_t sag = parca(s, a + p + 1, b, derinlik + 1);
-            IfadeDugumu &d = f_.dugumler[size_t(di)];
+            FormDugumu &d = f_.dugumler[size_t(di)];
             d.sol = sol;
             d.sag = sag;
-            const IfadeDugumu &l = f_.dugumler[size_t(sol)];
-            const IfadeDugumu &r = f_.dugumler[size_t(sag)];
+            const FormDugumu &l = f_.dugumler[size_t(sol)];
+            const FormDugumu &r = f_.dugumler[size_t(sag)];
             d.sade = l.sade && r.sade && !d.kapanmayan && g1 == g0;
             d.enDerin = std::max(l.enDerin, r.enDerin);
             return;
         }
-        IfadeDugumu &d = f_.dugumler[size_t(di)];
+        FormDugumu &d = f_.dugumler[size_t(di)];
         d.artiSon = artiSon;
         d.eksiSon = eksiSon;
         const qsizetype acilis = t.indexOf(u'(');
@@ -315,8 +315,6 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
                 a.ifade = o.Yazildigi(p.ifade, bas + p.ifadeBas, 1);
             }
             f.satirlar.push_back(std::move(a));
-            if (f.satirlar.back().gecersiz)
-                break;
             bas += satir.size() + 2;
         }
         break;

@@ -51,7 +51,7 @@ public:
     Degerlendirici(DilBaglami &b, Yurutucu &y) : b_(b), y_(y) {}
 
     Sonuc Dugum(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
-        const IfadeDugumu &d = f[di];
+        const FormDugumu &d = f[di];
         // Numbers, names and operators only, within the nesting bound: computed straight,
         // and when anything would fail or log, the full walk below does it all again.
         if (d.sade && taban + d.enDerin <= kEnCokEtkinCagri) {
@@ -98,7 +98,7 @@ public:
 private:
     // The value of a sade call into sayi (as its text reads back); false wherever the call,
     // or one below it, would fail or the value would not read back.
-    bool sade(const SekilFormu &f, const IfadeDugumu &d, double &sayi) {
+    bool sade(const SekilFormu &f, const FormDugumu &d, double &sayi) {
         switch (d.tur) {
         case OkumaTuru::Sabit: sayi = d.sayi; return true;
         case OkumaTuru::Degisken: {
@@ -130,7 +130,7 @@ private:
     }
 
     // The working text with the groups' values written in.
-    QString metin(const SekilFormu &f, const IfadeDugumu &d, const double *cerceve) const {
+    QString metin(const SekilFormu &f, const FormDugumu &d, const double *cerceve) const {
         const Sablon &s = f.sablonlar[size_t(d.sablon)];
         if (d.grupSon == d.grupBas)
             return s.metin.sliced(d.metinBas, d.metinSon - d.metinBas);
@@ -153,7 +153,7 @@ private:
 
     // Whether a group's value breaks the reading of the template: its text holds the first
     // "+" or "-" of the working text, or a negative value hides the "-" the call splits at.
-    static bool okumaBozulur(const IfadeDugumu &d, const double *cerceve) {
+    static bool okumaBozulur(const FormDugumu &d, const double *cerceve) {
         for (int32_t k = d.grupBas; k < d.artiSon; ++k)
             if (std::fabs(cerceve[k]) >= 1e15)
                 return true;
@@ -165,7 +165,7 @@ private:
         return false;
     }
 
-    Sonuc gruplardanSonra(const SekilFormu &f, const IfadeDugumu &d, const double *cerceve, int taban, bool hata) {
+    Sonuc gruplardanSonra(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban, bool hata) {
         if (d.grupSon > d.grupBas && okumaBozulur(d, cerceve))
             return yenidenOku(metin(f, d, cerceve), d, taban, hata);
         switch (d.tur) {
@@ -225,14 +225,14 @@ private:
     }
 
     // The working text read anew with the values written in, from where the group pass left it.
-    Sonuc yenidenOku(const QString &w, const IfadeDugumu &d, int taban, bool hata) {
+    Sonuc yenidenOku(const QString &w, const FormDugumu &d, int taban, bool hata) {
         const SekilFormu f = Oku(kSonrasiIfade, w, QStringView(y_.ayracMetni), *y_.depo);
         return gruplardanSonra(f, f[0], nullptr, taban + d.derinlik - 1, hata);
     }
 
     // An operand at the nesting bound: its groups are evaluated again, each call for them is
     // one too many and fails, and each group then stands as 0.
-    Sonuc sinirda(const SekilFormu &f, const IfadeDugumu &d, const double *cerceve, int taban) {
+    Sonuc sinirda(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban) {
         const QString w = metin(f, d, cerceve);
         QString sifirli;
         qsizetype i = 0;

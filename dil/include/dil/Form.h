@@ -6,7 +6,7 @@
 //
 // The language evaluates on text: each call of the evaluator replaces every group by its
 // value written as text, then splits what stands at one operator and evaluates both halves.
-// The form keeps that walk as a tree of calls (IfadeDugumu), one node per call the evaluator
+// The form keeps that walk as a tree of calls (FormDugumu), one node per call the evaluator
 // makes on a text known when the shape is read, with the decisions it takes from the text
 // alone already taken. Three rules depend on values, and the form says where:
 //
@@ -56,7 +56,7 @@ enum class OkumaTuru : uint8_t {
 
 // One call of the evaluator. Its working text is sablon's text from metinBas to metinSon
 // (already trimmed), holding the template's groups grupBas to grupSon.
-struct IfadeDugumu {
+struct FormDugumu {
     OkumaTuru tur = OkumaTuru::Bos;
     // An operand: a piece of a working text after its group pass. Its groups hold values and
     // are not evaluated again, except by the call at the nesting bound (which fails).
@@ -72,7 +72,7 @@ struct IfadeDugumu {
     bool okunmaz = false;  // Sabit: the number's text does not read back as a number
     int32_t derinlik = 1;  // the call's nesting within the expression, 1 for the whole
     int32_t enDerin = 1;   // sade: the deepest nesting below it
-    int32_t sablon = -1;
+    int32_t sablon = -1;   // -1 only for an empty text as written
     int32_t metinBas = 0;
     int32_t metinSon = 0;
     int32_t grupBas = 0;
@@ -133,10 +133,10 @@ struct CiktiOgesi {
 struct SekilFormu {
     int32_t tip = 0;
     QString metin;  // the text it was read from
-    std::vector<IfadeDugumu> dugumler;
+    std::vector<FormDugumu> dugumler;
     std::vector<Sablon> sablonlar;
 
-    // Islem: the lines up to the first that cannot run.
+    // Islem: every line; a run stops at the first that cannot run.
     std::vector<AtamaSatiri> satirlar;
 
     // Dongu: name "=" start "," limit "," step. esitYok: no "=" at all; ucParcaYok: fewer than
@@ -160,7 +160,7 @@ struct SekilFormu {
     // VeriGirisi: the names asked for (none for an empty text).
     std::vector<AdFormu> adlar;
 
-    const IfadeDugumu &operator[](int32_t i) const { return dugumler[size_t(i)]; }
+    const FormDugumu &operator[](int32_t i) const { return dugumler[size_t(i)]; }
 };
 
 }  // namespace orvanta
