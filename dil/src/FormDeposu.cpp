@@ -26,20 +26,24 @@ int32_t FormDeposu::AdKimligi(const QString &ad) {
 }
 
 std::shared_ptr<const SekilFormu> FormDeposu::Form(int32_t tip, const QString &metin, QStringView ayrac) {
-    // The key: kind, separator and text; a separator is one character in every locale Qt has,
-    // but any length keeps the keys apart.
-    QString anahtar;
-    anahtar.reserve(metin.size() + ayrac.size() + 3);
-    anahtar += QChar(char16_t(tip + 8));
-    anahtar += QChar(char16_t(ayrac.size()));
-    anahtar += ayrac;
-    anahtar += metin;
-    if (const auto bulunan = formlar_.constFind(anahtar); bulunan != formlar_.cend())
+    Kova *kova = nullptr;
+    for (Kova &k : kovalar_)
+        if (k.tip == tip && k.ayrac == ayrac)
+            kova = &k;
+    if (!kova)
+        kova = &kovalar_.emplace_back(Kova{tip, ayrac.toString(), {}});
+    if (const auto bulunan = kova->formlar.constFind(metin); bulunan != kova->formlar.cend())
         return *bulunan;
-    if (formlar_.size() >= kEnCokForm)
-        formlar_.clear();
+    if (formSayisi_ >= kEnCokForm) {
+        for (Kova &k : kovalar_)
+            k.formlar.clear();
+        formSayisi_ = 0;
+    }
     auto form = std::make_shared<const SekilFormu>(Oku(tip, metin, ayrac, *this));
-    formlar_.insert(anahtar, form);
+    // A deep copy of the key: the text may be a piece of a longer one that does not outlive
+    // the call.
+    kova->formlar.insert(QString(metin.constData(), metin.size()), form);
+    ++formSayisi_;
     return form;
 }
 

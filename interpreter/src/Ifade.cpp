@@ -64,7 +64,7 @@ public:
         if (d.tur == OkumaTuru::Bos)
             return {};
         if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
-            (d.uzunlukHassas && metin(f, d, cerceve).size() > kEnUzunIfade))
+            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade))
             // A call on a text as written quotes it as written, groups and all.
             return basarisiz(d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk));
         bool hata = d.kapanmayan;
@@ -87,7 +87,28 @@ public:
                         degerler[k] = 0;
                     }
                 }
-                return gruplardanSonra(f, d, degerler, taban, hata);
+                // A long text with many groups: how much each value's text adds, summed once,
+                // for the length bound of the operands cut from it.
+                std::vector<qsizetype> ekler;
+                const double *const oncekiCerceve = ekCerceve_;
+                const qsizetype *const oncekiEkler = ekler_;
+                QString oncekiMetin;
+                oncekiMetin.swap(tamMetin_);
+                if (d.metinSon + qsizetype(n) * 21 > kEnUzunIfade) {
+                    ekler.assign(n + 1, 0);
+                    QString deger;
+                    for (size_t k = 0; k < n; ++k) {
+                        SayiyiMetneYaz(degerler[k], QStringView(y_.ayracMetni), deger);
+                        ekler[k + 1] = ekler[k] + deger.size() - 1;
+                    }
+                    ekCerceve_ = degerler;
+                    ekler_ = ekler.data();
+                }
+                const Sonuc sonuc = gruplardanSonra(f, d, degerler, taban, hata);
+                ekCerceve_ = oncekiCerceve;
+                ekler_ = oncekiEkler;
+                tamMetin_.swap(oncekiMetin);
+                return sonuc;
             }
         } else if (d.grupVar && taban + d.derinlik == kEnCokEtkinCagri) {
             return sinirda(f, d, cerceve, taban);
@@ -129,17 +150,47 @@ private:
         }
     }
 
+    // The length of the working text with the groups' values written in.
+    qsizetype uzunluk(const FormDugumu &d, const double *cerceve) const {
+        if (cerceve && cerceve == ekCerceve_)
+            return d.metinSon - d.metinBas + ekler_[d.grupSon] - ekler_[d.grupBas];
+        qsizetype n = d.metinSon - d.metinBas;
+        QString deger;
+        for (int32_t k = d.grupBas; k < d.grupSon; ++k) {
+            SayiyiMetneYaz(cerceve[k], QStringView(y_.ayracMetni), deger);
+            n += deger.size() - 1;
+        }
+        return n;
+    }
+
     // The working text with the groups' values written in.
-    QString metin(const SekilFormu &f, const FormDugumu &d, const double *cerceve) const {
+    QString metin(const SekilFormu &f, const FormDugumu &d, const double *cerceve) {
         const Sablon &s = f.sablonlar[size_t(d.sablon)];
         if (d.grupSon == d.grupBas)
             return s.metin.sliced(d.metinBas, d.metinSon - d.metinBas);
+        if (cerceve && cerceve == ekCerceve_) {
+            // Many operands of one long text quote pieces of it: it is written out once.
+            if (tamMetin_.isNull()) {
+                FormDugumu tum;
+                tum.sablon = d.sablon;
+                tum.metinSon = int32_t(s.metin.size());
+                tum.grupSon = int32_t(s.delikler.size());
+                ekCerceve_ = nullptr;
+                tamMetin_ = metin(f, tum, cerceve);
+                ekCerceve_ = cerceve;
+            }
+            const qsizetype bas = d.metinBas + ekler_[d.grupBas];
+            return tamMetin_.sliced(bas, d.metinSon + ekler_[d.grupSon] - bas);
+        }
         QString m;
+        m.reserve(d.metinSon - d.metinBas + 24 * (d.grupSon - d.grupBas));
         qsizetype i = d.metinBas;
+        QString sayi;
         for (int32_t k = d.grupBas; k < d.grupSon; ++k) {
             const qsizetype delik = s.delikler[size_t(k)];
             m += QStringView(s.metin).sliced(i, delik - i);
-            m += SayiMetni(y_, cerceve[k]);
+            SayiyiMetneYaz(cerceve[k], QStringView(y_.ayracMetni), sayi);
+            m += sayi;
             i = delik + 1;
         }
         m += QStringView(s.metin).sliced(i, d.metinSon - i);
@@ -266,6 +317,10 @@ private:
 
     DilBaglami &b_;
     Yurutucu &y_;
+    // The frame whose values' added lengths are summed, and the sums.
+    const double *ekCerceve_ = nullptr;
+    const qsizetype *ekler_ = nullptr;
+    QString tamMetin_;  // that frame's whole working text, once written
 };
 
 }  // namespace

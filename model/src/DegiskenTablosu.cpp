@@ -88,6 +88,18 @@ QString DegiskenTablosu::Deger(qsizetype satir) const {
     return yedek_.Deger;
 }
 
+void DegiskenTablosu::DegerYaz(qsizetype satir, QString &hedef) const {
+    if (size_t(satir) >= yuvalar_.size()) {
+        hedef = yedek_.Deger;
+        return;
+    }
+    const DegiskenDegeri &d = yuvalar_[size_t(sira_[size_t(satir)])].deger;
+    if (d.tur == DegiskenDegeri::Tur::Metin)
+        hedef = d.metin;
+    else
+        SayiyiMetneYaz(d.sayi, QStringView(&d.ayrac, 1), hedef);
+}
+
 QString DegiskenTablosu::NoktadakiDeger(qsizetype satir) const {
     if (size_t(satir) >= yuvalar_.size())
         return yedek_.Deger;

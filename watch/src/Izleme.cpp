@@ -362,10 +362,19 @@ void IzlemeIzgarasi::satiriYaz(int satir, const QString &ad, const QString &dege
     std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
     if (hucre[0].constData() != ad.constData() || hucre[0].size() != ad.size())
         hucre[0] = ad;
-    if (std::find(deger.cbegin(), deger.cend(), u',') == deger.cend())
-        hucre[1] = deger;  // shows as it is
-    else if (auto gorunen = GorunenDeger(deger, yerel))
-        hucre[1] = std::move(*gorunen);
+    QString &hucreDegeri = hucre[1];
+    if (std::find(deger.cbegin(), deger.cend(), u',') == deger.cend()) {
+        // Shows as it is. Its characters go into the cell's own buffer rather than sharing
+        // the value's, so that the next write of the value can reuse that buffer.
+        if (hucreDegeri.isDetached() && !deger.isEmpty()) {
+            if (hucreDegeri.size() != deger.size())
+                hucreDegeri.resize(deger.size());
+            std::copy(deger.cbegin(), deger.cend(), hucreDegeri.begin());
+        } else {
+            hucreDegeri = deger;
+        }
+    } else if (auto gorunen = GorunenDeger(deger, yerel))
+        hucreDegeri = std::move(*gorunen);
 }
 
 void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel) {
@@ -431,8 +440,10 @@ void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) 
         const int n = int(tablo.size()) - 1;
         boyutuDegistir(n);
         for (const qsizetype r : degisenler_)
-            if (r < n)
-                satiriYaz(int(r), tablo.Ad(r), tablo.Deger(r), yerel);
+            if (r < n) {
+                tablo.DegerYaz(r, yazi_);
+                satiriYaz(int(r), tablo.Ad(r), yazi_, yerel);
+            }
     } else {
         Doldur(tablo.Satirlar(), yerel);
     }

@@ -48,7 +48,14 @@ public:
     static constexpr qsizetype kEnCokForm = 4096;
 
 private:
-    QHash<QString, std::shared_ptr<const SekilFormu>> formlar_;
+    // The forms of one kind and separator, by text: a look-up hashes the text as it is.
+    struct Kova {
+        int32_t tip;
+        QString ayrac;
+        QHash<QString, std::shared_ptr<const SekilFormu>> formlar;
+    };
+    std::vector<Kova> kovalar_;
+    qsizetype formSayisi_ = 0;
     QHash<QString, int32_t> adKimlikleri_;
     std::vector<QString> adlar_;
 };

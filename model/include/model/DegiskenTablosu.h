@@ -54,6 +54,8 @@ public:
     bool empty() const { return size() == 0; }
     const QString &Ad(qsizetype satir) const;
     QString Deger(qsizetype satir) const;
+    // The same text written into hedef, reusing its buffer where no other text shares it.
+    void DegerYaz(qsizetype satir, QString &hedef) const;
     DegiskenSatiri operator[](size_t satir) const { return {Ad(qsizetype(satir)), Deger(qsizetype(satir))}; }
     DegiskenSatiri back() const { return (*this)[size() - 1]; }
     std::vector<DegiskenSatiri> Satirlar() const;

@@ -68,6 +68,7 @@ private:
     std::vector<qsizetype> degisenler_;
     std::vector<int> yazilanlar_;
     bool hepsiYazildi_ = true;
+    QString yazi_;  // a value's text, its buffer reused from row to row
 };
 
 // The watch of a run that nobody sees until it is looked at (the headless runner): every
