@@ -154,8 +154,18 @@ private:
         return yer;
     }
 
-    // An operand: the piece [a, b) of template s, cut at an operator.
+    // An operand: the piece [a, b) of template s, cut at an operator. The recursion through
+    // operands goes as deep as the nesting bound, so its two steps keep small frames and do
+    // their work in helpers.
     int32_t parca(int32_t s, qsizetype a, qsizetype b, int32_t derinlik) {
+        const int32_t di = parcaKur(s, a, b, derinlik);
+        const FormDugumu &d = f_.dugumler[size_t(di)];
+        if (d.metinSon > d.metinBas && d.tur != OkumaTuru::Derin)
+            oku(di, d.metinBas, d.metinSon, d.grupBas, d.grupSon);
+        return di;
+    }
+
+    [[gnu::noinline]] int32_t parcaKur(int32_t s, qsizetype a, qsizetype b, int32_t derinlik) {
         const QStringView ham = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, b - a);
         const qsizetype bosluk = bastakiBosluk(ham);
         const qsizetype uzunluk = BosluklariKirp(ham).size();
@@ -188,16 +198,29 @@ private:
             d.kapanmayan = acik > 0;
             d.grupVar = acilisSayisi > acik;
         }
-        oku(di, a, b, g0, g1);
         return di;
     }
 
     // What the call does after its group pass, reading the working text [a, b) of its template
     // as if every group held a plain value (no sign, no exponent).
     void oku(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
-        const int32_t s = f_.dugumler[size_t(di)].sablon;
-        const int32_t derinlik = f_.dugumler[size_t(di)].derinlik;
-        const QString &sm = f_.sablonlar[size_t(s)].metin;
+        if (tekGrupVeyaSayi(di, a, b, g0, g1))
+            return;
+        qsizetype yer = -1;
+        if (islecBul(di, a, b, g0, g1, yer)) {
+            const int32_t s = f_.dugumler[size_t(di)].sablon;
+            const int32_t derinlik = f_.dugumler[size_t(di)].derinlik;
+            const int32_t sol = parca(s, a, a + yer, derinlik + 1);
+            const int32_t sag = parca(s, a + yer + 1, b, derinlik + 1);
+            islemBitir(di, sol, sag, g0, g1);
+            return;
+        }
+        adOku(di, a, b, g0, g1);
+    }
+
+    // A single group such as (7) or (-5) becomes the plain number; a number is a number.
+    [[gnu::noinline]] bool tekGrupVeyaSayi(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
+        const QString &sm = f_.sablonlar[size_t(f_.dugumler[size_t(di)].sablon)].metin;
         const QStringView t = QStringView(sm).sliced(a, b - a);
         // The text the call then holds is the number's: a failing call quotes it.
         const auto sabit = [&](QStringView metin) {
@@ -212,55 +235,64 @@ private:
             d.sade = !d.okunmaz && !d.kapanmayan && !d.uzunlukHassas;
             d.enDerin = d.derinlik;
         };
-        // A single group such as (7) or (-5) becomes the plain number.
         if (t.size() > 2 && t.front() == u'(' && t.back() == u')') {
             if (g1 - g0 == 1 && b - a == 3) {
                 f_.dugumler[size_t(di)].tur = OkumaTuru::Grup;
-                return;
+                return true;
             }
             const QStringView ic = BosluklariKirp(t.sliced(1, t.size() - 2));
             if (g1 == g0 && MetniSayiyaCevir(ic, ayrac_)) {
                 sabit(ic);
-                return;
+                return true;
             }
         }
         if (g1 == g0 && MetniSayiyaCevir(t, ayrac_)) {
             sabit(t);
-            return;
+            return true;
         }
-        int32_t artiSon = g0;
-        int32_t eksiSon = g0;
+        return false;
+    }
+
+    // The first operator in the table's order whose first occurrence may split the text, and
+    // where it stands; the groups before the first "+" and the first "-" on the way.
+    [[gnu::noinline]] bool islecBul(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1, qsizetype &yer) {
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        const QStringView t = QStringView(f_.sablonlar[size_t(d.sablon)].metin).sliced(a, b - a);
+        d.artiSon = g0;
+        d.eksiSon = g0;
         for (int k = 0; k < kIslecSayisi; ++k) {
             const QChar c = kIslecler[k].karakter;
             const qsizetype p = t.indexOf(c);
             if (k == kArtiSirasi)
-                artiSon = oncekiGruplar(s, g0, g1, p < 0 ? b : a + p);
+                d.artiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
             if (k == kEksiSirasi)
-                eksiSon = oncekiGruplar(s, g0, g1, p < 0 ? b : a + p);
+                d.eksiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
             if (!IslecGecerli(t, c))
                 continue;
-            {
-                FormDugumu &d = f_.dugumler[size_t(di)];
-                d.tur = OkumaTuru::Islem;
-                d.islec = uint8_t(k);
-                d.eksiSecildi = k == kEksiSirasi;
-                d.artiSon = artiSon;
-                d.eksiSon = eksiSon;
-            }
-            const int32_t sol = parca(s, a, a + p, derinlik + 1);
-            const int32_t sag = parca(s, a + p + 1, b, derinlik + 1);
-            FormDugumu &d = f_.dugumler[size_t(di)];
-            d.sol = sol;
-            d.sag = sag;
-            const FormDugumu &l = f_.dugumler[size_t(sol)];
-            const FormDugumu &r = f_.dugumler[size_t(sag)];
-            d.sade = l.sade && r.sade && !d.kapanmayan && g1 == g0;
-            d.enDerin = std::max(l.enDerin, r.enDerin);
-            return;
+            d.tur = OkumaTuru::Islem;
+            d.islec = uint8_t(k);
+            d.eksiSecildi = k == kEksiSirasi;
+            yer = p;
+            return true;
         }
+        return false;
+    }
+
+    [[gnu::noinline]] void islemBitir(int32_t di, int32_t sol, int32_t sag, int32_t g0, int32_t g1) {
         FormDugumu &d = f_.dugumler[size_t(di)];
-        d.artiSon = artiSon;
-        d.eksiSon = eksiSon;
+        d.sol = sol;
+        d.sag = sag;
+        const FormDugumu &l = f_.dugumler[size_t(sol)];
+        const FormDugumu &r = f_.dugumler[size_t(sag)];
+        d.sade = l.sade && r.sade && !d.kapanmayan && g1 == g0;
+        d.enDerin = std::max(l.enDerin, r.enDerin);
+    }
+
+    // No operator: the text names a variable.
+    [[gnu::noinline]] void adOku(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        const int32_t s = d.sablon;
+        const QStringView t = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, b - a);
         const qsizetype acilis = t.indexOf(u'(');
         const qsizetype kapanis = t.indexOf(u')');
         if (acilis < 0 && kapanis < 0) {

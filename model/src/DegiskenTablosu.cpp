@@ -191,6 +191,11 @@ void DegiskenTablosu::YuvayaYaz(qsizetype yuva, DegiskenDegeri deger) {
 }
 
 void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger) {
+    if (size_t(satir) >= yuvalar_.size()) {  // the spare
+        yedek_.Deger = deger;
+        degisti(satir);
+        return;
+    }
     DegiskenDegeri d;
     d.metin = deger;
     YuvayaYaz(sira_[size_t(satir)], std::move(d));
