@@ -73,16 +73,33 @@ public:
 
     // The variable as a number into sayi; false when it cannot be read as one.
     bool Oku(double &sayi) {
-        if (basit_) {
-            const qsizetype yuva = yuvasi();
-            if (yuva < 0)
-                return false;
-            const DegiskenDegeri &d = c_.durum.Degiskenler.YuvaDegeri(yuva);
+        const DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar()) {
+            const DegiskenDegeri &d = tablo.YuvaDegeri(yuva_);
             if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y_.ayrac) {
                 sayi = d.sayi;
                 return true;
             }
-            return YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
+        }
+        return okuTumu(sayi);
+    }
+    // Stores a number as its text would store it.
+    bool Yaz(double sayi) {
+        DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        double okunan = 0;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar() && !y_.ayrac.isNull() &&
+            GidisDonusAl(sayi, okunan)) {
+            tablo.YuvayaSayiYaz(yuva_, okunan, y_.ayrac);
+            return true;
+        }
+        return yazTumu(sayi);
+    }
+
+private:
+    [[gnu::noinline]] bool okuTumu(double &sayi) {
+        if (basit_) {
+            const qsizetype yuva = yuvasi();
+            return yuva >= 0 && YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
         }
         const Anahtar a = AnahtarBul(c_.dil, y_, f_, ad_, c_.dil.etkinCagri);
         if (a.durum == AdDurumu::Basarisiz)
@@ -90,8 +107,7 @@ public:
         const qsizetype yuva = a.durum == AdDurumu::Gecerli ? YuvaBul(c_.dil, y_, a) : -1;
         return yuva >= 0 && YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
     }
-    // Stores a number as its text would store it.
-    bool Yaz(double sayi) {
+    [[gnu::noinline]] bool yazTumu(double sayi) {
         const Sonuc s = SayiSonucu(sayi);
         if (basit_ && s.tur == SonucTuru::Sayi && !y_.ayrac.isNull())
             if (const qsizetype yuva = yuvasi(); yuva >= 0) {
@@ -101,7 +117,6 @@ public:
         return AnahtaraYaz(c_.dil, y_, AnahtarBul(c_.dil, y_, f_, ad_, c_.dil.etkinCagri), SonucDegeri(y_, s));
     }
 
-private:
     // The slot, kept while the table is the same one and no name occurs twice in it.
     qsizetype yuvasi() {
         const DegiskenTablosu &tablo = c_.durum.Degiskenler;
@@ -208,6 +223,15 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
 
 namespace {
 
+// A line's value stored the full way (its name made into a key, with its log lines); false when
+// the line fails.
+[[gnu::noinline]] bool satirYaz(Calistirici &c, Yurutucu &y, const SekilFormu &f, const AtamaSatiri &satir,
+                                const Sonuc &sonuc) {
+    const Anahtar a = AnahtarBul(c.dil, y, f, satir.hedef, c.dil.etkinCagri);
+    const bool yazildi = AnahtaraYaz(c.dil, y, a, SonucDegeri(y, sonuc));
+    return sonuc.tur != SonucTuru::Hata && yazildi;
+}
+
 int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
     DegiskenTablosu &tablo = c.durum.Degiskenler;
     for (const AtamaSatiri &satir : f.satirlar) {
@@ -221,9 +245,7 @@ int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
                 tablo.YuvayaSayiYaz(yuva, sonuc.sayi, y.ayrac);
                 continue;
             }
-        const Anahtar a = AnahtarBul(c.dil, y, f, satir.hedef, c.dil.etkinCagri);
-        const bool yazildi = AnahtaraYaz(c.dil, y, a, SonucDegeri(y, sonuc));
-        if (sonuc.tur == SonucTuru::Hata || !yazildi)
+        if (!satirYaz(c, y, f, satir, sonuc))
             return kSonucDogruYaDaHata;
     }
     return kSonucTamam;

@@ -53,7 +53,7 @@ public:
     Sonuc Dugum(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
         const FormDugumu &d = f[di];
         // Numbers, names and operators only, within the nesting bound: computed straight,
-        // and when anything would fail or log, the full walk below does it all again.
+        // and when anything would fail or log, the full walk does it all again.
         if (d.sade && taban + d.enDerin <= kEnCokEtkinCagri) {
             Sonuc s;
             if (sade(f, d, s.sayi)) {
@@ -61,6 +61,12 @@ public:
                 return s;
             }
         }
+        return tumu(f, di, cerceve, taban);
+    }
+
+private:
+    [[gnu::noinline]] Sonuc tumu(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
+        const FormDugumu &d = f[di];
         if (d.tur == OkumaTuru::Bos)
             return {};
         if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
@@ -116,7 +122,6 @@ public:
         return gruplardanSonra(f, d, cerceve, taban, hata);
     }
 
-private:
     // The value of a sade call into sayi (as its text reads back); false wherever the call,
     // or one below it, would fail or the value would not read back.
     bool sade(const SekilFormu &f, const FormDugumu &d, double &sayi) {
