@@ -2,8 +2,9 @@
 
 #include "Akis.h"
 #include "Onsoz.h"
-#include "SekilMetni.h"
 #include "codegen/IfadeAgaci.h"
+#include "dil/FormDeposu.h"
+#include "dil/Islecler.h"
 #include "interpreter/Calistirma.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
@@ -155,7 +156,8 @@ struct Hedef {
 
 class Uretici {
 public:
-    Uretici(const Nesneler &n, KodDili dil, const QLocale &yerel) : n_(n), dil_(dil), yerel_(yerel) {
+    Uretici(const Nesneler &n, KodDili dil, const QLocale &yerel)
+        : n_(n), dil_(dil), yerel_(yerel), ayrac_(OndalikAyraci(yerel)) {
         ayrilmis_ = dil == KodDili::C ? kCAyrilmis : kPythonAyrilmis;
     }
 
@@ -192,6 +194,10 @@ public:
 private:
     bool c() const { return dil_ == KodDili::C; }
     const Nesne &sekil(int i) const { return n_[size_t(i)]; }
+    // The shape's text as the language reads it: lines, parts, sides and items are cut there.
+    std::shared_ptr<const SekilFormu> form(int i) { return depo_.Form(sekil(i).Tip, sekil(i).Icerik, ayrac_); }
+    static QString parca(const SekilFormu &f, Yer y) { return f.metin.mid(y.bas, y.uzunluk); }
+    static QString ifadeMetni(const SekilFormu &f, int32_t kok) { return parca(f, f[kok].yer); }
 
     void satir(int girinti, const QString &s) { satirlar_ << QString(girinti * 4, u' ') + s; }
     QString yorum(const QString &metin) const {
@@ -251,38 +257,36 @@ private:
 
     // The key of a name as the variable table makes it: an index written as a number keeps
     // its spelling, any other index is an expression.
-    Hedef hedefOku(const QString &adMetni) {
+    // A name as the form reads it. A numeric index written as the number prints (A(3), not
+    // A(03) or A(3)x) names the array's element; any other numeric index is a name of its own.
+    Hedef hedefOku(const SekilFormu &f, const AdFormu &a) {
         Hedef h;
-        const qsizetype acilis = adMetni.indexOf(u'(');
-        const qsizetype kapanis = adMetni.indexOf(u')');
-        if (acilis >= 0 && kapanis > acilis) {
-            const QString indeks = adMetni.mid(acilis + 1, kapanis - acilis - 1);
-            QString ad = adMetni.left(acilis);
-            while (ad.startsWith(u' '))
-                ad.remove(0, 1);
-            if (const std::optional<double> sayi = MetniSayiyaCevir(indeks, yerel_)) {
-                const QString anahtar = BosluklariKirp(adMetni).toString();
-                const std::optional<int16_t> t = Tamsayi16(*sayi);
-                if (t && double(*t) == *sayi && indeks == SayiyiMetneCevir(*sayi, yerel_) &&
-                    BosluklariKirp(QStringView(adMetni).sliced(kapanis + 1)).isEmpty() && !ad.isEmpty()) {
-                    h.tur = Hedef::Eleman;
-                    h.ad = ad;
-                    h.sabitIndeks = *t;
-                } else {
-                    h.ad = anahtar;
-                }
-                return h;
-            }
+        QString ad = a.onek;
+        while (ad.startsWith(u' '))
+            ad.remove(0, 1);
+        switch (a.tur) {
+        case AdFormu::Tur::Basit: h.ad = depo_.Ad(a.ad); return h;
+        case AdFormu::Tur::Reddedilen: h.tur = Hedef::Reddedildi; return h;
+        case AdFormu::Tur::Ifadeli:
             h.tur = Hedef::Eleman;
             h.ad = ad;
-            h.indeks = IfadeyiCozumle(indeks, yerel_);
+            h.indeks = IfadeyiCozumle(parca(f, a.indexYeri), yerel_);
             return h;
+        case AdFormu::Tur::Sayisal: break;
         }
-        if (acilis >= 0 || kapanis >= 0) {
-            h.tur = Hedef::Reddedildi;
-            return h;
+        const QString indeks = parca(f, a.indexYeri);
+        const double sayi = MetniSayiyaCevir(indeks, yerel_).value_or(0);
+        const qsizetype sonra = a.indexYeri.bas + a.indexYeri.uzunluk + 1;
+        const std::optional<int16_t> t = Tamsayi16(sayi);
+        if (t && double(*t) == sayi && indeks == SayiyiMetneCevir(sayi, yerel_) &&
+            BosluklariKirp(QStringView(f.metin).sliced(sonra, a.yer.bas + a.yer.uzunluk - sonra)).isEmpty() &&
+            !ad.isEmpty()) {
+            h.tur = Hedef::Eleman;
+            h.ad = ad;
+            h.sabitIndeks = *t;
+        } else {
+            h.ad = depo_.Ad(a.ad);
         }
-        h.ad = BosluklariKirp(adMetni).toString();
         return h;
     }
 
@@ -480,15 +484,16 @@ private:
             satir(g, yorum(QString::number(s) + QStringLiteral(": boş işlem")));
             return;
         }
-        for (const QString &ln : metin.split(QStringLiteral("\r\n"))) {
-            const std::optional<AtamaParcalari> p = AtamayiAyir(ln);
-            if (!p) {
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        for (const AtamaSatiri &as : f->satirlar) {
+            const QString ln = parca(*f, as.yer);
+            if (as.gecersiz) {
                 satir(g, hataCagrisi(s) + QStringLiteral("  ") + sekilYorumu(s, ln, QStringLiteral("atama değil")));
                 return;
             }
-            const QString &ifade = p->ifade;
+            const QString ifade = ifadeMetni(*f, as.ifade);
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
-            Hedef h = hedefOku(p->ad);
+            Hedef h = hedefOku(*f, as.hedef);
             sekleBasla(s);
             const QString deger = a[a.kok].tur == DugumTuru::Bos ? nan() : degerKodu(s, a);
             QStringList notlar;
@@ -502,11 +507,12 @@ private:
     void girisYaz(int s, int g) {
         sekleBasla(s);
         const QString metin = sekil(s).Icerik;
-        const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        const std::vector<AdFormu> &adlar = f->adlar;
         satir(g, son(QStringLiteral("ov_girdi_oku(%1, %2)").arg(dizgi(metin, dil_)).arg(adlar.size())) +
                      QStringLiteral("  ") + sekilYorumu(s, metin));
-        for (int k = 0; k < adlar.size(); ++k) {
-            Hedef h = hedefOku(adlar[k]);
+        for (size_t k = 0; k < adlar.size(); ++k) {
+            Hedef h = hedefOku(*f, adlar[k]);
             satir(g, son(yazKodu(s, h, QStringLiteral("ov_girdi(%1, %2)").arg(s).arg(k))));
         }
     }
@@ -518,16 +524,17 @@ private:
         QStringList argumanlar;
         QStringList notlar;
         sekleBasla(s);
-        const QStringList ogeler = metin.split(u',');
-        for (int k = 0; k < ogeler.size(); ++k) {
-            const QString &oge = ogeler[k];
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        const std::vector<CiktiOgesi> &ogeler = f->ogeler;
+        for (size_t k = 0; k < ogeler.size(); ++k) {
             const QString ayrac = k + 1 < ogeler.size() ? QStringLiteral(", ") : QString();
-            if (oge.startsWith(u'\'')) {
-                const QString duz = QString(oge).remove(u'\'') + ayrac;
+            if (ogeler[k].yazi) {
+                const QString duz = ogeler[k].metin + ayrac;
                 bicim += QString(duz).replace(QStringLiteral("%"), QStringLiteral("%%"));
                 parcalar << dizgi(duz, dil_);
                 continue;
             }
+            const QString oge = ifadeMetni(*f, ogeler[k].ifade);
             const IfadeAgaci a = IfadeyiCozumle(oge, yerel_);
             notEkle(notlar, oge);
             if (a[a.kok].tur != DugumTuru::Bos) {
@@ -567,8 +574,9 @@ private:
     // The condition of a decision as the language compares: both sides' values, exactly.
     QString kosulKodu(int s, bool ters, QStringList &notlar) {
         const QString metin = sekil(s).Icerik;
-        if (const std::optional<KosulParcalari> p = KosuluAyir(metin)) {
-            const QString &solMetin = p->sol, &sagMetin = p->sag;
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        if (f->karsilastirma >= 0) {
+            const QString solMetin = ifadeMetni(*f, f->kosulSol), sagMetin = ifadeMetni(*f, f->kosulSag);
             const IfadeAgaci sol = IfadeyiCozumle(solMetin, yerel_), sag = IfadeyiCozumle(sagMetin, yerel_);
             notEkle(notlar, solMetin);
             notEkle(notlar, sagMetin);
@@ -577,15 +585,14 @@ private:
                 {u"<="_qs, {u"<="_qs, u">"_qs}}, {u">="_qs, {u">="_qs, u"<"_qs}}, {u"<>"_qs, {u"!="_qs, u"=="_qs}},
                 {u">"_qs, {u">"_qs, u"<="_qs}},  {u"<"_qs, {u"<"_qs, u">="_qs}},  {u"="_qs, {u"=="_qs, u"!="_qs}},
             };
-            const auto &karsilik = kKarsiliklar.at(p->isaret);
+            const auto &karsilik = kKarsiliklar.at(kKarsilastirmalar[f->karsilastirma].isaret.toString());
             const QString op = ters ? karsilik.second : karsilik.first;
             return degerKodu(s, sol) + u' ' + op + u' ' + degerKodu(s, sag);
         }
-        const QString t = BosluklariKirp(metin).toString();
-        if (const std::optional<double> sayi = MetniSayiyaCevir(t, yerel_))
-            return (*sayi != 0) != ters ? (c() ? QStringLiteral("1") : QStringLiteral("True"))
-                                        : (c() ? QStringLiteral("0") : QStringLiteral("False"));
-        Hedef h = hedefOku(t);
+        if (f->kosulSayisal)
+            return (f->kosulSayi != 0) != ters ? (c() ? QStringLiteral("1") : QStringLiteral("True"))
+                                               : (c() ? QStringLiteral("0") : QStringLiteral("False"));
+        Hedef h = hedefOku(*f, f->kosulAdi);
         return QStringLiteral("ov_deger(%1, %2) %3 0").arg(s).arg(okuKodu(h), ters ? u"=="_qs : u"!="_qs);
     }
     QString kosul(int s, bool ters, QString &yorumu) {
@@ -607,14 +614,14 @@ private:
     };
     std::optional<DonguBasi> donguBasi(int s, int g) {
         const QString metin = sekil(s).Icerik;
-        const std::optional<DonguParcalari> p = DonguyuAyir(metin);
-        if (!p) {
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        if (f->esitYok || f->ucParcaYok) {
             satir(g, hataCagrisi(s) + QStringLiteral("  ") +
                          sekilYorumu(s, metin, QStringLiteral("döngü ifadesinde hata var: ad=başlangıç,sınır,adım")));
             return std::nullopt;
         }
-        const QStringList &parcalar = p->sinirlar;
-        DonguBasi b{hedefOku(p->ad), {}, {}};
+        const QString parcalar[] = {ifadeMetni(*f, f->baslangic), ifadeMetni(*f, f->sinir), ifadeMetni(*f, f->adim)};
+        DonguBasi b{hedefOku(*f, f->donguAdi), {}, {}};
         QStringList notlar;
         QStringList sinirlar;
         sekleBasla(s);
@@ -1380,6 +1387,8 @@ private:
     const Nesneler &n_;
     const KodDili dil_;
     const QLocale yerel_;
+    const QString ayrac_;
+    FormDeposu depo_;
     QStringList ayrilmis_;
     Akis akis_;
     QStringList satirlar_;

@@ -108,12 +108,13 @@ public:
         const qsizetype kapanis = metin.indexOf(u')');
         if (acilis >= 0 && kapanis > acilis) {
             const QStringView index = metin.sliced(acilis + 1, kapanis - acilis - 1);
+            a.onek = metin.left(acilis).toString();
+            a.indexYeri = {int32_t(bas + acilis + 1), int32_t(index.size())};
             if (MetniSayiyaCevir(index, ayrac_)) {
                 a.tur = AdFormu::Tur::Sayisal;
                 a.ad = depo_.AdKimligi(BosluklariKirp(metin).toString());
             } else {
                 a.tur = AdFormu::Tur::Ifadeli;
-                a.onek = metin.left(acilis).toString();
                 a.index = Yazildigi(index, bas + acilis + 1, 1);
             }
         } else if (acilis >= 0 || kapanis >= 0) {

@@ -110,8 +110,9 @@ struct AdFormu {
     Tur tur = Tur::Basit;
     QString metin;       // the name as written
     int32_t ad = -1;     // Basit, Sayisal: the key's number in the depot's list of names
-    QString onek;        // Ifadeli: the text before "("; whatever follows ")" is dropped
+    QString onek;        // Sayisal, Ifadeli: the text before "("; whatever follows ")" is dropped
     int32_t index = -1;  // Ifadeli: the index expression's root node
+    Yer indexYeri;       // Sayisal, Ifadeli: the text between "(" and ")"
     Yer yer;
 };
 
