@@ -2,6 +2,7 @@
 
 #include "Akis.h"
 #include "Onsoz.h"
+#include "Yazim.h"
 #include "codegen/IfadeAgaci.h"
 #include "dil/FormDeposu.h"
 #include "dil/Islecler.h"
@@ -157,7 +158,7 @@ struct Hedef {
 class Uretici {
 public:
     Uretici(const Nesneler &n, KodDili dil, const QLocale &yerel)
-        : n_(n), dil_(dil), yerel_(yerel), ayrac_(OndalikAyraci(yerel)) {
+        : n_(n), dil_(dil), yerel_(yerel), ayrac_(OndalikAyraci(yerel)), y_(YazimTablosu(dil)) {
         ayrilmis_ = dil == KodDili::C ? kCAyrilmis : kPythonAyrilmis;
     }
 
@@ -173,7 +174,7 @@ public:
                          : QStringLiteral(
                                "sys.stderr.write(\"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
                                "olarak eliptik şekli kullanmalısınız.\\n\")"));
-            satir(1, c() ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)"));
+            satir(1, y_.cikis2);
         } else {
             if (bicim == KodBicimi::Yapili) {
                 akis_ = AkisKur(n_);
@@ -202,7 +203,7 @@ private:
     void satir(int girinti, const QString &s) { satirlar_ << QString(girinti * 4, u' ') + s; }
     QString yorum(const QString &metin) const {
         const QString m = yorumMetni(metin, dil_);
-        return c() ? QStringLiteral("/* ") + m + QStringLiteral(" */") : QStringLiteral("# ") + m;
+        return y_.yorumBasi + m + y_.yorumSonu;
     }
     QString sekilYorumu(int s, const QString &metin, const QString &ek = {}) const {
         QString m = QString::number(s) + QStringLiteral(": ") + metin;
@@ -210,10 +211,8 @@ private:
             m += QStringLiteral(" — ") + ek;
         return yorum(m);
     }
-    QString hataCagrisi(int s) const {
-        return c() ? QStringLiteral("ov_hata(%1);").arg(s) : QStringLiteral("ov_hata(%1)").arg(s);
-    }
-    QString son(const QString &s) const { return c() ? s + u';' : s; }
+    QString hataCagrisi(int s) const { return son(QStringLiteral("ov_hata(%1)").arg(s)); }
+    QString son(const QString &s) const { return s + y_.deyimSonu; }
 
     // ---- names ----
 
@@ -318,7 +317,7 @@ private:
 
     // ---- expressions ----
 
-    QString nan() const { return c() ? QStringLiteral("NAN") : QStringLiteral("ov_bos"); }
+    QString nan() const { return y_.bos; }
 
     QString sayiKodu(double v) const {
         if (std::trunc(v) == v && std::fabs(v) < 2147483648.0) {
@@ -360,7 +359,7 @@ private:
         if (k.derinlik < kEnDerinKod)
             return k;
         const QString ad = QStringLiteral("ov_t%1").arg(++araSayisi_);
-        aralar_ << (c() ? ad + QStringLiteral(" = ") : ad + QStringLiteral(" := ")) + k.metin;
+        aralar_ << ad + y_.araAtama + k.metin;
         return {ad};
     }
     Kod cagri(const QString &islev, const Kod &a, const Kod &b) {
@@ -444,8 +443,7 @@ private:
         Kod k = dugumKodu(a, a.kok);
         if (!aralar_.isEmpty()) {
             aralar_ << k.metin;
-            k = {u'(' + aralar_.join(QStringLiteral(", ")) + (c() ? QStringLiteral(")") : QStringLiteral(")[-1]")),
-                 false, kEnDerinKod + 1};
+            k = {u'(' + aralar_.join(QStringLiteral(", ")) + y_.araSonu, false, kEnDerinKod + 1};
         }
         aralar_ = disaridaki;
         return k;
@@ -590,8 +588,7 @@ private:
             return degerKodu(s, sol) + u' ' + op + u' ' + degerKodu(s, sag);
         }
         if (f->kosulSayisal)
-            return (f->kosulSayi != 0) != ters ? (c() ? QStringLiteral("1") : QStringLiteral("True"))
-                                               : (c() ? QStringLiteral("0") : QStringLiteral("False"));
+            return (f->kosulSayi != 0) != ters ? y_.dogru : y_.yanlis;
         Hedef h = hedefOku(*f, f->kosulAdi);
         return QStringLiteral("ov_deger(%1, %2) %3 0").arg(s).arg(okuKodu(h), ters ? u"=="_qs : u"!="_qs);
     }
@@ -632,10 +629,7 @@ private:
         }
         if (cevrilemedi_)
             notlar << kCevrilemediNotu;
-        b.kur = QStringLiteral("%1(%2, %3, %4, %5)")
-                    .arg(c() ? QStringLiteral("ov_dongu_kur") : QStringLiteral("ov_dongu"))
-                    .arg(s)
-                    .arg(sinirlar[0], sinirlar[1], sinirlar[2]);
+        b.kur = QStringLiteral("%1(%2, %3, %4, %5)").arg(y_.donguKur).arg(s).arg(sinirlar[0], sinirlar[1], sinirlar[2]);
         b.yorumu = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
         return b;
     }
@@ -688,7 +682,7 @@ private:
     // The way out a terminal node stands for.
     void sonYaz(const Uc &u, int g) {
         switch (u.tur) {
-        case UcTuru::Son: satir(g, son(c() ? QStringLiteral("return 0") : QStringLiteral("return"))); break;
+        case UcTuru::Son: satir(g, son(y_.programSonu)); break;
         case UcTuru::BagYok:
             satir(g, yorum(QStringLiteral("bağlantı yok: program burada biter (nesne %1)").arg(u.sekil)));
             if (c()) {
@@ -708,8 +702,7 @@ private:
             break;
         case UcTuru::Devam:
             // Only ever the last thing a round does, so Python needs no jump to reach the step.
-            satir(g, (c() ? QStringLiteral("continue;  ") : QStringLiteral("pass  ")) +
-                         yorum(QStringLiteral("döngünün (nesne %1) sonraki turu").arg(u.sekil)));
+            satir(g, y_.bosDeyim + yorum(QStringLiteral("döngünün (nesne %1) sonraki turu").arg(u.sekil)));
             break;
         case UcTuru::Cik:
             satir(g, son(QStringLiteral("break")) + QStringLiteral("  ") +
@@ -769,7 +762,7 @@ private:
                 satir(g, blokBasi(QStringLiteral("if"), k, y));
                 blokYaz(bolge, evet, g + 1);
                 if (!hayir.empty()) {
-                    satir(g, c() ? QStringLiteral("} else {") : QStringLiteral("else:"));
+                    satir(g, y_.degilse);
                     blokYaz(bolge, hayir, g + 1);
                 }
                 blokSonu(g);
@@ -799,7 +792,7 @@ private:
                 break;
             }
             case Deyim::Sonsuz:
-                satir(g, c() ? QStringLiteral("for (;;) {") : QStringLiteral("while True:"));
+                satir(g, y_.sonsuz);
                 blokYaz(bolge, d.a, g + 1);
                 blokSonu(g);
                 break;
@@ -807,11 +800,11 @@ private:
         }
     }
     QString blokBasi(const QString &anahtar, const QString &kosulu, const QString &yorumu) const {
-        return (c() ? QStringLiteral("%1 (%2) {  ") : QStringLiteral("%1 %2:  ")).arg(anahtar, kosulu) + yorumu;
+        return y_.blokBasi.arg(anahtar, kosulu) + yorumu;
     }
     void blokSonu(int g) {
-        if (c())
-            satir(g, QStringLiteral("}"));
+        if (!y_.blokSonu.isEmpty())
+            satir(g, y_.blokSonu);
     }
     void blokYaz(int bolge, const Sira &sira, int g) {
         const int once = satirlar_.size();
@@ -1089,9 +1082,7 @@ private:
     QString ilkGecis(int hedef) const {
         return sekil(hedef).Tip == BaslaDur ? QStringLiteral("-1") : QString::number(hedef);
     }
-    QString git(const QString &durum) const {
-        return c() ? QStringLiteral("return %1;").arg(durum) : QStringLiteral("ov_i = %1").arg(durum);
-    }
+    QString git(const QString &durum) const { return y_.git.arg(durum); }
 
     // One state's code, indented from 0; C states end with a return of the next state.
     struct Durum {
@@ -1181,7 +1172,7 @@ private:
             });
             if (!b)
                 continue;
-            const QString ust = c() ? QStringLiteral("ov_ust()") : QStringLiteral("ov_yigin[-1][3]");
+            const QString &ust = y_.ust;
             const int govde = bag(x.Dal);
             durumYaz(basi, ad + QStringLiteral(": tur başlar"), [&] {
                 if (govde < 0) {
@@ -1209,7 +1200,7 @@ private:
                 satir(0, git(QString::number(basi)));
             });
             durumYaz(bitis, ad + QStringLiteral(": döngü biter"), [&] {
-                satir(0, c() ? QStringLiteral("--ov_yn;") : QStringLiteral("ov_yigin.pop()"));
+                satir(0, y_.ustCikar);
                 satir(0, git(gecis(s, bag(x.Sonraki))));
             });
         }
@@ -1226,7 +1217,7 @@ private:
             satir(1, yorum(aciklama));
             if (ilk != QStringLiteral("-1"))
                 satir(1, son(ilk));
-            satir(1, c() ? QStringLiteral("return 0;") : QStringLiteral("return"));
+            satir(1, son(y_.programSonu));
             return;
         }
         if (c()) {
@@ -1388,6 +1379,7 @@ private:
     const KodDili dil_;
     const QLocale yerel_;
     const QString ayrac_;
+    const Yazim &y_;
     FormDeposu depo_;
     QStringList ayrilmis_;
     Akis akis_;
