@@ -168,12 +168,7 @@ public:
         if (!baslangic) {
             satir(1, yorum(QStringLiteral("başlangıç nesnesi yok: 0 numaralı nesne bir Başla/Dur şekli değil; "
                                           "program çalışmaz")));
-            satir(1, c() ? QStringLiteral(
-                               "fprintf(stderr, \"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) olarak "
-                               "eliptik şekli kullanmalısınız.\\n\");")
-                         : QStringLiteral(
-                               "sys.stderr.write(\"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
-                               "olarak eliptik şekli kullanmalısınız.\\n\")"));
+            satir(1, y_.baslangicYok);
             satir(1, y_.cikis2);
         } else {
             if (bicim == KodBicimi::Yapili) {
@@ -297,8 +292,7 @@ private:
         }
         const QString d = dizi(h.ad);
         if (h.sabitIndeks)
-            return c() ? QStringLiteral("%1[%2]").arg(d).arg(*h.sabitIndeks)
-                       : QStringLiteral("ov_oku(%1, %2)").arg(d).arg(*h.sabitIndeks);
+            return y_.sabitOku.arg(d).arg(*h.sabitIndeks);
         return QStringLiteral("ov_oku(%1, %2)").arg(d, ifadeKodu(h.indeks).metin);
     }
     QString yazKodu(int s, Hedef &h, const QString &deger) {
@@ -311,8 +305,7 @@ private:
         if (h.sabitIndeks)
             return QStringLiteral("%1[%2] = %3").arg(d).arg(*h.sabitIndeks).arg(deger);
         const QString i = ifadeKodu(h.indeks).metin;
-        return c() ? QStringLiteral("ov_ata(%1, ov_yer(%2, %3), %4)").arg(s).arg(d, i, deger)
-                   : QStringLiteral("ov_ata(%1, %2, %3, %4)").arg(s).arg(d, i, deger);
+        return y_.elemanAta.arg(s).arg(d, i, deger);
     }
 
     // ---- expressions ----
@@ -899,8 +892,7 @@ private:
         for (int u : yuru(b, bas, cikis))
             if (!UcSonMu(b.uclar[size_t(u)].tur))
                 sira.push_back(u);
-        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
-                       (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
+        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") + y_.makineAdi));
         if (sira.empty()) {
             sonYaz(b.uclar[size_t(bas)], g);
             return;
@@ -1137,10 +1129,7 @@ private:
                     QString y;
                     const QString k = kosul(s, false, y);
                     const QString evet = gecis(s, bag(x.Sonraki)), hayir = gecis(s, bag(x.Dal));
-                    satir(0,
-                          (c() ? QStringLiteral("return %1 ? %2 : %3;  ") : QStringLiteral("ov_i = %2 if %1 else %3  "))
-                                  .arg(k, evet, hayir) +
-                              y);
+                    satir(0, y_.kosulluGit.arg(k, evet, hayir) + y);
                 });
                 continue;
             }

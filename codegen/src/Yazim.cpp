@@ -23,6 +23,13 @@ const Yazim &YazimTablosu(KodDili dil) {
         .git = QStringLiteral("return %1;"),
         .ust = QStringLiteral("ov_ust()"),
         .ustCikar = QStringLiteral("--ov_yn;"),
+        .kosulluGit = QStringLiteral("return %1 ? %2 : %3;  "),
+        .makineAdi = QStringLiteral("etiketler ve goto"),
+        .sabitOku = QStringLiteral("%1[%2]"),
+        .elemanAta = QStringLiteral("ov_ata(%1, ov_yer(%2, %3), %4)"),
+        .baslangicYok =
+            QStringLiteral("fprintf(stderr, \"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
+                           "olarak eliptik şekli kullanmalısınız.\\n\");"),
     };
     static const Yazim python{
         .yorumBasi = QStringLiteral("# "),
@@ -44,6 +51,13 @@ const Yazim &YazimTablosu(KodDili dil) {
         .git = QStringLiteral("ov_i = %1"),
         .ust = QStringLiteral("ov_yigin[-1][3]"),
         .ustCikar = QStringLiteral("ov_yigin.pop()"),
+        .kosulluGit = QStringLiteral("ov_i = %2 if %1 else %3  "),
+        .makineAdi = QStringLiteral("durum makinesi"),
+        .sabitOku = QStringLiteral("ov_oku(%1, %2)"),
+        .elemanAta = QStringLiteral("ov_ata(%1, %2, %3, %4)"),
+        .baslangicYok =
+            QStringLiteral("sys.stderr.write(\"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
+                           "olarak eliptik şekli kullanmalısınız.\\n\")"),
     };
     return dil == KodDili::C ? c : python;
 }

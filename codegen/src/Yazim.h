@@ -26,6 +26,11 @@ struct Yazim {
     QString git;                   // the state machine: %1 the next state
     QString ust;                   // the state machine: the innermost loop under way
     QString ustCikar;              // the state machine: that loop ends
+    QString kosulluGit;            // the state machine: %1 the condition, %2 and %3 the states
+    QString makineAdi;             // how a comment names the state machine
+    QString sabitOku;              // an array's element: %1 the array, %2 a constant index
+    QString elemanAta;             // %1 the shape, %2 the array, %3 the index, %4 the value
+    QString baslangicYok;          // the line that says the diagram has no start
 };
 
 const Yazim &YazimTablosu(KodDili dil);
