@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -53,6 +55,29 @@ void BasliksizDongu(benchmark::State &durum) {
     durum.SetItemsProcessed(durum.iterations() * durum.range(0));
 }
 BENCHMARK(BasliksizDongu)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each example of examples/ run headless in the process with its answers, as `orvanta-cli run
+// ORNEK.zev < ORNEK.in` runs it; the argument is the example's number.
+void OrnekCalistirma(benchmark::State &durum) {
+    const QDir ornekler(QStringLiteral(ORVANTA_ORNEKLER));
+    const QStringList adlar = ornekler.entryList({QStringLiteral("%1_*.zev").arg(durum.range(0), 2, 10, QChar(u'0'))});
+    if (adlar.size() != 1) {
+        durum.SkipWithError("no such example");
+        return;
+    }
+    const QString yol = ornekler.filePath(adlar[0]);
+    QFile girdiDosyasi(yol.chopped(4) + QStringLiteral(".in"));
+    const QString girdiler =
+        girdiDosyasi.open(QIODevice::ReadOnly) ? QString::fromUtf8(girdiDosyasi.readAll()) : QString();
+    for (auto _ : durum) {
+        QString girdiMetni = girdiler, cikti, hata;
+        QTextStream g(&girdiMetni), c(&cikti), h(&hata);
+        if (CliCalistir({QStringLiteral("run"), yol}, g, c, h) != 0)
+            durum.SkipWithError("run failed");
+        benchmark::DoNotOptimize(cikti.size());
+    }
+}
+BENCHMARK(OrnekCalistirma)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
 void PencereSurekliDongu(benchmark::State &durum) {
     Durum ortak;

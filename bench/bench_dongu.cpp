@@ -1,6 +1,6 @@
 // The core of a headless run, in the process: a counted loop executed shape by shape with the
-// watch refresh orvanta-cli makes before every shape (sort the table, bring the grid content
-// up to date), over tables of growing size. Each figure is per round of the loop, except the
+// watch refresh orvanta-cli makes before every shape (sort the table, keep what the grid's
+// content needs; ErtelenenIzleme), over tables of growing size. Each figure is per round of the loop, except the
 // array fill, which is per whole fill.
 #include "BenchAna.h"
 #include "interpreter/Calistirma.h"
@@ -27,15 +27,14 @@ public:
     void IzlemeGuncelle(int16_t indeks) override {
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
-        DegiskenleriSirala(durum_.Degiskenler);
-        izgara.Doldur(durum_.Degiskenler);
+        izleme.Yenile(durum_.Degiskenler);
     }
     Girdi GirdiIste(const QString &, const QString &) override { return {Girdi::Tur::Bitti, {}}; }
     void CiktiGoster(const QString &, const QString &) override {}
     void AdimDugmesiEtkin(bool) override {}
     void DugmeleriAyarla(bool) override {}
 
-    IzlemeIzgarasi izgara;
+    ErtelenenIzleme izleme{QLocale()};
     long satirlar = 0;
 
 private:

@@ -5,6 +5,8 @@
 #include "model/Durum.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 #include <QLocale>
 #include <QString>
 #include <cstdlib>
@@ -86,6 +88,23 @@ void UzunIfade(benchmark::State &state) {
 }
 
 BENCHMARK(UzunIfade)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// The same texts the first time: read into their form, then evaluated (a text is read once and
+// its form kept beside the diagram, so UzunIfade above is what every later evaluation costs).
+void UzunIfadeIlkKez(benchmark::State &state) {
+    const QString ifade = UzunMetin(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ortam = std::make_unique<Ortam>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(IfadeHesapla(ortam->baglam, ifade));
+        state.PauseTiming();
+        ortam.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(kUzunBicimler[state.range(0)]);
+}
+BENCHMARK(UzunIfadeIlkKez)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 // An expression of n terms, x+x+...+x: how evaluation grows with the length of a text.
 void Terimler(benchmark::State &state) {

@@ -1,8 +1,10 @@
-// The fast paths of the core against the plain ones: a diagram and its answers, read from the
-// input, run twice, once as usual and once with every fast path turned off, in a comma and in
-// a point locale. Everything a user could see must come out the same, byte for byte: the
-// output boxes, the log, the watch rows at the end and how the run ended; the watch rows of
-// every refresh on the way must agree in their 64-bit digest.
+// The run of the parsed forms against the plain reading of the language (fuzz/duz): a diagram
+// and its answers, read from the input, run both ways, in a comma and in a point locale.
+// Everything a user could see must come out the same, byte for byte: the output boxes, the
+// log, the watch rows at the end and how the run ended; the watch rows of every refresh on
+// the way must agree in their 64-bit digest. The forms run a third time with the watch the
+// headless runner keeps (ErtelenenIzleme), whose content at the end must be the one every
+// refresh filled.
 //
 // The input is lines. A line starting with "?" is an answer to the next input box. Any other
 // line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
@@ -10,7 +12,7 @@
 // where "|" stands for a line break. Shape 0 is the start.
 #include "interpreter/Calistirma.h"
 #include "model/Diyagram.h"
-#include "model/HizliYollar.h"
+#include "DuzOkuma.h"
 #include "watch/Izleme.h"
 
 #include <QLocale>
@@ -35,12 +37,18 @@ constexpr size_t kEnCokSatir = 200;
 // Everything the run shows, written down as it happens.
 class KayitSunucusu final : public CalismaSunucusu {
 public:
-    KayitSunucusu(Durum &durum, std::deque<QString> cevaplar) : durum_(durum), cevaplar_(std::move(cevaplar)) {}
+    KayitSunucusu(Durum &durum, std::deque<QString> cevaplar, bool ertele)
+        : ertele_(ertele), durum_(durum), cevaplar_(std::move(cevaplar)) {}
 
     void MesajYaz(const QString &metin) override { kayit << QStringLiteral("log ") + metin; }
     void IzlemeGuncelle(int16_t indeks) override {
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
+        if (ertele_) {
+            ertelenen.Yenile(durum_.Degiskenler);
+            kayit << QStringLiteral("watch %1").arg(indeks);
+            return;
+        }
         DegiskenleriSirala(durum_.Degiskenler);
         izgara.Doldur(durum_.Degiskenler);
         // Every row of every refresh goes into one digest; the rows at the end are kept whole.
@@ -66,6 +74,8 @@ public:
 
     QStringList kayit;
     IzlemeIzgarasi izgara;
+    ErtelenenIzleme ertelenen{QLocale()};
+    const bool ertele_;
 
 private:
     // FNV-1a over the cells, each closed by a character no cell holds.
@@ -111,8 +121,10 @@ Girdiler oku(const QString &metin) {
     return g;
 }
 
-QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
-    HizliYollariAc(hizli);
+enum class Yol { Formlar, Ertelenen, Duz };
+
+QStringList calistir(const Girdiler &g, const QLocale &yerel, Yol yol) {
+    const bool hizli = yol != Yol::Duz;
     QLocale::setDefault(yerel);  // the watch reads indices and shows values in it
     Durum d;
     d.Olcek = 1;
@@ -120,9 +132,15 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
     d.SurekliMod = true;
     d.Nesneler = g.nesneler;
     DegiskenleriSifirla(d);
-    KayitSunucusu sunucu(d, g.cevaplar);
-    Calistirici c(d, sunucu, yerel);
-    const AkisSonucu sonuc = AkisiCalistir(c);
+    KayitSunucusu sunucu(d, g.cevaplar, yol == Yol::Ertelenen);
+    AkisSonucu sonuc;
+    if (hizli) {
+        Calistirici c(d, sunucu, yerel);
+        sonuc = AkisiCalistir(c);
+    } else {
+        duz::Calistirici c(d, sunucu, yerel);
+        sonuc = duz::AkisiCalistir(c);
+    }
     sunucu.kayit << QStringLiteral("end %1 %2 %3 selected %4 loops %5")
                         .arg(int(sonuc.bitis))
                         .arg(sonuc.kod)
@@ -131,9 +149,9 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, bool hizli) {
                         .arg(d.DonguYigini.size());
     for (const DegiskenSatiri &s : d.Degiskenler)
         sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
-    for (int r = 0; r < sunucu.izgara.SatirSayisi(); ++r)
-        sunucu.kayit << QStringLiteral("cell ") + sunucu.izgara.Hucre(r, 0) + u'=' + sunucu.izgara.Hucre(r, 1);
-    HizliYollariAc(true);
+    const IzlemeIzgarasi &izgara = yol == Yol::Ertelenen ? sunucu.ertelenen.Izgara(d.Degiskenler) : sunucu.izgara;
+    for (int r = 0; r < izgara.SatirSayisi(); ++r)
+        sunucu.kayit << QStringLiteral("cell ") + izgara.Hucre(r, 0) + u'=' + izgara.Hucre(r, 1);
     return sunucu.kayit;
 }
 
@@ -144,14 +162,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QLocale varsayilan;
     for (const QLocale &yerel :
          {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        const QStringList hizli = calistir(g, yerel, true);
-        const QStringList duz = calistir(g, yerel, false);
+        const QStringList hizli = calistir(g, yerel, Yol::Formlar);
+        const QStringList duz = calistir(g, yerel, Yol::Duz);
+        QStringList ozetsiz = hizli;
+        for (QString &satir : ozetsiz)
+            if (satir.startsWith(QStringLiteral("watch ")))
+                satir = satir.section(u' ', 0, 1);
+        if (calistir(g, yerel, Yol::Ertelenen) != ozetsiz) {
+            std::fprintf(stderr, "the deferred watch differs\n");
+            std::abort();
+        }
         if (hizli != duz) {
             for (qsizetype i = 0; i < std::max(hizli.size(), duz.size()); ++i) {
                 const QString a = i < hizli.size() ? hizli[i] : QString();
                 const QString b = i < duz.size() ? duz[i] : QString();
                 if (a != b) {
-                    std::fprintf(stderr, "fast:  %s\nplain: %s\n", qPrintable(a), qPrintable(b));
+                    std::fprintf(stderr, "forms: %s\nplain: %s\n", qPrintable(a), qPrintable(b));
                     break;
                 }
             }

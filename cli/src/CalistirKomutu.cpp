@@ -3,7 +3,6 @@
 
 #include "interpreter/Calistirma.h"
 #include "model/Durum.h"
-#include "model/HizliYollar.h"
 #include "watch/Izleme.h"
 
 #include "Durdurma.h"
@@ -107,10 +106,10 @@ private:
 };
 
 // The headless host: answers from the input stream, output boxes as lines, log lines on
-// standard error; it sorts and fills its grid at every refresh exactly as the window does,
-// and never waits. Output and log lines collect in the streams' buffers and go out before
-// an answer is read, about every 50 ms of running (so that a KILL loses less than 100 ms of
-// them) and at the end, a stop by signal included.
+// standard error; it sorts the table at every refresh exactly as the window does, makes the
+// grid's content only when it is looked at, and never waits. Output and log lines collect
+// in the streams' buffers and go out before an answer is read, about every 50 ms of running
+// (so that a KILL loses less than 100 ms of them) and at the end, a stop by signal included.
 class BasliksizSunucu final : public CalismaSunucusu {
 public:
     BasliksizSunucu(Durum &durum, const KomutBaglami &b, long long adimSiniri, IzTablosu *iz)
@@ -120,13 +119,9 @@ public:
     void IzlemeGuncelle(int16_t indeks) override {
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
-        DegiskenleriSirala(durum_.Degiskenler);
-        if (HizliYollarAcik())
-            izgara_.Doldur(durum_.Degiskenler, yerel_);
-        else
-            izgara_.Doldur(durum_.Degiskenler);
+        izleme_.Yenile(durum_.Degiskenler);
         if (iz_)
-            iz_->Degisiklikler(adim_, izgara_);
+            iz_->Degisiklikler(adim_, Izgara());
         if (yeniAdim_) {
             ++adim_;
             simdiki_ = indeks;
@@ -176,13 +171,13 @@ public:
         if (!iz_)
             return;
         std::vector<DegiskenSatiri> degiskenler = durum_.Degiskenler;
-        IzlemeIzgarasi izgara = izgara_;
+        IzlemeIzgarasi izgara = Izgara();
         DegiskenleriSirala(degiskenler);
         izgara.Doldur(degiskenler);
         iz_->Degisiklikler(adim_, izgara);
     }
 
-    const IzlemeIzgarasi &Izgara() const { return izgara_; }
+    const IzlemeIzgarasi &Izgara() { return izleme_.Izgara(durum_.Degiskenler); }
     bool GirdiBitti() const { return girdiBitti_; }
     bool AdimlarBitti() const { return adimlarBitti_; }
     long long Adimlar() const { return adim_; }
@@ -220,8 +215,7 @@ private:
     IzTablosu *iz_;
     // Nothing changes the default locale while a run goes on, so the one it started with is
     // the one every refresh would make anew.
-    const QLocale yerel_;
-    IzlemeIzgarasi izgara_;
+    ErtelenenIzleme izleme_{QLocale()};
     long long adim_ = 0;
     bool yeniAdim_ = false;
     int16_t simdiki_ = -1;

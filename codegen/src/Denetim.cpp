@@ -1,7 +1,7 @@
 #include "codegen/Denetim.h"
 
-#include "SekilMetni.h"
 #include "codegen/IfadeAgaci.h"
+#include "dil/FormDeposu.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 class Denetci {
 public:
-    Denetci(const Nesneler &n, const QLocale &yerel) : n_(n), yerel_(yerel), sayi_(SekilSayisi(n)) {}
+    Denetci(const Nesneler &n, const QLocale &yerel)
+        : n_(n), yerel_(yerel), ayrac_(OndalikAyraci(yerel)), sayi_(SekilSayisi(n)) {}
 
     std::vector<Uyari> Denetle() {
         if (sayi_ == 0 || n_[0].Tip != BaslaDur)
@@ -141,70 +142,113 @@ private:
         return a > 0 && k.indexOf(u')') > a ? k.left(a) + QStringLiteral("()") : k;
     }
 
-    void adlariTopla(const IfadeAgaci &a, int k, int sekil) {
+    // The names an expression reads, in the order of its text: a plain name as it is, an
+    // element by its array's name.
+    void adlariTopla(const SekilFormu &f, int32_t k, int sekil) {
         if (k < 0)
             return;
-        const IfadeDugumu &d = a[k];
-        if (d.tur == DugumTuru::Degisken)
-            okunan_.push_back({sekil, d.ad});
-        if (d.tur == DugumTuru::Eleman)
-            okunan_.push_back({sekil, d.ad + QStringLiteral("()")});
-        adlariTopla(a, d.sol, sekil);
-        adlariTopla(a, d.sag, sekil);
+        const FormDugumu &d = f[k];
+        if (d.sablon < 0)
+            return;
+        const Sablon &s = f.sablonlar[size_t(d.sablon)];
+        const auto grup = [&](int32_t g) { adlariTopla(f, s.gruplar[size_t(g)], sekil); };
+        switch (d.tur) {
+        case OkumaTuru::Degisken: okunan_.push_back({sekil, depo_.Ad(d.ad)}); break;
+        case OkumaTuru::Eleman: {
+            const QStringView t = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
+            okunan_.push_back({sekil, BosluklariKirp(t.left(t.indexOf(u'('))).toString() + QStringLiteral("()")});
+            grup(d.grupBas);
+            break;
+        }
+        case OkumaTuru::Grup: grup(d.grupBas); break;
+        case OkumaTuru::Islem:
+            adlariTopla(f, d.sol, sekil);
+            adlariTopla(f, d.sag, sekil);
+            break;
+        default: break;
+        }
     }
 
-    void ifadeOku(int sekil, const QString &ifade) {
-        const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
-        adlariTopla(a, a.kok, sekil);
-        const std::optional<GruplamaFarki> f = GruplamaFarkiBul(ifade, yerel_);
-        if (!f)
+    // Whether the expression reads the same whatever its names hold: a call that fails by its
+    // text alone (an empty operand, a stray parenthesis, a "(" left open, an index followed
+    // by more text, the nesting bound) makes the whole expression fail, and it reads nothing.
+    bool okunur(const SekilFormu &f, int32_t k) const {
+        const FormDugumu &d = f[k];
+        if (d.kapanmayan || d.sablon < 0)
+            return false;
+        const Sablon &s = f.sablonlar[size_t(d.sablon)];
+        if (!d.degerli)
+            for (const int32_t g : s.gruplar)
+                if (!okunur(f, g))
+                    return false;
+        switch (d.tur) {
+        case OkumaTuru::Sabit:
+        case OkumaTuru::Degisken:
+        case OkumaTuru::Grup: return true;
+        case OkumaTuru::Islem: return okunur(f, d.sol) && okunur(f, d.sag);
+        case OkumaTuru::Eleman: {
+            const QStringView t = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
+            const qsizetype acilis = t.indexOf(u'(');
+            return acilis > 0 && acilis + 3 == t.size() && !t.left(acilis).contains(u')');
+        }
+        default: return false;
+        }
+    }
+
+    void ifadeOku(int sekil, const SekilFormu &f, int32_t kok) {
+        if (okunur(f, kok))
+            adlariTopla(f, kok, sekil);
+        const Yer &yer = f[kok].yer;
+        const QString ifade = f.metin.sliced(yer.bas, yer.uzunluk);
+        const std::optional<GruplamaFarki> fark = GruplamaFarkiBul(ifade, yerel_);
+        if (!fark)
             return;
         const auto deger = [&](const std::optional<double> &v) {
             return v ? QStringLiteral(" = ") + SayiyiMetneCevir(*v, yerel_) : QString();
         };
         ekle(sekil, UyariTuru::Gruplama,
              QStringLiteral("%1 bu dilde %2%3 olarak hesaplanır; %4%5 için parantez kullanın")
-                 .arg(BosluklariKirp(ifade).toString(), f->dilde, deger(f->dildeDeger), f->olagan,
-                      deger(f->olaganDeger)));
+                 .arg(ifade, fark->dilde, deger(fark->dildeDeger), fark->olagan, deger(fark->olaganDeger)));
     }
-    void adYaz(int sekil, const QString &ad) {
-        yazilan_.insert(anahtar(ad));
-        const qsizetype a = ad.indexOf(u'('), b = ad.indexOf(u')');
-        if (a >= 0 && b > a)
-            ifadeOku(sekil, ad.mid(a + 1, b - a - 1));
+    void adYaz(int sekil, const SekilFormu &f, const AdFormu &ad) {
+        yazilan_.insert(anahtar(ad.metin));
+        if (ad.tur == AdFormu::Tur::Ifadeli)
+            ifadeOku(sekil, f, ad.index);
     }
 
     void metinler() {
         for (int s = 0; s < sayi_; ++s) {
-            const QString &m = n_[size_t(s)].Icerik;
-            switch (n_[size_t(s)].Tip) {
+            const Nesne &n = n_[size_t(s)];
+            const std::shared_ptr<const SekilFormu> form = depo_.Form(n.Tip, n.Icerik, ayrac_);
+            const SekilFormu &f = *form;
+            switch (n.Tip) {
             case Islem:
-                for (const QString &satir : m.split(QStringLiteral("\r\n")))
-                    if (const std::optional<AtamaParcalari> a = AtamayiAyir(satir)) {
-                        adYaz(s, a->ad);
-                        ifadeOku(s, a->ifade);
+                for (const AtamaSatiri &satir : f.satirlar)
+                    if (!satir.gecersiz) {
+                        adYaz(s, f, satir.hedef);
+                        ifadeOku(s, f, satir.ifade);
                     }
                 break;
             case VeriGirisi:
-                if (!m.isEmpty())
-                    for (const QString &ad : m.split(u','))
-                        adYaz(s, ad);
+                for (const AdFormu &ad : f.adlar)
+                    adYaz(s, f, ad);
                 break;
             case Cikti:
-                for (const QString &oge : m.split(u',')) {
-                    if (oge.startsWith(u'\''))
+                for (const CiktiOgesi &oge : f.ogeler) {
+                    if (oge.yazi)
                         continue;
-                    if (BosluklariKirp(oge).startsWith(u'\''))
+                    const QString metin = f.metin.sliced(oge.yer.bas, oge.yer.uzunluk);
+                    if (BosluklariKirp(metin).startsWith(u'\''))
                         ekle(s, UyariTuru::CiktiBoslugu,
                              QStringLiteral("«%1»: ' işaretinden önceki boşluk yüzünden metin değil, ifade olarak "
                                             "hesaplanır")
-                                 .arg(oge));
+                                 .arg(metin));
                     else
-                        ifadeOku(s, oge);
+                        ifadeOku(s, f, oge.ifade);
                 }
                 break;
-            case Karar: kosulOku(s, m); break;
-            case Dongu: donguOku(s, m); break;
+            case Karar: kosulOku(s, f); break;
+            case Dongu: donguOku(s, f); break;
             default: break;
             }
         }
@@ -220,35 +264,35 @@ private:
             }
     }
 
-    void kosulOku(int s, const QString &m) {
-        if (const std::optional<KosulParcalari> k = KosuluAyir(m)) {
-            ifadeOku(s, k->sol);
-            ifadeOku(s, k->sag);
+    void kosulOku(int s, const SekilFormu &f) {
+        if (f.karsilastirma >= 0) {
+            ifadeOku(s, f, f.kosulSol);
+            ifadeOku(s, f, f.kosulSag);
             return;
         }
-        const QString t = BosluklariKirp(m).toString();
-        if (!t.isEmpty() && !MetniSayiyaCevir(t, yerel_))
-            okunan_.push_back({s, anahtar(t)});
+        if (!f.kosulSayisal && !f.kosulAdi.metin.isEmpty())
+            okunan_.push_back({s, anahtar(f.kosulAdi.metin)});
     }
 
-    void donguOku(int s, const QString &m) {
-        const std::optional<DonguParcalari> d = DonguyuAyir(m);
-        if (!d) {
+    void donguOku(int s, const SekilFormu &f) {
+        if (f.esitYok || f.ucParcaYok) {
             ekle(s, UyariTuru::DonguMetni,
                  QStringLiteral("döngü ifadesi ad=başlangıç,sınır,adım biçiminde değil: döngü çalışmaz"));
             return;
         }
-        const QStringList &parcalar = d->sinirlar;
-        adYaz(s, d->ad);
-        for (int k = 0; k < 3; ++k)
-            ifadeOku(s, parcalar[k]);
-        const std::optional<double> adim = MetniSayiyaCevir(parcalar[2], yerel_);
-        if (adim && *adim == 0)
+        adYaz(s, f, f.donguAdi);
+        for (const int32_t sinir : {f.baslangic, f.sinir, f.adim})
+            ifadeOku(s, f, sinir);
+        const Yer &adim = f[f.adim].yer;
+        const std::optional<double> deger = MetniSayiyaCevir(f.metin.sliced(adim.bas, adim.uzunluk), yerel_);
+        if (deger && *deger == 0)
             ekle(s, UyariTuru::DonguMetni, QStringLiteral("adım sıfır: döngü çalışmaz"));
     }
 
     const Nesneler &n_;
     const QLocale yerel_;
+    const QString ayrac_;
+    FormDeposu depo_;
     const int sayi_;
     std::vector<Uyari> uyarilar_;
     std::vector<std::pair<int, QString>> okunan_;

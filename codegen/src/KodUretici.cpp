@@ -2,8 +2,10 @@
 
 #include "Akis.h"
 #include "Onsoz.h"
-#include "SekilMetni.h"
+#include "Yazim.h"
 #include "codegen/IfadeAgaci.h"
+#include "dil/FormDeposu.h"
+#include "dil/Islecler.h"
 #include "interpreter/Calistirma.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
@@ -155,7 +157,8 @@ struct Hedef {
 
 class Uretici {
 public:
-    Uretici(const Nesneler &n, KodDili dil, const QLocale &yerel) : n_(n), dil_(dil), yerel_(yerel) {
+    Uretici(const Nesneler &n, KodDili dil, const QLocale &yerel)
+        : n_(n), dil_(dil), yerel_(yerel), ayrac_(OndalikAyraci(yerel)), y_(YazimTablosu(dil)) {
         ayrilmis_ = dil == KodDili::C ? kCAyrilmis : kPythonAyrilmis;
     }
 
@@ -165,13 +168,8 @@ public:
         if (!baslangic) {
             satir(1, yorum(QStringLiteral("başlangıç nesnesi yok: 0 numaralı nesne bir Başla/Dur şekli değil; "
                                           "program çalışmaz")));
-            satir(1, c() ? QStringLiteral(
-                               "fprintf(stderr, \"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) olarak "
-                               "eliptik şekli kullanmalısınız.\\n\");")
-                         : QStringLiteral(
-                               "sys.stderr.write(\"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
-                               "olarak eliptik şekli kullanmalısınız.\\n\")"));
-            satir(1, c() ? QStringLiteral("return 2;") : QStringLiteral("sys.exit(2)"));
+            satir(1, y_.baslangicYok);
+            satir(1, y_.cikis2);
         } else {
             if (bicim == KodBicimi::Yapili) {
                 akis_ = AkisKur(n_);
@@ -192,11 +190,15 @@ public:
 private:
     bool c() const { return dil_ == KodDili::C; }
     const Nesne &sekil(int i) const { return n_[size_t(i)]; }
+    // The shape's text as the language reads it: lines, parts, sides and items are cut there.
+    std::shared_ptr<const SekilFormu> form(int i) { return depo_.Form(sekil(i).Tip, sekil(i).Icerik, ayrac_); }
+    static QString parca(const SekilFormu &f, Yer y) { return f.metin.mid(y.bas, y.uzunluk); }
+    static QString ifadeMetni(const SekilFormu &f, int32_t kok) { return parca(f, f[kok].yer); }
 
     void satir(int girinti, const QString &s) { satirlar_ << QString(girinti * 4, u' ') + s; }
     QString yorum(const QString &metin) const {
         const QString m = yorumMetni(metin, dil_);
-        return c() ? QStringLiteral("/* ") + m + QStringLiteral(" */") : QStringLiteral("# ") + m;
+        return y_.yorumBasi + m + y_.yorumSonu;
     }
     QString sekilYorumu(int s, const QString &metin, const QString &ek = {}) const {
         QString m = QString::number(s) + QStringLiteral(": ") + metin;
@@ -204,10 +206,8 @@ private:
             m += QStringLiteral(" — ") + ek;
         return yorum(m);
     }
-    QString hataCagrisi(int s) const {
-        return c() ? QStringLiteral("ov_hata(%1);").arg(s) : QStringLiteral("ov_hata(%1)").arg(s);
-    }
-    QString son(const QString &s) const { return c() ? s + u';' : s; }
+    QString hataCagrisi(int s) const { return son(QStringLiteral("ov_hata(%1)").arg(s)); }
+    QString son(const QString &s) const { return s + y_.deyimSonu; }
 
     // ---- names ----
 
@@ -251,38 +251,36 @@ private:
 
     // The key of a name as the variable table makes it: an index written as a number keeps
     // its spelling, any other index is an expression.
-    Hedef hedefOku(const QString &adMetni) {
+    // A name as the form reads it. A numeric index written as the number prints (A(3), not
+    // A(03) or A(3)x) names the array's element; any other numeric index is a name of its own.
+    Hedef hedefOku(const SekilFormu &f, const AdFormu &a) {
         Hedef h;
-        const qsizetype acilis = adMetni.indexOf(u'(');
-        const qsizetype kapanis = adMetni.indexOf(u')');
-        if (acilis >= 0 && kapanis > acilis) {
-            const QString indeks = adMetni.mid(acilis + 1, kapanis - acilis - 1);
-            QString ad = adMetni.left(acilis);
-            while (ad.startsWith(u' '))
-                ad.remove(0, 1);
-            if (const std::optional<double> sayi = MetniSayiyaCevir(indeks, yerel_)) {
-                const QString anahtar = BosluklariKirp(adMetni).toString();
-                const std::optional<int16_t> t = Tamsayi16(*sayi);
-                if (t && double(*t) == *sayi && indeks == SayiyiMetneCevir(*sayi, yerel_) &&
-                    BosluklariKirp(QStringView(adMetni).sliced(kapanis + 1)).isEmpty() && !ad.isEmpty()) {
-                    h.tur = Hedef::Eleman;
-                    h.ad = ad;
-                    h.sabitIndeks = *t;
-                } else {
-                    h.ad = anahtar;
-                }
-                return h;
-            }
+        QString ad = a.onek;
+        while (ad.startsWith(u' '))
+            ad.remove(0, 1);
+        switch (a.tur) {
+        case AdFormu::Tur::Basit: h.ad = depo_.Ad(a.ad); return h;
+        case AdFormu::Tur::Reddedilen: h.tur = Hedef::Reddedildi; return h;
+        case AdFormu::Tur::Ifadeli:
             h.tur = Hedef::Eleman;
             h.ad = ad;
-            h.indeks = IfadeyiCozumle(indeks, yerel_);
+            h.indeks = IfadeyiCozumle(parca(f, a.indexYeri), yerel_);
             return h;
+        case AdFormu::Tur::Sayisal: break;
         }
-        if (acilis >= 0 || kapanis >= 0) {
-            h.tur = Hedef::Reddedildi;
-            return h;
+        const QString indeks = parca(f, a.indexYeri);
+        const double sayi = MetniSayiyaCevir(indeks, yerel_).value_or(0);
+        const qsizetype sonra = a.indexYeri.bas + a.indexYeri.uzunluk + 1;
+        const std::optional<int16_t> t = Tamsayi16(sayi);
+        if (t && double(*t) == sayi && indeks == SayiyiMetneCevir(sayi, yerel_) &&
+            BosluklariKirp(QStringView(f.metin).sliced(sonra, a.yer.bas + a.yer.uzunluk - sonra)).isEmpty() &&
+            !ad.isEmpty()) {
+            h.tur = Hedef::Eleman;
+            h.ad = ad;
+            h.sabitIndeks = *t;
+        } else {
+            h.ad = depo_.Ad(a.ad);
         }
-        h.ad = BosluklariKirp(adMetni).toString();
         return h;
     }
 
@@ -294,8 +292,7 @@ private:
         }
         const QString d = dizi(h.ad);
         if (h.sabitIndeks)
-            return c() ? QStringLiteral("%1[%2]").arg(d).arg(*h.sabitIndeks)
-                       : QStringLiteral("ov_oku(%1, %2)").arg(d).arg(*h.sabitIndeks);
+            return y_.sabitOku.arg(d).arg(*h.sabitIndeks);
         return QStringLiteral("ov_oku(%1, %2)").arg(d, ifadeKodu(h.indeks).metin);
     }
     QString yazKodu(int s, Hedef &h, const QString &deger) {
@@ -308,13 +305,12 @@ private:
         if (h.sabitIndeks)
             return QStringLiteral("%1[%2] = %3").arg(d).arg(*h.sabitIndeks).arg(deger);
         const QString i = ifadeKodu(h.indeks).metin;
-        return c() ? QStringLiteral("ov_ata(%1, ov_yer(%2, %3), %4)").arg(s).arg(d, i, deger)
-                   : QStringLiteral("ov_ata(%1, %2, %3, %4)").arg(s).arg(d, i, deger);
+        return y_.elemanAta.arg(s).arg(d, i, deger);
     }
 
     // ---- expressions ----
 
-    QString nan() const { return c() ? QStringLiteral("NAN") : QStringLiteral("ov_bos"); }
+    QString nan() const { return y_.bos; }
 
     QString sayiKodu(double v) const {
         if (std::trunc(v) == v && std::fabs(v) < 2147483648.0) {
@@ -356,7 +352,7 @@ private:
         if (k.derinlik < kEnDerinKod)
             return k;
         const QString ad = QStringLiteral("ov_t%1").arg(++araSayisi_);
-        aralar_ << (c() ? ad + QStringLiteral(" = ") : ad + QStringLiteral(" := ")) + k.metin;
+        aralar_ << ad + y_.araAtama + k.metin;
         return {ad};
     }
     Kod cagri(const QString &islev, const Kod &a, const Kod &b) {
@@ -440,8 +436,7 @@ private:
         Kod k = dugumKodu(a, a.kok);
         if (!aralar_.isEmpty()) {
             aralar_ << k.metin;
-            k = {u'(' + aralar_.join(QStringLiteral(", ")) + (c() ? QStringLiteral(")") : QStringLiteral(")[-1]")),
-                 false, kEnDerinKod + 1};
+            k = {u'(' + aralar_.join(QStringLiteral(", ")) + y_.araSonu, false, kEnDerinKod + 1};
         }
         aralar_ = disaridaki;
         return k;
@@ -480,15 +475,16 @@ private:
             satir(g, yorum(QString::number(s) + QStringLiteral(": boş işlem")));
             return;
         }
-        for (const QString &ln : metin.split(QStringLiteral("\r\n"))) {
-            const std::optional<AtamaParcalari> p = AtamayiAyir(ln);
-            if (!p) {
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        for (const AtamaSatiri &as : f->satirlar) {
+            const QString ln = parca(*f, as.yer);
+            if (as.gecersiz) {
                 satir(g, hataCagrisi(s) + QStringLiteral("  ") + sekilYorumu(s, ln, QStringLiteral("atama değil")));
                 return;
             }
-            const QString &ifade = p->ifade;
+            const QString ifade = ifadeMetni(*f, as.ifade);
             const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
-            Hedef h = hedefOku(p->ad);
+            Hedef h = hedefOku(*f, as.hedef);
             sekleBasla(s);
             const QString deger = a[a.kok].tur == DugumTuru::Bos ? nan() : degerKodu(s, a);
             QStringList notlar;
@@ -502,11 +498,12 @@ private:
     void girisYaz(int s, int g) {
         sekleBasla(s);
         const QString metin = sekil(s).Icerik;
-        const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        const std::vector<AdFormu> &adlar = f->adlar;
         satir(g, son(QStringLiteral("ov_girdi_oku(%1, %2)").arg(dizgi(metin, dil_)).arg(adlar.size())) +
                      QStringLiteral("  ") + sekilYorumu(s, metin));
-        for (int k = 0; k < adlar.size(); ++k) {
-            Hedef h = hedefOku(adlar[k]);
+        for (size_t k = 0; k < adlar.size(); ++k) {
+            Hedef h = hedefOku(*f, adlar[k]);
             satir(g, son(yazKodu(s, h, QStringLiteral("ov_girdi(%1, %2)").arg(s).arg(k))));
         }
     }
@@ -518,16 +515,17 @@ private:
         QStringList argumanlar;
         QStringList notlar;
         sekleBasla(s);
-        const QStringList ogeler = metin.split(u',');
-        for (int k = 0; k < ogeler.size(); ++k) {
-            const QString &oge = ogeler[k];
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        const std::vector<CiktiOgesi> &ogeler = f->ogeler;
+        for (size_t k = 0; k < ogeler.size(); ++k) {
             const QString ayrac = k + 1 < ogeler.size() ? QStringLiteral(", ") : QString();
-            if (oge.startsWith(u'\'')) {
-                const QString duz = QString(oge).remove(u'\'') + ayrac;
+            if (ogeler[k].yazi) {
+                const QString duz = ogeler[k].metin + ayrac;
                 bicim += QString(duz).replace(QStringLiteral("%"), QStringLiteral("%%"));
                 parcalar << dizgi(duz, dil_);
                 continue;
             }
+            const QString oge = ifadeMetni(*f, ogeler[k].ifade);
             const IfadeAgaci a = IfadeyiCozumle(oge, yerel_);
             notEkle(notlar, oge);
             if (a[a.kok].tur != DugumTuru::Bos) {
@@ -567,8 +565,9 @@ private:
     // The condition of a decision as the language compares: both sides' values, exactly.
     QString kosulKodu(int s, bool ters, QStringList &notlar) {
         const QString metin = sekil(s).Icerik;
-        if (const std::optional<KosulParcalari> p = KosuluAyir(metin)) {
-            const QString &solMetin = p->sol, &sagMetin = p->sag;
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        if (f->karsilastirma >= 0) {
+            const QString solMetin = ifadeMetni(*f, f->kosulSol), sagMetin = ifadeMetni(*f, f->kosulSag);
             const IfadeAgaci sol = IfadeyiCozumle(solMetin, yerel_), sag = IfadeyiCozumle(sagMetin, yerel_);
             notEkle(notlar, solMetin);
             notEkle(notlar, sagMetin);
@@ -577,15 +576,13 @@ private:
                 {u"<="_qs, {u"<="_qs, u">"_qs}}, {u">="_qs, {u">="_qs, u"<"_qs}}, {u"<>"_qs, {u"!="_qs, u"=="_qs}},
                 {u">"_qs, {u">"_qs, u"<="_qs}},  {u"<"_qs, {u"<"_qs, u">="_qs}},  {u"="_qs, {u"=="_qs, u"!="_qs}},
             };
-            const auto &karsilik = kKarsiliklar.at(p->isaret);
+            const auto &karsilik = kKarsiliklar.at(kKarsilastirmalar[f->karsilastirma].isaret.toString());
             const QString op = ters ? karsilik.second : karsilik.first;
             return degerKodu(s, sol) + u' ' + op + u' ' + degerKodu(s, sag);
         }
-        const QString t = BosluklariKirp(metin).toString();
-        if (const std::optional<double> sayi = MetniSayiyaCevir(t, yerel_))
-            return (*sayi != 0) != ters ? (c() ? QStringLiteral("1") : QStringLiteral("True"))
-                                        : (c() ? QStringLiteral("0") : QStringLiteral("False"));
-        Hedef h = hedefOku(t);
+        if (f->kosulSayisal)
+            return (f->kosulSayi != 0) != ters ? y_.dogru : y_.yanlis;
+        Hedef h = hedefOku(*f, f->kosulAdi);
         return QStringLiteral("ov_deger(%1, %2) %3 0").arg(s).arg(okuKodu(h), ters ? u"=="_qs : u"!="_qs);
     }
     QString kosul(int s, bool ters, QString &yorumu) {
@@ -607,14 +604,14 @@ private:
     };
     std::optional<DonguBasi> donguBasi(int s, int g) {
         const QString metin = sekil(s).Icerik;
-        const std::optional<DonguParcalari> p = DonguyuAyir(metin);
-        if (!p) {
+        const std::shared_ptr<const SekilFormu> f = form(s);
+        if (f->esitYok || f->ucParcaYok) {
             satir(g, hataCagrisi(s) + QStringLiteral("  ") +
                          sekilYorumu(s, metin, QStringLiteral("döngü ifadesinde hata var: ad=başlangıç,sınır,adım")));
             return std::nullopt;
         }
-        const QStringList &parcalar = p->sinirlar;
-        DonguBasi b{hedefOku(p->ad), {}, {}};
+        const QString parcalar[] = {ifadeMetni(*f, f->baslangic), ifadeMetni(*f, f->sinir), ifadeMetni(*f, f->adim)};
+        DonguBasi b{hedefOku(*f, f->donguAdi), {}, {}};
         QStringList notlar;
         QStringList sinirlar;
         sekleBasla(s);
@@ -625,10 +622,7 @@ private:
         }
         if (cevrilemedi_)
             notlar << kCevrilemediNotu;
-        b.kur = QStringLiteral("%1(%2, %3, %4, %5)")
-                    .arg(c() ? QStringLiteral("ov_dongu_kur") : QStringLiteral("ov_dongu"))
-                    .arg(s)
-                    .arg(sinirlar[0], sinirlar[1], sinirlar[2]);
+        b.kur = QStringLiteral("%1(%2, %3, %4, %5)").arg(y_.donguKur).arg(s).arg(sinirlar[0], sinirlar[1], sinirlar[2]);
         b.yorumu = QStringLiteral("  ") + sekilYorumu(s, metin, notlar.join(u"; "));
         return b;
     }
@@ -681,7 +675,7 @@ private:
     // The way out a terminal node stands for.
     void sonYaz(const Uc &u, int g) {
         switch (u.tur) {
-        case UcTuru::Son: satir(g, son(c() ? QStringLiteral("return 0") : QStringLiteral("return"))); break;
+        case UcTuru::Son: satir(g, son(y_.programSonu)); break;
         case UcTuru::BagYok:
             satir(g, yorum(QStringLiteral("bağlantı yok: program burada biter (nesne %1)").arg(u.sekil)));
             if (c()) {
@@ -701,8 +695,7 @@ private:
             break;
         case UcTuru::Devam:
             // Only ever the last thing a round does, so Python needs no jump to reach the step.
-            satir(g, (c() ? QStringLiteral("continue;  ") : QStringLiteral("pass  ")) +
-                         yorum(QStringLiteral("döngünün (nesne %1) sonraki turu").arg(u.sekil)));
+            satir(g, y_.bosDeyim + yorum(QStringLiteral("döngünün (nesne %1) sonraki turu").arg(u.sekil)));
             break;
         case UcTuru::Cik:
             satir(g, son(QStringLiteral("break")) + QStringLiteral("  ") +
@@ -762,7 +755,7 @@ private:
                 satir(g, blokBasi(QStringLiteral("if"), k, y));
                 blokYaz(bolge, evet, g + 1);
                 if (!hayir.empty()) {
-                    satir(g, c() ? QStringLiteral("} else {") : QStringLiteral("else:"));
+                    satir(g, y_.degilse);
                     blokYaz(bolge, hayir, g + 1);
                 }
                 blokSonu(g);
@@ -792,7 +785,7 @@ private:
                 break;
             }
             case Deyim::Sonsuz:
-                satir(g, c() ? QStringLiteral("for (;;) {") : QStringLiteral("while True:"));
+                satir(g, y_.sonsuz);
                 blokYaz(bolge, d.a, g + 1);
                 blokSonu(g);
                 break;
@@ -800,11 +793,11 @@ private:
         }
     }
     QString blokBasi(const QString &anahtar, const QString &kosulu, const QString &yorumu) const {
-        return (c() ? QStringLiteral("%1 (%2) {  ") : QStringLiteral("%1 %2:  ")).arg(anahtar, kosulu) + yorumu;
+        return y_.blokBasi.arg(anahtar, kosulu) + yorumu;
     }
     void blokSonu(int g) {
-        if (c())
-            satir(g, QStringLiteral("}"));
+        if (!y_.blokSonu.isEmpty())
+            satir(g, y_.blokSonu);
     }
     void blokYaz(int bolge, const Sira &sira, int g) {
         const int once = satirlar_.size();
@@ -899,8 +892,7 @@ private:
         for (int u : yuru(b, bas, cikis))
             if (!UcSonMu(b.uclar[size_t(u)].tur))
                 sira.push_back(u);
-        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") +
-                       (c() ? QStringLiteral("etiketler ve goto") : QStringLiteral("durum makinesi"))));
+        satir(g, yorum(QStringLiteral("bu bölümün bağlantıları iç içe bir yapı kurmuyor: ") + y_.makineAdi));
         if (sira.empty()) {
             sonYaz(b.uclar[size_t(bas)], g);
             return;
@@ -1082,9 +1074,7 @@ private:
     QString ilkGecis(int hedef) const {
         return sekil(hedef).Tip == BaslaDur ? QStringLiteral("-1") : QString::number(hedef);
     }
-    QString git(const QString &durum) const {
-        return c() ? QStringLiteral("return %1;").arg(durum) : QStringLiteral("ov_i = %1").arg(durum);
-    }
+    QString git(const QString &durum) const { return y_.git.arg(durum); }
 
     // One state's code, indented from 0; C states end with a return of the next state.
     struct Durum {
@@ -1139,10 +1129,7 @@ private:
                     QString y;
                     const QString k = kosul(s, false, y);
                     const QString evet = gecis(s, bag(x.Sonraki)), hayir = gecis(s, bag(x.Dal));
-                    satir(0,
-                          (c() ? QStringLiteral("return %1 ? %2 : %3;  ") : QStringLiteral("ov_i = %2 if %1 else %3  "))
-                                  .arg(k, evet, hayir) +
-                              y);
+                    satir(0, y_.kosulluGit.arg(k, evet, hayir) + y);
                 });
                 continue;
             }
@@ -1174,7 +1161,7 @@ private:
             });
             if (!b)
                 continue;
-            const QString ust = c() ? QStringLiteral("ov_ust()") : QStringLiteral("ov_yigin[-1][3]");
+            const QString &ust = y_.ust;
             const int govde = bag(x.Dal);
             durumYaz(basi, ad + QStringLiteral(": tur başlar"), [&] {
                 if (govde < 0) {
@@ -1202,7 +1189,7 @@ private:
                 satir(0, git(QString::number(basi)));
             });
             durumYaz(bitis, ad + QStringLiteral(": döngü biter"), [&] {
-                satir(0, c() ? QStringLiteral("--ov_yn;") : QStringLiteral("ov_yigin.pop()"));
+                satir(0, y_.ustCikar);
                 satir(0, git(gecis(s, bag(x.Sonraki))));
             });
         }
@@ -1219,7 +1206,7 @@ private:
             satir(1, yorum(aciklama));
             if (ilk != QStringLiteral("-1"))
                 satir(1, son(ilk));
-            satir(1, c() ? QStringLiteral("return 0;") : QStringLiteral("return"));
+            satir(1, son(y_.programSonu));
             return;
         }
         if (c()) {
@@ -1380,6 +1367,9 @@ private:
     const Nesneler &n_;
     const KodDili dil_;
     const QLocale yerel_;
+    const QString ayrac_;
+    const Yazim &y_;
+    FormDeposu depo_;
     QStringList ayrilmis_;
     Akis akis_;
     QStringList satirlar_;

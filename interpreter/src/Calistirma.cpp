@@ -3,7 +3,6 @@
 #include "DilOrtak.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
-#include "model/HizliYollar.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -26,25 +25,30 @@ const QString kNesneProblemi = QStringLiteral("İşaretli nesnede problem oluşt
 
 // A shape by index, or an empty one for an index outside the diagram, so that nothing a
 // damaged file holds can make the run read outside it.
-const Nesne &sekil(const Durum &d, int indeks) {
-    static const Nesne bos = [] {
-        Nesne n;
-        n.Sonraki = -1;
-        n.Dal = -1;
-        return n;
-    }();
+const Nesne kBosSekil = [] {
+    Nesne n;
+    n.Sonraki = -1;
+    n.Dal = -1;
+    return n;
+}();
+
+inline const Nesne &sekil(const Durum &d, int indeks) {
     if (indeks < 0 || size_t(indeks) >= d.Nesneler.size())
-        return bos;
+        return kBosSekil;
     return d.Nesneler[size_t(indeks)];
 }
 
-int16_t sonraki(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Sonraki)); }
-int16_t dal(const Durum &d, int indeks) { return int16_t(BagHedefi(d.Nesneler, sekil(d, indeks).Dal)); }
+// BagHedefi: a link from 0 to the count (the spare included) names that slot, anything else none.
+inline int16_t bagHedefi(const Durum &d, int16_t bag) {
+    return bag < 0 || size_t(bag) >= d.Nesneler.size() ? int16_t(-1) : bag;
+}
+inline int16_t sonraki(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, indeks).Sonraki); }
+inline int16_t dal(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, indeks).Dal); }
 
 void mesaj(Calistirici &c, const QString &metin) { c.sunucu.MesajYaz(metin); }
 
 // The shape after one that returned r: a decision branches on r, a terminal stays put.
-int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
+inline int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
     switch (sekil(d, indeks).Tip) {
     case Karar: return r == kSonucDogruYaDaHata ? sonraki(d, indeks) : dal(d, indeks);
     case BaslaDur: return indeks;
@@ -52,44 +56,108 @@ int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
     }
 }
 
-bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
+inline bool yuruyusuBitirir(const Durum &d, int16_t indeks, int16_t r) {
     return r > 0 && !(r == kSonucDogruYaDaHata && sekil(d, indeks).Tip == Karar);
 }
 
-// The loop variable, read and written every round: a name without parentheses is made
-// into its key once.
-struct DonguDegiskeni {
-    QString ad;
-    bool basit = false;
-    QString anahtar;
-    qsizetype ipucu = -1;
+// The loop variable, read and written every round: a name without an index expression is
+// resolved to its slot once.
+class DonguDegiskeni {
+public:
+    DonguDegiskeni(Calistirici &c, Yurutucu &y, const SekilFormu &f)
+        : c_(c),
+          y_(y),
+          f_(f),
+          ad_(f.donguAdi),
+          basit_(ad_.tur == AdFormu::Tur::Basit || ad_.tur == AdFormu::Tur::Sayisal) {}
 
-    explicit DonguDegiskeni(const QString &metin) : ad(metin), basit(BasitAd(metin)) {
-        if (basit)
-            anahtar = Kirpilmis(metin);
+    // The variable as a number into sayi; false when it cannot be read as one.
+    bool Oku(double &sayi) {
+        const DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar()) {
+            const DegiskenDegeri &d = tablo.YuvaDegeri(yuva_);
+            if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y_.ayrac) {
+                sayi = d.sayi;
+                return true;
+            }
+        }
+        return okuTumu(sayi);
     }
+    // Stores a number as its text would store it.
+    bool Yaz(double sayi) {
+        DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        double okunan = 0;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar() && !y_.ayrac.isNull() &&
+            GidisDonusAl(sayi, okunan)) {
+            tablo.YuvayaSayiYaz(yuva_, okunan, y_.ayrac);
+            return true;
+        }
+        return yazTumu(sayi);
+    }
+
+private:
+    [[gnu::noinline]] bool okuTumu(double &sayi) {
+        if (basit_) {
+            const qsizetype yuva = yuvasi();
+            return yuva >= 0 && YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
+        }
+        const Anahtar a = AnahtarBul(c_.dil, y_, f_, ad_, c_.dil.etkinCagri);
+        if (a.durum == AdDurumu::Basarisiz)
+            return false;
+        const qsizetype yuva = a.durum == AdDurumu::Gecerli ? YuvaBul(c_.dil, y_, a) : -1;
+        return yuva >= 0 && YuvaSayisi(y_, c_.durum.Degiskenler, yuva, sayi);
+    }
+    [[gnu::noinline]] bool yazTumu(double sayi) {
+        const Sonuc s = SayiSonucu(sayi);
+        if (basit_ && s.tur == SonucTuru::Sayi && !y_.ayrac.isNull())
+            if (const qsizetype yuva = yuvasi(); yuva >= 0) {
+                c_.durum.Degiskenler.YuvayaSayiYaz(yuva, s.sayi, y_.ayrac);
+                return true;
+            }
+        return AnahtaraYaz(c_.dil, y_, AnahtarBul(c_.dil, y_, f_, ad_, c_.dil.etkinCagri), SonucDegeri(y_, s));
+    }
+
+    // The slot, kept while the table is the same one and no name occurs twice in it.
+    qsizetype yuvasi() {
+        const DegiskenTablosu &tablo = c_.durum.Degiskenler;
+        if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar())
+            return yuva_;
+        yuva_ = KimlikYuvasi(c_.dil, y_, ad_.ad);
+        nesil_ = tablo.Nesil();
+        return yuva_;
+    }
+
+    Calistirici &c_;
+    Yurutucu &y_;
+    const SekilFormu &f_;
+    const AdFormu &ad_;
+    const bool basit_;
+    qsizetype yuva_ = -1;
+    uint64_t nesil_ = 0;
 };
 
-// The loop variable as a number into sayi; false when it cannot be read as one.
-bool degiskenSayisi(Calistirici &c, DonguDegiskeni &d, double &sayi) {
-    if (d.basit && HizliYollarAcik())
-        return AnahtarSayisiAl(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, sayi);
-    const OkunanDeger okunan = DegiskenOku(c.dil, d.ad);
-    if (!okunan.basarili)
-        return false;
-    const std::optional<double> deger = MetniSayiyaCevir(okunan.deger, c.dil.yerel);
-    if (!deger)
-        return false;
-    sayi = *deger;
-    return true;
+// The form of a text of a kind, from the depot.
+std::shared_ptr<const SekilFormu> formu(Yurutucu &y, int32_t tip, const QString &metin) {
+    return y.depo->Form(tip, metin, QStringView(y.ayracMetni));
 }
 
-// Stores a number as its text, keeping the number beside it for the next read.
-bool sayiYaz(Calistirici &c, DonguDegiskeni &d, double sayi) {
-    if (d.basit && HizliYollarAcik())
-        return AnahtaraSayiYaz(c.dil, Onbellek(c.dil), d.anahtar, d.ipucu, sayi);
-    return DegiskenYaz(c.dil, d.ad, SayiyiMetneCevir(sayi, c.dil.yerel));
+// The form of shape indeks, kept by its index while its text stays the same.
+const SekilFormu &sekilFormu(Yurutucu &y, int16_t indeks, const Nesne &n) {
+    if (size_t(indeks) >= y.sekiller.size())
+        y.sekiller.resize(size_t(indeks) + 1);
+    Yurutucu::SekilKaydi &k = y.sekiller[size_t(indeks)];
+    if (k.tip != n.Tip || k.metin.constData() != n.Icerik.constData() || k.metin.size() != n.Icerik.size() || !k.form) {
+        k.metin = n.Icerik;
+        k.tip = n.Tip;
+        k.form = formu(y, n.Tip, n.Icerik);
+    }
+    return *k.form;
 }
+
+int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f);
+int16_t veriGirisiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f);
+int16_t ciktiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f);
+int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shared_ptr<const SekilFormu> &f);
 
 }  // namespace
 
@@ -105,109 +173,88 @@ int16_t NesneCalistir(Calistirici &c, int16_t &indeks) {
     if (!c.durum.Calisiyor)
         return kSonucDurduruldu;
     const Nesne &n = sekil(c.durum, indeks);
-    // A copy: the text must not change under the executor even if the diagram does.
-    const QString metin = n.Icerik;
     switch (n.Tip) {
-    case VeriGirisi: return VeriGirisiCalistir(c, metin);
-    case Islem: return IslemCalistir(c, metin);
-    case Dongu: return DonguCalistir(c, indeks, metin);
-    case Karar: return KararCalistir(c, metin);
-    case Cikti: return CiktiCalistir(c, metin);
+    case VeriGirisi:
+    case Islem:
+    case Karar:
+    case Cikti: break;
+    case Dongu: {
+        Yurutucu &y = Hazirla(c.dil);
+        // Held: the loop runs other shapes, whose forms may take this one's place.
+        const std::shared_ptr<const SekilFormu> f = (sekilFormu(y, indeks, n), y.sekiller[size_t(indeks)].form);
+        return donguFormu(c, y, indeks, f);
+    }
     default: return kSonucTamam;
     }
+    Yurutucu &y = Hazirla(c.dil);
+    const SekilFormu &f = sekilFormu(y, indeks, n);
+    switch (n.Tip) {
+    case VeriGirisi: return veriGirisiFormu(c, y, f);
+    case Islem: return islemFormu(c, y, f);
+    case Karar: return KosulFormuHesapla(c.dil, y, f);
+    default: return ciktiFormu(c, y, f);
+    }
+}
+
+int16_t IslemCalistir(Calistirici &c, const QString &metin) {
+    Yurutucu &y = Hazirla(c.dil);
+    return islemFormu(c, y, *formu(y, Islem, metin));
+}
+
+int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
+    Yurutucu &y = Hazirla(c.dil);
+    return veriGirisiFormu(c, y, *formu(y, VeriGirisi, metin));
+}
+
+int16_t KararCalistir(Calistirici &c, const QString &metin) {
+    Yurutucu &y = Hazirla(c.dil);
+    return KosulFormuHesapla(c.dil, y, *formu(y, Karar, metin));
+}
+
+int16_t CiktiCalistir(Calistirici &c, const QString &metin) {
+    Yurutucu &y = Hazirla(c.dil);
+    return ciktiFormu(c, y, *formu(y, Cikti, metin));
+}
+
+int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
+    Yurutucu &y = Hazirla(c.dil);
+    return donguFormu(c, y, indeks, formu(y, Dongu, metin));
 }
 
 namespace {
 
-// The lines of an assignment text split once and kept with their plans; lines past the first
-// that cannot be executed are never reached. Nothing an assignment evaluates empties the
-// cache of plans, so the plan stays while its lines run.
-const AtamaPlani &atamaPlani(IfadeOnbellegi &o, const QString &metin) {
-    if (o.sonAtama && o.sonAtamaMetni.constData() == metin.constData() && o.sonAtamaMetni.size() == metin.size())
-        return *o.sonAtama;
-    if (const auto bulunan = o.atamalar.constFind(metin); bulunan != o.atamalar.cend()) {
-        o.sonAtamaMetni = metin;
-        o.sonAtama = bulunan->get();
-        return **bulunan;
-    }
-    auto plan = std::make_shared<AtamaPlani>();
-    for (const QString &satir : metin.split(QStringLiteral("\r\n"))) {
-        AtamaSatiri s;
-        const qsizetype esit = satir.indexOf(u'=');
-        s.gecersiz = satir.isEmpty() || esit < 0;
-        if (!s.gecersiz) {
-            const qsizetype ikinci = satir.indexOf(u'=', esit + 1);
-            s.ad = satir.left(esit);
-            s.ifade = satir.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
-            s.basitAd = BasitAd(s.ad);
-            if (s.basitAd)
-                s.anahtar = Kirpilmis(s.ad);
-            s.plan = IfadePlaniKur(s.ifade, o.yerel);
-        }
-        plan->satirlar.push_back(std::move(s));
-        if (plan->satirlar.back().gecersiz)
-            break;
-    }
-    if (o.atamalar.size() >= 1024)
-        o.atamalar.clear();
-    o.atamalar.insert(metin, plan);
-    o.sonAtamaMetni = metin;
-    o.sonAtama = plan.get();
-    return *plan;
+// A line's value stored the full way (its name made into a key, with its log lines); false when
+// the line fails.
+[[gnu::noinline]] bool satirYaz(Calistirici &c, Yurutucu &y, const SekilFormu &f, const AtamaSatiri &satir,
+                                const Sonuc &sonuc) {
+    const Anahtar a = AnahtarBul(c.dil, y, f, satir.hedef, c.dil.etkinCagri);
+    const bool yazildi = AnahtaraYaz(c.dil, y, a, SonucDegeri(y, sonuc));
+    return sonuc.tur != SonucTuru::Hata && yazildi;
 }
 
-}  // namespace
-
-int16_t IslemCalistir(Calistirici &c, const QString &metin) {
-    if (metin.isEmpty())
-        return kSonucTamam;
-    if (HizliYollarAcik() && metin.size() <= 4096) {
-        IfadeOnbellegi &o = Onbellek(c.dil);
-        const AtamaPlani &plan = atamaPlani(o, metin);
-        for (const AtamaSatiri &satir : plan.satirlar) {
-            if (satir.gecersiz)
-                return kSonucDogruYaDaHata;
-            std::optional<double> sayi;
-            IfadeSonucu sonuc;
-            if (const std::optional<PlanSonucu> hizli = PlanHesapla(c.dil, o, satir.plan)) {
-                if (!hizli->bos && satir.basitAd) {
-                    if (!AnahtaraSayiYaz(c.dil, o, satir.anahtar, satir.ipucu, hizli->deger))
-                        return kSonucDogruYaDaHata;
-                    continue;
-                }
-                if (!hizli->bos) {
-                    sayi = hizli->deger;
-                    sonuc = {SayiyiMetneCevir(hizli->deger, c.dil.yerel), IfadeDurumu::Deger};
-                }
-            } else {
-                sonuc = IfadeHesapla(c.dil, satir.ifade, sayi);
-            }
-            const bool yazildi = satir.basitAd ? AnahtaraYaz(c.dil, o, satir.anahtar, satir.ipucu, sonuc.metin, sayi)
-                                               : DegiskenYaz(c.dil, satir.ad, sonuc.metin, sayi);
-            if (sonuc.durum == IfadeDurumu::Hata || !yazildi)
-                return kSonucDogruYaDaHata;
-        }
-        return kSonucTamam;
-    }
-
-    const QStringList satirlar = metin.split(QStringLiteral("\r\n"));
-    for (const QString &satir : satirlar) {
-        const qsizetype esit = satir.indexOf(u'=');
-        if (satir.isEmpty() || esit < 0)
+int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
+    DegiskenTablosu &tablo = c.durum.Degiskenler;
+    for (const AtamaSatiri &satir : f.satirlar) {
+        if (satir.gecersiz)
             return kSonucDogruYaDaHata;
-        const qsizetype ikinci = satir.indexOf(u'=', esit + 1);
-        const QString ifade = satir.mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1);
-        const IfadeSonucu sonuc = IfadeHesapla(c.dil, ifade);
-        const bool yazildi = DegiskenYaz(c.dil, satir.left(esit), sonuc.metin);
-        if (sonuc.durum == IfadeDurumu::Hata || !yazildi)
+        const Sonuc sonuc = IfadeDegeri(c.dil, y, f, satir.ifade, c.dil.etkinCagri);
+        // The usual line: a number into a plain name that already has its slot.
+        if (sonuc.tur == SonucTuru::Sayi && !y.ayrac.isNull() &&
+            (satir.hedef.tur == AdFormu::Tur::Basit || satir.hedef.tur == AdFormu::Tur::Sayisal))
+            if (const qsizetype yuva = KimlikYuvasi(c.dil, y, satir.hedef.ad); yuva >= 0) {
+                tablo.YuvayaSayiYaz(yuva, sonuc.sayi, y.ayrac);
+                continue;
+            }
+        if (!satirYaz(c, y, f, satir, sonuc))
             return kSonucDogruYaDaHata;
     }
     return kSonucTamam;
 }
 
-int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
+int16_t veriGirisiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
+    const QString &metin = f.metin;
     // An input shape without names asks all the same and stores nothing.
-    const QStringList adlar = metin.isEmpty() ? QStringList() : metin.split(u',');
+    const std::vector<AdFormu> &adlar = f.adlar;
     // One name takes the whole answer, so a decimal comma stays part of the number.
     const auto degerleriAyir = [&adlar](const QString &cevap) {
         return adlar.size() == 1 ? QStringList{cevap} : cevap.split(u',');
@@ -223,7 +270,7 @@ int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
         // More values than names is refused like an empty answer: asked again.
         if (!cevap.metin.isEmpty()) {
             degerler = degerleriAyir(cevap.metin);
-            if (adlar.size() < 2 || degerler.size() <= adlar.size())
+            if (adlar.size() < 2 || size_t(degerler.size()) <= adlar.size())
                 break;
         }
         mesaj(c, kVeriGirisiHatasi);
@@ -234,10 +281,14 @@ int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
         return kSonucDurduruldu;
 
     bool sorun = false;
-    for (qsizetype k = 0; k < adlar.size(); ++k) {
-        if (k >= degerler.size())
+    for (size_t k = 0; k < adlar.size(); ++k) {
+        if (qsizetype(k) >= degerler.size()) {
             sorun = true;
-        else if (!DegiskenYaz(c.dil, adlar[k], degerler[k]))
+            continue;
+        }
+        DegiskenDegeri deger;
+        deger.metin = degerler[qsizetype(k)];
+        if (!AnahtaraYaz(c.dil, y, AnahtarBul(c.dil, y, f, adlar[k], c.dil.etkinCagri), std::move(deger)))
             sorun = true;
     }
     if (sorun) {
@@ -247,15 +298,13 @@ int16_t VeriGirisiCalistir(Calistirici &c, const QString &metin) {
     return kSonucTamam;
 }
 
-int16_t KararCalistir(Calistirici &c, const QString &metin) { return KosulHesapla(c.dil, metin); }
-
-int16_t CiktiCalistir(Calistirici &c, const QString &metin) {
+int16_t ciktiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
     QString cikti;
-    for (const QString &oge : metin.split(u',')) {
-        if (oge.startsWith(u'\''))
-            cikti += QString(oge).remove(u'\'');
+    for (const CiktiOgesi &oge : f.ogeler) {
+        if (oge.yazi)
+            cikti += oge.metin;
         else
-            cikti += IfadeHesapla(c.dil, oge).metin;
+            cikti += SonucMetni(y, IfadeDegeri(c.dil, y, f, oge.ifade, c.dil.etkinCagri));
         cikti += QStringLiteral(", ");
     }
     cikti.chop(2);
@@ -263,7 +312,8 @@ int16_t CiktiCalistir(Calistirici &c, const QString &metin) {
     return kSonucTamam;
 }
 
-int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
+int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shared_ptr<const SekilFormu> &form) {
+    const SekilFormu &f = *form;
     Durum &d = c.durum;
     if (d.DonguYigini.empty())
         d.DonguYigini.assign(1, 0);
@@ -285,39 +335,31 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
         return kSonucHata;
     };
 
-    const qsizetype esit = metin.indexOf(u'=');
-    if (esit < 0)
+    if (f.esitYok || f.ucParcaYok)
         return hata();
-    DonguDegiskeni ad(metin.left(esit));
-    const qsizetype ikinci = metin.indexOf(u'=', esit + 1);
-    const QStringList parcalar =
-        BosluklariKirp(QStringView(metin).mid(esit + 1, ikinci < 0 ? -1 : ikinci - esit - 1)).toString().split(u',');
-    if (parcalar.size() < 3)
-        return hata();
+    DonguDegiskeni ad(c, y, f);
 
     // Bounds are evaluated once, in order; the first that fails fails the loop.
-    const auto baslangic = IfadeyiSayiyaCevir(c.dil, parcalar[0]);
-    if (!baslangic)
+    double baslangic = 0, sinir = 0, adim = 0;
+    if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.baslangic, c.dil.etkinCagri), baslangic))
         return hata();
-    const auto sinir = IfadeyiSayiyaCevir(c.dil, parcalar[1]);
-    if (!sinir)
+    if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.sinir, c.dil.etkinCagri), sinir))
         return hata();
-    const auto adim = IfadeyiSayiyaCevir(c.dil, parcalar[2]);
-    if (!adim)
+    if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.adim, c.dil.etkinCagri), adim))
         return hata();
-    if (!sayiYaz(c, ad, *baslangic))
+    if (!ad.Yaz(baslangic))
         return hata();
-    if (*adim == 0)
+    if (adim == 0)
         return hata();
 
-    const auto disarida = [&](double v) { return (v > *sinir && *adim > 0) || (v < *sinir && *adim < 0); };
+    const auto disarida = [&](double v) { return (v > sinir && adim > 0) || (v < sinir && adim < 0); };
 
     for (;;) {
         int16_t gecerli = dal(d, indeks);
         if (gecerli == -1)
             return bitir();
         double v = 0;
-        if (!degiskenSayisi(c, ad, v))
+        if (!ad.Oku(v))
             return hata();
         if (disarida(v))
             return bitir();
@@ -347,14 +389,16 @@ int16_t DonguCalistir(Calistirici &c, int16_t &indeks, const QString &metin) {
 
         c.sunucu.IzlemeGuncelle(indeks);
         double simdiki = 0;
-        if (!degiskenSayisi(c, ad, simdiki))
+        if (!ad.Oku(simdiki))
             return hata();
-        if (disarida(simdiki + *adim))
+        if (disarida(simdiki + adim))
             return bitir();
-        if (!sayiYaz(c, ad, simdiki + *adim))
+        if (!ad.Yaz(simdiki + adim))
             return hata();
     }
 }
+
+}  // namespace
 
 AkisSonucu AkisiCalistir(Calistirici &c) {
     Durum &d = c.durum;

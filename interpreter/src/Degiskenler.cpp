@@ -1,134 +1,155 @@
 #include "interpreter/Degiskenler.h"
 
 #include "DilOrtak.h"
-#include "model/HizliYollar.h"
+#include "model/Metin.h"
 #include "model/Sayilar.h"
-
-#include <cmath>
 
 namespace orvanta {
 namespace {
 
-// The key for a name whose index lies between the "(" at acilis and the ")" at kapanis.
-DegiskenAnahtari IndexliAnahtar(DilBaglami &baglam, const QString &ad, qsizetype acilis, qsizetype kapanis) {
-    const QString index = ad.sliced(acilis + 1, kapanis - acilis - 1);
-    // A numeric index is kept as written, so A(3), A( 3 ) and A(03) are three variables.
-    if (SayisalMi(index, baglam.yerel))
-        return {ad, AdDurumu::Gecerli};
-
-    const IfadeSonucu deger = IfadeHesapla(baglam, index);
-    const std::optional<double> sayi =
-        deger.durum == IfadeDurumu::Deger ? MetniSayiyaCevir(deger.metin, baglam.yerel) : std::nullopt;
-    const std::optional<int16_t> tamsayi = sayi ? Tamsayi16(*sayi) : std::nullopt;
-    if (!tamsayi)
-        return {QString(), AdDurumu::Basarisiz};
-    if (*tamsayi != *sayi) {
-        GunlugeYaz(baglam, kIndexTamsayiOlmali);
-        return {kTamsayiOlmayanIndex, AdDurumu::Reddedildi};
-    }
-    // Whatever followed the ")" is dropped.
-    return {ad.left(acilis) + u'(' + deger.metin + u')', AdDurumu::Gecerli};
-}
-
-}  // namespace
-
-// The text without blanks at either end; the text itself, not a copy, when it has none.
-QString Kirpilmis(const QString &metin) {
+QString kirpilmis(const QString &metin) {
     const QStringView kirpik = BosluklariKirp(metin);
     return kirpik.size() == metin.size() ? metin : kirpik.toString();
 }
 
-bool BasitAd(QStringView ad) { return !ad.contains(u'(') && !ad.contains(u')'); }
+}  // namespace
 
-DegiskenAnahtari AdiAnahtaraCevir(DilBaglami &baglam, const QString &ad) {
-    const qsizetype acilis = ad.indexOf(u'(');
-    const qsizetype kapanis = ad.indexOf(u')');
-    DegiskenAnahtari sonuc{ad, AdDurumu::Gecerli};
-    if (acilis >= 0 && kapanis > acilis) {
-        sonuc = IndexliAnahtar(baglam, ad, acilis, kapanis);
-    } else if (acilis >= 0 || kapanis >= 0) {
-        GunlugeYaz(baglam, kDegiskenAdiHatali + ad);
-        sonuc = {QString(), AdDurumu::Reddedildi};
+Anahtar AnahtarBul(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, const AdFormu &ad, int taban) {
+    switch (ad.tur) {
+    case AdFormu::Tur::Basit:
+    case AdFormu::Tur::Sayisal: return {y.depo->Ad(ad.ad), ad.ad, AdDurumu::Gecerli};
+    case AdFormu::Tur::Reddedilen:
+        GunlugeYaz(baglam, kDegiskenAdiHatali + ad.metin);
+        return {QString(), ad.ad, AdDurumu::Reddedildi};
+    case AdFormu::Tur::Ifadeli: break;
     }
-    sonuc.anahtar = Kirpilmis(sonuc.anahtar);
-    return sonuc;
+    // An index written as an expression is evaluated and written into the name, so with i = 2
+    // both A(i+1) and A(3) give A(3); whatever followed the ")" is dropped.
+    double sayi = 0;
+    const Sonuc deger = IfadeDegeri(baglam, y, f, ad.index, taban);
+    const std::optional<int16_t> tamsayi = SonucSayisi(deger, sayi) ? Tamsayi16(sayi) : std::nullopt;
+    if (!tamsayi)
+        return {QString(), -1, AdDurumu::Basarisiz};
+    if (*tamsayi != sayi) {
+        GunlugeYaz(baglam, kIndexTamsayiOlmali);
+        return {kTamsayiOlmayanIndex, -1, AdDurumu::Reddedildi};
+    }
+    return {kirpilmis(ad.onek + u'(' + SonucMetni(y, deger) + u')'), -1, AdDurumu::Gecerli};
 }
 
-bool AnahtaraYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, const QString &deger,
-                 std::optional<double> sayi) {
+Anahtar MetinAnahtari(DilBaglami &baglam, Yurutucu &y, const QString &ad, int taban) {
+    const std::shared_ptr<const SekilFormu> f = y.depo->Form(kYalnizAd, ad, QStringView(y.ayracMetni));
+    return AnahtarBul(baglam, y, *f, f->adlar[0], taban);
+}
+
+qsizetype KimlikYuvasiBul(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
+    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    if (tablo.TekrarVar())
+        return tablo.YuvaBul(y.depo->Ad(kimlik));
+    if (size_t(kimlik) >= y.yuvalar.size())
+        y.yuvalar.resize(size_t(y.depo->AdSayisi()), -1);
+    int32_t &yuva = y.yuvalar[size_t(kimlik)];
+    if (yuva < 0)
+        yuva = int32_t(tablo.YuvaBul(y.depo->Ad(kimlik)));
+    return yuva;
+}
+
+qsizetype YuvaBul(DilBaglami &baglam, Yurutucu &y, const Anahtar &a) {
+    if (a.kimlik < 0)
+        return baglam.durum.Degiskenler.YuvaBul(a.metin);
+    return KimlikYuvasi(baglam, y, a.kimlik);
+}
+
+bool AnahtaraYaz(DilBaglami &baglam, Yurutucu &y, const Anahtar &a, DegiskenDegeri deger) {
+    if (a.durum == AdDurumu::Basarisiz)
+        return false;
     DegiskenTablosu &tablo = baglam.durum.Degiskenler;
-    const QChar ayrac = sayi && !deger.isEmpty() ? o.ayrac : QChar();
-    if (const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu); satir >= 0) {
-        if (ayrac.isNull())
-            tablo.DegerYaz(satir, deger);
+    if (const qsizetype yuva = YuvaBul(baglam, y, a); yuva >= 0) {
+        if (deger.tur == DegiskenDegeri::Tur::Sayi)
+            tablo.YuvayaSayiYaz(yuva, deger.sayi, deger.ayrac);
         else
-            tablo.DegerYaz(satir, deger, *sayi, ayrac);
+            tablo.YuvayaYaz(yuva, std::move(deger));
         return true;
     }
     if (qsizetype(tablo.size()) - 1 >= kEnCokDegisken)
         return false;
-    if (ayrac.isNull())
-        tablo.Ekle(anahtar, Kirpilmis(deger));
-    else
-        tablo.Ekle(anahtar, Kirpilmis(deger), *sayi, ayrac);
+    if (deger.tur == DegiskenDegeri::Tur::Metin)
+        deger.metin = kirpilmis(deger.metin);
+    const qsizetype yuva = tablo.YuvaEkle(a.metin, std::move(deger));
+    if (a.kimlik >= 0 && !tablo.TekrarVar() && size_t(a.kimlik) < y.yuvalar.size())
+        y.yuvalar[size_t(a.kimlik)] = int32_t(yuva);
     return true;
 }
 
-bool AnahtaraSayiYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double sayi) {
-    DegiskenTablosu &tablo = baglam.durum.Degiskenler;
-    if (!o.ayrac.isNull() && std::isfinite(sayi))
-        if (const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu); satir >= 0) {
-            tablo.SayiYaz(satir, sayi, o.ayrac, baglam.yerel);
-            return true;
-        }
-    return AnahtaraYaz(baglam, o, anahtar, ipucu, SayiyiMetneCevir(sayi, baglam.yerel), sayi);
+DegiskenDegeri SonucDegeri(const Yurutucu &y, const Sonuc &s) {
+    DegiskenDegeri d;
+    if (s.tur == SonucTuru::Sayi && !y.ayrac.isNull()) {
+        d.tur = DegiskenDegeri::Tur::Sayi;
+        d.sayi = s.sayi;
+        d.ayrac = y.ayrac;
+    } else {
+        d.metin = SonucMetni(y, s);
+    }
+    return d;
 }
 
-bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger, std::optional<double> sayi) {
-    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
-    if (anahtar.durum == AdDurumu::Basarisiz)
+bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi) {
+    const DegiskenDegeri &d = tablo.YuvaDegeri(yuva);
+    if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y.ayrac) {
+        sayi = d.sayi;
+        return true;
+    }
+    const std::optional<double> okunan = MetniSayiyaCevir(QStringView(d.Metni()), QStringView(y.ayracMetni));
+    if (!okunan)
         return false;
-    qsizetype ipucu = -1;
-    QString anahtarMetni = anahtar.anahtar;
-    return AnahtaraYaz(baglam, Onbellek(baglam), anahtarMetni, ipucu, deger, sayi);
+    sayi = *okunan;
+    return true;
+}
+
+Sonuc YuvaSonucu(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva) {
+    const DegiskenDegeri &d = tablo.YuvaDegeri(yuva);
+    if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y.ayrac)
+        return {d.sayi, SonucTuru::Sayi};
+    double v = 0;
+    if (!YuvaSayisi(y, tablo, yuva, v))
+        return {0, SonucTuru::Hata};
+    return SayiSonucu(v);
+}
+
+Sonuc AnahtarSonucu(DilBaglami &baglam, Yurutucu &y, const Anahtar &a) {
+    if (a.durum != AdDurumu::Gecerli)
+        return {0, SonucTuru::Hata};
+    const qsizetype yuva = YuvaBul(baglam, y, a);
+    if (yuva < 0)
+        return {0, SonucTuru::Hata};
+    return YuvaSonucu(y, baglam.durum.Degiskenler, yuva);
+}
+
+// --- the text routines ---------------------------------------------------------------------
+
+DegiskenAnahtari AdiAnahtaraCevir(DilBaglami &baglam, const QString &ad) {
+    Yurutucu &y = Hazirla(baglam);
+    const Anahtar a = MetinAnahtari(baglam, y, ad, baglam.etkinCagri);
+    return {a.metin, a.durum};
 }
 
 bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger) {
-    return DegiskenYaz(baglam, ad, deger, std::nullopt);
-}
-
-bool AnahtarSayisiAl(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double &sayi) {
-    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
-    const qsizetype satir = IpucuylaBul(tablo, anahtar, ipucu);
-    return satir >= 0 && SatirSayisiAl(tablo, satir, o, sayi);
-}
-
-std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu) {
-    double sayi = 0;
-    if (!AnahtarSayisiAl(baglam, o, anahtar, ipucu, sayi))
-        return std::nullopt;
-    return sayi;
-}
-
-std::optional<double> DegiskenSayisi(DilBaglami &baglam, const QString &ad) {
-    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
-    if (anahtar.durum != AdDurumu::Gecerli)
-        return std::nullopt;
-    qsizetype ipucu = -1;
-    QString anahtarMetni = anahtar.anahtar;
-    return AnahtarSayisi(baglam, Onbellek(baglam), anahtarMetni, ipucu);
+    Yurutucu &y = Hazirla(baglam);
+    DegiskenDegeri d;
+    d.metin = deger;
+    return AnahtaraYaz(baglam, y, MetinAnahtari(baglam, y, ad, baglam.etkinCagri), std::move(d));
 }
 
 OkunanDeger DegiskenOku(DilBaglami &baglam, const QString &ad) {
-    const DegiskenAnahtari anahtar = AdiAnahtaraCevir(baglam, ad);
-    switch (anahtar.durum) {
+    Yurutucu &y = Hazirla(baglam);
+    const Anahtar a = MetinAnahtari(baglam, y, ad, baglam.etkinCagri);
+    switch (a.durum) {
     case AdDurumu::Basarisiz: return {QString(), false};
     case AdDurumu::Reddedildi: return {};
     case AdDurumu::Gecerli: break;
     }
-    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
-    const qsizetype satir = tablo.Bul(anahtar.anahtar);
-    return {satir >= 0 ? tablo[size_t(satir)].Deger : QString()};
+    const qsizetype yuva = YuvaBul(baglam, y, a);
+    return {yuva >= 0 ? baglam.durum.Degiskenler.YuvaDegeri(yuva).Metni() : QString()};
 }
 
 }  // namespace orvanta

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "dil/Form.h"
+#include "dil/FormDeposu.h"
+#include "interpreter/Degiskenler.h"
 #include "interpreter/Ifade.h"
-#include "model/HizliYollar.h"
-#include "model/Metin.h"
-#include "model/Sayilar.h"
+#include "model/DegiskenTablosu.h"
 
-#include <QHash>
+#include <QLocale>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -20,116 +19,98 @@ inline void GunlugeYaz(const DilBaglami &baglam, const QString &satir) {
         baglam.mesajYaz(satir);
 }
 
-// One step of an expression without groups, worked out from its text alone: what each call
-// of the evaluator would do with its piece of the text, short of the values it reads.
-struct PlanDugumu {
-    enum class Tur : uint8_t { Sabit, Degisken, Islem, Hata };
-    Tur tur = Tur::Hata;
-    std::optional<double> (*hesapla)(double sol, double sag) = nullptr;  // Islem
-    int32_t sol = -1;
-    int32_t sag = -1;
-    double sabit = 0;              // Sabit: the number the text reads as
-    mutable QString anahtar;       // Degisken: the key the table holds it under
-    mutable qsizetype ipucu = -1;  // Degisken: the row it was found in last
+// What one call of the evaluator gives: a number kept as its text reads back (Sayi), a number
+// whose text does not read back as one (Okunmaz, sayi then the number itself), nothing for an
+// empty text (Bos), or a failure already logged (Hata).
+enum class SonucTuru : uint8_t { Bos, Sayi, Okunmaz, Hata };
+struct Sonuc {
+    double sayi = 0;
+    SonucTuru tur = SonucTuru::Bos;
 };
 
-struct IfadePlani {
-    std::vector<PlanDugumu> dugumler;  // the whole text last
-    int derinlik = 0;                  // how deep the evaluator's calls would nest for it
-    bool bos = false;                  // a blank text: no value and no log line
-};
-
-// The plan of an expression text: without nodes (and not blank) the text cannot be planned.
-IfadePlani IfadePlaniKur(QStringView ifade, const QLocale &yerel);
-
-struct PlanSonucu {
-    bool bos = false;
-    double deger = 0;  // the number the value text is written from
-};
-
-// An expression through its plan; nullopt whenever the plain path has to run instead. The
-// cache is the context's (Onbellek), fetched once by a caller that evaluates many.
-std::optional<PlanSonucu> PlanHesapla(DilBaglami &baglam, const IfadeOnbellegi &o, const IfadePlani &plan);
-
-// One line of an assignment shape, split once.
-struct AtamaSatiri {
-    bool gecersiz = false;  // empty or without "=": the shape fails there
-    QString ad;             // the text before the first "="
-    QString ifade;          // between the first and the second "="
-    bool basitAd = false;   // ad has no parentheses: its key is anahtar
-    mutable QString anahtar;
-    mutable qsizetype ipucu = -1;
-    IfadePlani plan;  // of ifade
-};
-
-struct AtamaPlani {
-    std::vector<AtamaSatiri> satirlar;
-};
-
-// What the evaluator keeps for one context: the plans by text, for the decimal separator of
-// its locale. Plans are used only where the separator is one character that no other part of
-// a number uses (a comma or a point).
-struct IfadeOnbellegi {
+// What a context keeps for the language routines: the decimal separator of its locale, the
+// depot of forms, each name of the depot resolved to its variable's slot, and the form of each
+// shape by its index.
+struct Yurutucu {
     bool kuruldu = false;
     QLocale yerel;
-    QChar ayrac;
-    QHash<QString, IfadePlani> planlar;
-    QHash<QString, std::shared_ptr<const AtamaPlani>> atamalar;
-    // The assignment plan used last, by its text: the shape's text is shared, not copied, so a
-    // run that executes the same shape again finds it by one pointer. The text is held here,
-    // so it cannot change or go while it is kept.
-    QString sonAtamaMetni;
-    const AtamaPlani *sonAtama = nullptr;
+    QString ayracMetni;
+    QChar ayrac;  // null when the separator is not one character: numbers are then kept as text
+    std::shared_ptr<FormDeposu> depo;
+    std::vector<int32_t> yuvalar;  // by name number; -1: not resolved yet
+    const DegiskenTablosu *tablo = nullptr;
+    uint64_t tabloNesli = 0;
+    struct SekilKaydi {
+        QString metin;  // held, so that the text's buffer cannot be reused while it is compared
+        int32_t tip = -1;
+        std::shared_ptr<const SekilFormu> form;
+    };
+    std::vector<SekilKaydi> sekiller;
 };
 
-// The context's cache, made on first use and emptied when the context's locale has changed.
-IfadeOnbellegi &Onbellek(DilBaglami &baglam);
+// The context's store, made on first use; emptied of what depends on the locale when that
+// changed, and of resolved names when the table was replaced.
+Yurutucu &Hazirla(DilBaglami &baglam);
 
-// IfadeHesapla that also gives the number its value text was written from, when the plan had
-// it: a store can keep it beside the text.
-IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade, std::optional<double> &sayi);
+// The text of a value, as SayiyiMetneCevir writes it; empty for nothing and for a failure.
+QString SonucMetni(const Yurutucu &y, const Sonuc &s);
+inline QString SayiMetni(const Yurutucu &y, double sayi) { return SayiyiMetneCevir(sayi, QStringView(y.ayracMetni)); }
 
-// DegiskenYaz of a value written from a number (SayiyiMetneCevir in the context's locale).
-[[nodiscard]] bool DegiskenYaz(DilBaglami &baglam, const QString &ad, const QString &deger, std::optional<double> sayi);
+// The value of the expression whose call is node kok of the form, with taban calls active.
+Sonuc IfadeDegeri(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, int32_t kok, int taban);
 
-// DegiskenOku followed by reading the value as a number: nullopt when either fails.
-std::optional<double> DegiskenSayisi(DilBaglami &baglam, const QString &ad);
-
-// A name without parentheses needs nothing evaluated or logged: its key is itself, trimmed.
-bool BasitAd(QStringView ad);
-QString Kirpilmis(const QString &metin);
-
-// The row of a key, trying the row of its hint first; the key then shares the row's text, so
-// the next try compares a pointer.
-inline qsizetype IpucuylaBul(const DegiskenTablosu &tablo, QString &anahtar, qsizetype &ipucu) {
-    const qsizetype satir = tablo.Bul(anahtar, ipucu);
-    if (satir >= 0 && anahtar.constData() != tablo[size_t(satir)].Ad.constData())
-        anahtar = tablo[size_t(satir)].Ad;
-    return satir;
+// A number as a value: its text read back, or Okunmaz (the number itself) where that fails.
+inline Sonuc SayiSonucu(double v) {
+    Sonuc s;
+    if (GidisDonusAl(v, s.sayi)) {
+        s.tur = SonucTuru::Sayi;
+    } else {
+        s.sayi = v;
+        s.tur = SonucTuru::Okunmaz;
+    }
+    return s;
 }
 
-// A row's value as a number: the number it was written from, read back as its text would be
-// (only with the fast paths on); otherwise its text read. False when it is no number.
-inline bool SatirSayisiAl(const DegiskenTablosu &tablo, qsizetype satir, const IfadeOnbellegi &o, double &sayi) {
-    if (HizliYollarAcik())
-        if (double yazilan = 0; tablo.YazildigiSayiAl(satir, o.ayrac, yazilan))
-            return GidisDonusAl(yazilan, sayi);
-    const std::optional<double> okunan = MetniSayiyaCevir(tablo[size_t(satir)].Deger, o.yerel);
-    if (!okunan)
-        return false;
-    sayi = *okunan;
-    return true;
+// A value as a number, or false (nothing, a failure, a text that does not read back).
+inline bool SonucSayisi(const Sonuc &s, double &sayi) {
+    sayi = s.sayi;
+    return s.tur == SonucTuru::Sayi;
 }
 
-// DegiskenYaz and DegiskenSayisi for a key already made; the hint follows the key's row.
-[[nodiscard]] bool AnahtaraYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu,
-                               const QString &deger, std::optional<double> sayi);
-std::optional<double> AnahtarSayisi(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu);
-// The same into sayi, false where it fails (see GidisDonusAl for why).
-bool AnahtarSayisiAl(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu, double &sayi);
-// AnahtaraYaz of a number's text (SayiyiMetneCevir in the context's locale); an existing row
-// takes the text into its own buffer, so a value written every round allocates nothing.
-[[nodiscard]] bool AnahtaraSayiYaz(DilBaglami &baglam, const IfadeOnbellegi &o, QString &anahtar, qsizetype &ipucu,
-                                   double sayi);
+// The variable table's side. The key of a name, as the naming rule makes it.
+struct Anahtar {
+    QString metin;
+    int32_t kimlik = -1;  // the key's name number, when the form knew it
+    AdDurumu durum = AdDurumu::Gecerli;
+};
+Anahtar AnahtarBul(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, const AdFormu &ad, int taban);
+// The naming rule on a text as it stands (a name made while running).
+Anahtar MetinAnahtari(DilBaglami &baglam, Yurutucu &y, const QString &ad, int taban);
+
+// The slot of a key, or -1.
+qsizetype YuvaBul(DilBaglami &baglam, Yurutucu &y, const Anahtar &a);
+// The slot of a key known by its name number: resolved once, then one look.
+qsizetype KimlikYuvasiBul(DilBaglami &baglam, Yurutucu &y, int32_t kimlik);
+inline qsizetype KimlikYuvasi(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
+    if (size_t(kimlik) < y.yuvalar.size())
+        if (const int32_t yuva = y.yuvalar[size_t(kimlik)]; yuva >= 0 && !baglam.durum.Degiskenler.TekrarVar())
+            return yuva;
+    return KimlikYuvasiBul(baglam, y, kimlik);
+}
+// Stores a value under a key: false when the key failed or the table is full. A new variable
+// takes a text trimmed.
+[[nodiscard]] bool AnahtaraYaz(DilBaglami &baglam, Yurutucu &y, const Anahtar &a, DegiskenDegeri deger);
+// The value of a computed result as the table keeps it (a text where the number would not
+// read back, or where the separator is not one character).
+DegiskenDegeri SonucDegeri(const Yurutucu &y, const Sonuc &s);
+// A slot's value as an operand: Sayi, Okunmaz, or Hata when it is no number.
+Sonuc YuvaSonucu(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva);
+// A slot's value read as a number, as its text reads (no further rounding); false when it is none.
+bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi);
+// DegiskenOku on a key: the value as an operand.
+Sonuc AnahtarSonucu(DilBaglami &baglam, Yurutucu &y, const Anahtar &a);
+
+// The condition of a decision shape's form.
+int16_t KosulFormuHesapla(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f);
 
 }  // namespace orvanta

@@ -1,445 +1,357 @@
 #include "interpreter/Ifade.h"
 
 #include "DilOrtak.h"
-#include "interpreter/Degiskenler.h"
-#include "model/HizliYollar.h"
+#include "model/Metin.h"
 #include "model/Sayilar.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
-#include <vector>
 
 namespace orvanta {
+
+Yurutucu &Hazirla(DilBaglami &baglam) {
+    if (!baglam.yurutucu)
+        baglam.yurutucu = std::make_shared<Yurutucu>();
+    Yurutucu &y = *baglam.yurutucu;
+    if (!y.kuruldu || !(y.yerel == baglam.yerel)) {
+        y.kuruldu = true;
+        y.yerel = baglam.yerel;
+        y.ayracMetni = OndalikAyraci(y.yerel);
+        y.ayrac = y.ayracMetni.size() == 1 ? y.ayracMetni.front() : QChar();
+        y.sekiller.clear();
+        y.tablo = nullptr;
+    }
+    if (!baglam.durum.Formlar)
+        baglam.durum.Formlar = std::make_shared<FormDeposu>();
+    if (y.depo != baglam.durum.Formlar) {
+        y.depo = baglam.durum.Formlar;
+        y.sekiller.clear();
+        y.tablo = nullptr;
+    }
+    const DegiskenTablosu &tablo = baglam.durum.Degiskenler;
+    if (y.tablo != &tablo || y.tabloNesli != tablo.Nesil()) {
+        y.tablo = &tablo;
+        y.tabloNesli = tablo.Nesil();
+        y.yuvalar.assign(size_t(y.depo->AdSayisi()), -1);
+    }
+    return y;
+}
+
+QString SonucMetni(const Yurutucu &y, const Sonuc &s) {
+    if (s.tur == SonucTuru::Sayi || s.tur == SonucTuru::Okunmaz)
+        return SayiMetni(y, s.sayi);
+    return {};
+}
+
 namespace {
 
-using Islem = std::optional<double> (*)(double sol, double sag);
+constexpr Sonuc kHata{0, SonucTuru::Hata};
 
-std::optional<double> Sonlu(double deger) {
-    if (!std::isfinite(deger))
-        return std::nullopt;
-    return deger;
-}
-
-std::optional<double> Kalan(double sol, double sag) {
-    const std::optional<int32_t> a = Tamsayi32(sol);
-    const std::optional<int32_t> b = Tamsayi32(sag);
-    if (!a || !b || *b == 0)
-        return std::nullopt;
-    // INT32_MIN % -1 traps on the processor; every remainder by -1 is 0.
-    if (*b == -1)
-        return 0.0;
-    return double(*a % *b);
-}
-
-std::optional<double> TamsayiBolum(double sol, double sag) {
-    const std::optional<int32_t> a = Tamsayi32(sol);
-    const std::optional<int32_t> b = Tamsayi32(sag);
-    if (!a || !b || *b == 0)
-        return std::nullopt;
-    // The one quotient that leaves 32 bits (and traps on the processor).
-    if (*a == std::numeric_limits<int32_t>::min() && *b == -1)
-        return std::nullopt;
-    return double(*a / *b);
-}
-
-std::optional<double> Topla(double sol, double sag) { return Sonlu(sol + sag); }
-std::optional<double> Cikar(double sol, double sag) { return Sonlu(sol - sag); }
-std::optional<double> Carp(double sol, double sag) { return Sonlu(sol * sag); }
-std::optional<double> Bol(double sol, double sag) {
-    if (sag == 0)
-        return std::nullopt;
-    return Sonlu(sol / sag);
-}
-// A negative base with a non-integral exponent gives NaN, 0^-1 infinity: both fail. 0^0 is 1.
-std::optional<double> UsAl(double sol, double sag) { return Sonlu(std::pow(sol, sag)); }
-
-struct Islec {
-    QChar karakter;
-    bool solOnce;  // which operand is evaluated first, so which one logs first when both fail
-    Islem hesapla;
-};
-
-// The binary operators in the order they are tried. The first one whose first occurrence may
-// split the text wins, so the higher a row, the looser the operator binds. Because the split is
-// always at the first occurrence, every operator groups to the right: 10-3-2 is 10-(3-2) = 9 and
-// 8/2/2 is 8. "+" before "-" and "*" before "/" keep the usual results for 10-3+2 and 6/3*2.
-// "%" and "\" bind looser than "+": 7+8\2 is (7+8)\2 = 7.
-constexpr Islec kIslecler[] = {
-    {u'%', true, Kalan},          // remainder, both operands rounded to 32-bit integers
-    {u'\\', true, TamsayiBolum},  // quotient truncated toward zero, operands as for "%"
-    {u'+', false, Topla},         // addition; for this and the four below, the right operand first
-    {u'-', false, Cikar},         // subtraction
-    {u'*', false, Carp},          // multiplication
-    {u'/', false, Bol},           // division
-    {u'^', false, UsAl},          // power, binds tightest
-};
-
-bool IslectenSonraGelemezMi(QChar c) { return c == u'*' || c == u'/' || c == u'\\' || c == u'%'; }
-
-bool IsaretYapanMi(QChar c) {
-    return c == u'*' || c == u'/' || c == u'-' || c == u'+' || c == u'\\' || c == u'%' || c == u'(';
-}
-
-// What the parenthesis pass of a text has to do.
-enum class Gruplar {
-    Yazildigi,  // the groups are as written: each is evaluated
-    // The text is an operand cut from a working text after its pass, so every group in it holds
-    // a value that evaluating again would give back unchanged. Doing so anyway at every level of
-    // a long chain such as (1)+(1)+... would cost the number of groups times the depth.
-    Degerli,
-};
-
-IfadeSonucu Hesapla(DilBaglami &baglam, const QString &ifade, Gruplar gruplar);
-
-std::optional<PlanSonucu> planlaHesapla(DilBaglami &baglam, const QString &ifade);
-
-std::optional<double> SayiyaCevir(DilBaglami &baglam, const QString &ifade, Gruplar gruplar) {
-    if (gruplar == Gruplar::Yazildigi)
-        if (const std::optional<PlanSonucu> plan = planlaHesapla(baglam, ifade))
-            return plan->bos ? std::nullopt : MetinGidisDonus(plan->deger);
-    const IfadeSonucu sonuc = Hesapla(baglam, ifade, gruplar);
-    if (sonuc.durum != IfadeDurumu::Deger)
-        return std::nullopt;
-    return MetniSayiyaCevir(sonuc.metin, baglam.yerel);
-}
-
-// Counts the active evaluations for the length of one call.
-class EtkinCagri {
+class Degerlendirici {
 public:
-    explicit EtkinCagri(int &sayac) : sayac_(sayac) { ++sayac_; }
-    ~EtkinCagri() { --sayac_; }
-    EtkinCagri(const EtkinCagri &) = delete;
-    EtkinCagri &operator=(const EtkinCagri &) = delete;
+    Degerlendirici(DilBaglami &b, Yurutucu &y) : b_(b), y_(y) {}
+
+    Sonuc Dugum(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
+        const FormDugumu &d = f[di];
+        // Numbers, names and operators only, within the nesting bound: computed straight,
+        // and when anything would fail or log, the full walk does it all again.
+        if (d.sade && taban + d.enDerin <= kEnCokEtkinCagri) {
+            Sonuc s;
+            if (sade(f, d, s.sayi)) {
+                s.tur = SonucTuru::Sayi;
+                return s;
+            }
+        }
+        return tumu(f, di, cerceve, taban);
+    }
 
 private:
-    int &sayac_;
+    [[gnu::noinline]] Sonuc tumu(const SekilFormu &f, int32_t di, const double *cerceve, int taban) {
+        const FormDugumu &d = f[di];
+        if (d.tur == OkumaTuru::Bos)
+            return {};
+        if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
+            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade))
+            // A call on a text as written quotes it as written, groups and all.
+            return basarisiz(d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk));
+        bool hata = d.kapanmayan;
+        if (!d.degerli) {
+            const Sablon &s = f.sablonlar[size_t(d.sablon)];
+            const size_t n = s.gruplar.size();
+            if (n > 0) {
+                // The group pass: each group's value, 0 for one that failed.
+                double kucuk[8];
+                std::vector<double> buyuk;
+                double *degerler = kucuk;
+                if (n > std::size(kucuk)) {
+                    buyuk.resize(n);
+                    degerler = buyuk.data();
+                }
+                for (size_t k = 0; k < n; ++k) {
+                    const Sonuc g = Dugum(f, s.gruplar[k], nullptr, taban);
+                    if (!SonucSayisi(g, degerler[k])) {
+                        hata = true;
+                        degerler[k] = 0;
+                    }
+                }
+                // A long text with many groups: how much each value's text adds, summed once,
+                // for the length bound of the operands cut from it.
+                std::vector<qsizetype> ekler;
+                const double *const oncekiCerceve = ekCerceve_;
+                const qsizetype *const oncekiEkler = ekler_;
+                QString oncekiMetin;
+                oncekiMetin.swap(tamMetin_);
+                if (d.metinSon + qsizetype(n) * 21 > kEnUzunIfade) {
+                    ekler.assign(n + 1, 0);
+                    QString deger;
+                    for (size_t k = 0; k < n; ++k) {
+                        SayiyiMetneYaz(degerler[k], QStringView(y_.ayracMetni), deger);
+                        ekler[k + 1] = ekler[k] + deger.size() - 1;
+                    }
+                    ekCerceve_ = degerler;
+                    ekler_ = ekler.data();
+                }
+                const Sonuc sonuc = gruplardanSonra(f, d, degerler, taban, hata);
+                ekCerceve_ = oncekiCerceve;
+                ekler_ = oncekiEkler;
+                tamMetin_.swap(oncekiMetin);
+                return sonuc;
+            }
+        } else if (d.grupVar && taban + d.derinlik == kEnCokEtkinCagri) {
+            return sinirda(f, d, cerceve, taban);
+        }
+        return gruplardanSonra(f, d, cerceve, taban, hata);
+    }
+
+    // The value of a sade call into sayi (as its text reads back); false wherever the call,
+    // or one below it, would fail or the value would not read back.
+    bool sade(const SekilFormu &f, const FormDugumu &d, double &sayi) {
+        switch (d.tur) {
+        case OkumaTuru::Sabit: sayi = d.sayi; return true;
+        case OkumaTuru::Degisken: {
+            const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad);
+            if (yuva < 0)
+                return false;
+            const DegiskenDegeri &deger = b_.durum.Degiskenler.YuvaDegeri(yuva);
+            if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y_.ayrac)
+                return false;
+            sayi = deger.sayi;
+            return true;
+        }
+        case OkumaTuru::Islem: {
+            double sol = 0, sag = 0, v = 0;
+            if (!sade(f, f[d.sol], sol) || !sade(f, f[d.sag], sag))
+                return false;
+            switch (kIslecler[d.islec].karakter) {
+            case u'+': v = sol + sag; break;
+            case u'-': v = sol - sag; break;
+            case u'*': v = sol * sag; break;
+            default:
+                if (!kIslecler[d.islec].hesapla(sol, sag, v))
+                    return false;
+            }
+            return std::isfinite(v) && GidisDonusAl(v, sayi);
+        }
+        default: return false;
+        }
+    }
+
+    // The length of the working text with the groups' values written in.
+    qsizetype uzunluk(const FormDugumu &d, const double *cerceve) const {
+        if (cerceve && cerceve == ekCerceve_)
+            return d.metinSon - d.metinBas + ekler_[d.grupSon] - ekler_[d.grupBas];
+        qsizetype n = d.metinSon - d.metinBas;
+        QString deger;
+        for (int32_t k = d.grupBas; k < d.grupSon; ++k) {
+            SayiyiMetneYaz(cerceve[k], QStringView(y_.ayracMetni), deger);
+            n += deger.size() - 1;
+        }
+        return n;
+    }
+
+    // The working text with the groups' values written in.
+    QString metin(const SekilFormu &f, const FormDugumu &d, const double *cerceve) {
+        const Sablon &s = f.sablonlar[size_t(d.sablon)];
+        if (d.grupSon == d.grupBas)
+            return s.metin.sliced(d.metinBas, d.metinSon - d.metinBas);
+        if (cerceve && cerceve == ekCerceve_) {
+            // Many operands of one long text quote pieces of it: it is written out once.
+            if (tamMetin_.isNull()) {
+                FormDugumu tum;
+                tum.sablon = d.sablon;
+                tum.metinSon = int32_t(s.metin.size());
+                tum.grupSon = int32_t(s.delikler.size());
+                ekCerceve_ = nullptr;
+                tamMetin_ = metin(f, tum, cerceve);
+                ekCerceve_ = cerceve;
+            }
+            const qsizetype bas = d.metinBas + ekler_[d.grupBas];
+            return tamMetin_.sliced(bas, d.metinSon + ekler_[d.grupSon] - bas);
+        }
+        QString m;
+        m.reserve(d.metinSon - d.metinBas + 24 * (d.grupSon - d.grupBas));
+        qsizetype i = d.metinBas;
+        QString sayi;
+        for (int32_t k = d.grupBas; k < d.grupSon; ++k) {
+            const qsizetype delik = s.delikler[size_t(k)];
+            m += QStringView(s.metin).sliced(i, delik - i);
+            SayiyiMetneYaz(cerceve[k], QStringView(y_.ayracMetni), sayi);
+            m += sayi;
+            i = delik + 1;
+        }
+        m += QStringView(s.metin).sliced(i, d.metinSon - i);
+        return m;
+    }
+
+    Sonuc basarisiz(const QString &calisma) const {
+        GunlugeYaz(b_, calisma + kKullanimHatasi);
+        return kHata;
+    }
+
+    // Whether a group's value breaks the reading of the template: its text holds the first
+    // "+" or "-" of the working text, or a negative value hides the "-" the call splits at.
+    static bool okumaBozulur(const FormDugumu &d, const double *cerceve) {
+        for (int32_t k = d.grupBas; k < d.artiSon; ++k)
+            if (std::fabs(cerceve[k]) >= 1e15)
+                return true;
+        for (int32_t k = d.grupBas; k < d.eksiSon; ++k) {
+            const double v = cerceve[k];
+            if (v < 0 ? d.eksiSecildi : (v > 0 && v < 1e-4))
+                return true;
+        }
+        return false;
+    }
+
+    Sonuc gruplardanSonra(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban, bool hata) {
+        if (d.grupSon > d.grupBas && okumaBozulur(d, cerceve))
+            return yenidenOku(metin(f, d, cerceve), d, taban, hata);
+        switch (d.tur) {
+        case OkumaTuru::Sabit:
+            if (hata)
+                return basarisiz(metin(f, d, cerceve));
+            return {d.sayi, d.okunmaz ? SonucTuru::Okunmaz : SonucTuru::Sayi};
+        case OkumaTuru::Grup:
+            if (hata)
+                return basarisiz(SayiMetni(y_, cerceve[d.grupBas]));
+            return {cerceve[d.grupBas], SonucTuru::Sayi};
+        case OkumaTuru::Islem: {
+            const Islec &islec = kIslecler[d.islec];
+            Sonuc sol, sag;
+            if (islec.solOnce) {
+                sol = Dugum(f, d.sol, cerceve, taban);
+                sag = Dugum(f, d.sag, cerceve, taban);
+            } else {
+                sag = Dugum(f, d.sag, cerceve, taban);
+                sol = Dugum(f, d.sol, cerceve, taban);
+            }
+            double v = 0;
+            if (!hata && sol.tur == SonucTuru::Sayi && sag.tur == SonucTuru::Sayi &&
+                islec.hesapla(sol.sayi, sag.sayi, v))
+                return SayiSonucu(v);
+            return basarisiz(metin(f, d, cerceve));
+        }
+        case OkumaTuru::Degisken: {
+            Sonuc s = kHata;
+            if (const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad); yuva >= 0)
+                s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
+            if (hata || s.tur == SonucTuru::Hata)
+                return basarisiz(y_.depo->Ad(d.ad));
+            return s;
+        }
+        case OkumaTuru::Eleman:
+        case OkumaTuru::AdMetni:
+        case OkumaTuru::Reddedilen: {
+            const QString w = metin(f, d, cerceve);
+            Sonuc s = kHata;
+            if (d.tur == OkumaTuru::Eleman) {
+                const Anahtar a{w, -1, AdDurumu::Gecerli};
+                if (const qsizetype yuva = YuvaBul(b_, y_, a); yuva >= 0)
+                    s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
+            } else {
+                // The naming rule runs inside this call.
+                s = AnahtarSonucu(b_, y_, MetinAnahtari(b_, y_, w, taban + d.derinlik));
+            }
+            if (hata || s.tur == SonucTuru::Hata)
+                return basarisiz(w);
+            return s;
+        }
+        case OkumaTuru::Bos:
+        case OkumaTuru::Derin: break;
+        }
+        return basarisiz(metin(f, d, cerceve));
+    }
+
+    // The working text read anew with the values written in, from where the group pass left it.
+    Sonuc yenidenOku(const QString &w, const FormDugumu &d, int taban, bool hata) {
+        const SekilFormu f = Oku(kSonrasiIfade, w, QStringView(y_.ayracMetni), *y_.depo);
+        return gruplardanSonra(f, f[0], nullptr, taban + d.derinlik - 1, hata);
+    }
+
+    // An operand at the nesting bound: its groups are evaluated again, each call for them is
+    // one too many and fails, and each group then stands as 0.
+    Sonuc sinirda(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban) {
+        const QString w = metin(f, d, cerceve);
+        QString sifirli;
+        qsizetype i = 0;
+        // The closed groups, paired as the reader pairs them.
+        std::vector<std::pair<qsizetype, qsizetype>> ciftler;
+        qsizetype acilisSayisi = 0;
+        const std::vector<qsizetype> kapanmayan = KapanmayanParantezler(w, acilisSayisi);
+        auto siradaki = kapanmayan.cbegin();
+        for (qsizetype acilis; (acilis = w.indexOf(u'(', i)) >= 0;) {
+            i = acilis + 1;
+            if (siradaki != kapanmayan.cend() && *siradaki == acilis) {
+                ++siradaki;
+                continue;
+            }
+            const qsizetype kapanis = KapatanParantez(w, acilis);
+            ciftler.emplace_back(acilis, kapanis);
+            i = kapanis + 1;
+        }
+        i = 0;
+        for (const auto &[acilis, kapanis] : ciftler) {
+            const QStringView ic = BosluklariKirp(QStringView(w).sliced(acilis + 1, kapanis - acilis - 1));
+            if (!ic.isEmpty())
+                GunlugeYaz(b_, ic.toString() + kKullanimHatasi);
+            sifirli += QStringView(w).sliced(i, acilis + 1 - i);
+            sifirli += u'0';
+            i = kapanis;
+        }
+        sifirli += QStringView(w).sliced(i);
+        return yenidenOku(sifirli, d, taban, true);
+    }
+
+    DilBaglami &b_;
+    Yurutucu &y_;
+    // The frame whose values' added lengths are summed, and the sums.
+    const double *ekCerceve_ = nullptr;
+    const qsizetype *ekler_ = nullptr;
+    QString tamMetin_;  // that frame's whole working text, once written
 };
-
-IfadeSonucu Basarisiz(const DilBaglami &baglam, const QString &calisma) {
-    GunlugeYaz(baglam, calisma + kKullanimHatasi);
-    return {QString(), IfadeDurumu::Hata};
-}
-
-// The ")" that closes the "(" at acilis, or -1.
-qsizetype KapatanParantez(QStringView metin, qsizetype acilis) {
-    qsizetype derinlik = 0;
-    for (qsizetype i = acilis; i < metin.size(); ++i) {
-        if (metin[i] == u'(')
-            ++derinlik;
-        else if (metin[i] == u')' && --derinlik == 0)
-            return i;
-    }
-    return -1;
-}
-
-// The positions of the "(" that no ")" closes, ascending, and how many "(" there are. Pairing
-// each "(" from the right with the nearest free ")" after it gives the same pairs as looking
-// for the ")" that closes each one, without a stack as deep as the nesting.
-std::vector<qsizetype> KapanmayanParantezler(QStringView metin, qsizetype &acilisSayisi) {
-    std::vector<qsizetype> kapanmayan;
-    qsizetype bosKapanis = 0;
-    acilisSayisi = 0;
-    for (qsizetype i = metin.size(); i-- > 0;) {
-        if (metin[i] == u')') {
-            ++bosKapanis;
-        } else if (metin[i] == u'(') {
-            ++acilisSayisi;
-            if (bosKapanis > 0)
-                --bosKapanis;
-            else
-                kapanmayan.push_back(i);
-        }
-    }
-    std::reverse(kapanmayan.begin(), kapanmayan.end());
-    return kapanmayan;
-}
-
-// A piece of the working text without copying it, for the recursive calls: the working text
-// outlives them. Copies at every level would cost the square of the length at deep nesting.
-QString Parca(QStringView parca) { return QString::fromRawData(parca.data(), parca.size()); }
-
-// Replaces the inside of every closed group by its value, left to right; the groups nested in
-// one are left to the call that evaluates it. A group that fails, or is empty, becomes 0 and a
-// "(" that nothing closes stays as it is; both make the call fail.
-QString GruplariDegerlendir(DilBaglami &baglam, const QString &calisma, Gruplar gruplar, bool &hata) {
-    // Found up front, so that thousands of unclosed "(" do not each scan to the end.
-    qsizetype acilisSayisi = 0;
-    const std::vector<qsizetype> kapanmayan = KapanmayanParantezler(calisma, acilisSayisi);
-    if (!kapanmayan.empty())
-        hata = true;
-    if (qsizetype(kapanmayan.size()) == acilisSayisi)
-        return calisma;
-    // Each group would give back its own value, unless the bound refuses the call for it.
-    if (gruplar == Gruplar::Degerli && baglam.etkinCagri < kEnCokEtkinCagri)
-        return calisma;
-
-    // An unclosed "(" never lies inside a closed group, so skipping groups keeps them in step.
-    auto siradaki = kapanmayan.cbegin();
-    QString sonuc;
-    qsizetype i = 0;
-    for (qsizetype acilis; (acilis = calisma.indexOf(u'(', i)) >= 0;) {
-        sonuc += QStringView(calisma).sliced(i, acilis - i + 1);
-        i = acilis + 1;
-        if (siradaki != kapanmayan.cend() && *siradaki == acilis) {
-            ++siradaki;
-            continue;
-        }
-        const qsizetype kapanis = KapatanParantez(calisma, acilis);
-        if (kapanis < 0) {  // cannot happen: the pairing above found one
-            hata = true;
-            continue;
-        }
-        const std::optional<double> deger =
-            SayiyaCevir(baglam, Parca(QStringView(calisma).sliced(i, kapanis - i)), Gruplar::Yazildigi);
-        if (!deger)
-            hata = true;
-        sonuc += SayiyiMetneCevir(deger.value_or(0.0), baglam.yerel);
-        sonuc += u')';
-        i = kapanis + 1;
-    }
-    sonuc += QStringView(calisma).sliced(i);
-    return sonuc;
-}
-
-// A single group such as (7) or (-5) becomes the plain number.
-void TekGrubuAc(QString &calisma, const QLocale &yerel) {
-    if (calisma.size() <= 2 || calisma.front() != u'(' || calisma.back() != u')')
-        return;
-    const QStringView ic = BosluklariKirp(QStringView(calisma).sliced(1, calisma.size() - 2));
-    const QString icMetin = ic.toString();
-    if (SayisalMi(icMetin, yerel))
-        calisma = icMetin;
-}
-
-const Islec *BolenIslec(QStringView calisma) {
-    for (const Islec &islec : kIslecler)
-        if (IslecGecerli(calisma, islec.karakter))
-            return &islec;
-    return nullptr;
-}
-
-// Both operands are evaluated even when one fails, so each writes its own log lines.
-std::optional<double> IkiyeBolerekHesapla(DilBaglami &baglam, const QString &calisma, const Islec &islec) {
-    const qsizetype yer = calisma.indexOf(islec.karakter);
-    const QString solMetin = Parca(QStringView(calisma).left(yer));
-    const QString sagMetin = Parca(QStringView(calisma).sliced(yer + 1));
-    std::optional<double> sol;
-    std::optional<double> sag;
-    if (islec.solOnce) {
-        sol = SayiyaCevir(baglam, solMetin, Gruplar::Degerli);
-        sag = SayiyaCevir(baglam, sagMetin, Gruplar::Degerli);
-    } else {
-        sag = SayiyaCevir(baglam, sagMetin, Gruplar::Degerli);
-        sol = SayiyaCevir(baglam, solMetin, Gruplar::Degerli);
-    }
-    if (!sol || !sag)
-        return std::nullopt;
-    return islec.hesapla(*sol, *sag);
-}
-
-// --- plans -----------------------------------------------------------------------------------
-//
-// Without a group, every decision the evaluator takes about a text depends on the text alone:
-// whether it is a number, where it splits, which name it reads. A plan takes those decisions
-// once per text; evaluating it reads the variables and computes, with no log line and no
-// other effect. Whenever the plain path would fail or write anything (an unknown variable, a
-// value that is no number, an arithmetic check, a rejected name, the nesting bound), the plan
-// gives up and the plain path runs from the start, so its lines come out as always.
-
-// Longer texts are evaluated the plain way and kept nowhere.
-constexpr qsizetype kEnUzunPlan = 1024;
-constexpr qsizetype kEnCokPlan = 4096;
-
-// The node for the text as one call of Hesapla receives it; -1 when the text cannot be
-// planned at all (a group, or nesting past the bound).
-int32_t planKur(IfadePlani &plan, QStringView metin, const QLocale &yerel, int derinlik) {
-    if (derinlik >= kEnCokEtkinCagri)
-        return -1;
-    plan.derinlik = std::max(plan.derinlik, derinlik + 1);
-    const QStringView calisma = BosluklariKirp(metin);
-    PlanDugumu dugum;
-    if (calisma.isEmpty()) {
-        dugum.tur = PlanDugumu::Tur::Hata;  // an empty operand has no value
-    } else if (const std::optional<double> sayi = MetniSayiyaCevir(calisma.toString(), yerel)) {
-        dugum.tur = PlanDugumu::Tur::Sabit;
-        dugum.sabit = *sayi;
-    } else if (const Islec *islec = BolenIslec(calisma)) {
-        const qsizetype yer = calisma.indexOf(islec->karakter);
-        dugum.tur = PlanDugumu::Tur::Islem;
-        dugum.hesapla = islec->hesapla;
-        dugum.sol = planKur(plan, calisma.left(yer), yerel, derinlik + 1);
-        dugum.sag = planKur(plan, calisma.sliced(yer + 1), yerel, derinlik + 1);
-        if (dugum.sol < 0 || dugum.sag < 0)
-            return -1;
-    } else if (calisma.contains(u')')) {
-        dugum.tur = PlanDugumu::Tur::Hata;  // a rejected name: the plain path logs it
-    } else {
-        dugum.tur = PlanDugumu::Tur::Degisken;
-        dugum.anahtar = calisma.toString();
-    }
-    plan.dugumler.push_back(std::move(dugum));
-    return int32_t(plan.dugumler.size()) - 1;
-}
-
-// What a number written as text reads back as; false where the reading fails.
-inline bool geriOkunan(double deger, double &sonuc) { return GidisDonusAl(deger, sonuc); }
-
-// The number the call of Hesapla for the node would write as its value; false wherever that
-// call, or one inside it, would fail.
-bool dugumDegeri(const DegiskenTablosu &tablo, const IfadeOnbellegi &o, const PlanDugumu *dugumler, int32_t i,
-                 double &sonuc) {
-    const PlanDugumu &d = dugumler[i];
-    switch (d.tur) {
-    case PlanDugumu::Tur::Sabit: sonuc = d.sabit; return true;
-    case PlanDugumu::Tur::Degisken: {
-        const qsizetype satir = IpucuylaBul(tablo, d.anahtar, d.ipucu);
-        return satir >= 0 && SatirSayisiAl(tablo, satir, o, sonuc);
-    }
-    case PlanDugumu::Tur::Islem: {
-        // Each operand reaches the operator as its value text read back.
-        double sol = 0;
-        double sag = 0;
-        if (!dugumDegeri(tablo, o, dugumler, d.sol, sol) || !dugumDegeri(tablo, o, dugumler, d.sag, sag) ||
-            !geriOkunan(sol, sol) || !geriOkunan(sag, sag))
-            return false;
-        const std::optional<double> deger = d.hesapla(sol, sag);
-        if (!deger)
-            return false;
-        sonuc = *deger;
-        return true;
-    }
-    case PlanDugumu::Tur::Hata: break;
-    }
-    return false;
-}
-
-// The expression through the plan kept for its text; nullopt when the plain path has to run.
-std::optional<PlanSonucu> planlaHesapla(DilBaglami &baglam, const QString &ifade) {
-    if (!HizliYollarAcik() || ifade.size() > kEnUzunPlan || ifade.contains(u'('))
-        return std::nullopt;
-    IfadeOnbellegi &o = Onbellek(baglam);
-    if (o.ayrac.isNull())
-        return std::nullopt;
-    auto bulunan = o.planlar.constFind(ifade);
-    if (bulunan == o.planlar.cend()) {
-        if (o.planlar.size() >= kEnCokPlan)
-            o.planlar.clear();
-        // A deep copy: the text may be a piece of a longer one that does not outlive the call.
-        bulunan = o.planlar.insert(QString(ifade.constData(), ifade.size()), IfadePlaniKur(ifade, o.yerel));
-    }
-    return PlanHesapla(baglam, o, *bulunan);
-}
-
-IfadeSonucu Hesapla(DilBaglami &baglam, const QString &ifade, Gruplar gruplar) {
-    const QString sahip = ifade;  // keeps the text alive for its pieces, whatever the log does
-    QString calisma = Parca(BosluklariKirp(sahip));
-    if (calisma.isEmpty())
-        return {};
-    if (baglam.etkinCagri >= kEnCokEtkinCagri || calisma.size() > kEnUzunIfade)
-        return Basarisiz(baglam, calisma);
-    const EtkinCagri cagri(baglam.etkinCagri);
-
-    // A failing step marks the call failed, but the later steps still run and log.
-    bool hata = false;
-    if (calisma.contains(u'('))
-        calisma = GruplariDegerlendir(baglam, calisma, gruplar, hata);
-    TekGrubuAc(calisma, baglam.yerel);
-
-    std::optional<double> deger = MetniSayiyaCevir(calisma, baglam.yerel);
-    if (!deger) {
-        if (const Islec *islec = BolenIslec(calisma)) {
-            deger = IkiyeBolerekHesapla(baglam, calisma, *islec);
-        } else {
-            const OkunanDeger okunan = DegiskenOku(baglam, calisma);
-            if (okunan.basarili)
-                deger = MetniSayiyaCevir(okunan.deger, baglam.yerel);
-        }
-    }
-    if (hata || !deger)
-        return Basarisiz(baglam, calisma);
-    return {SayiyiMetneCevir(*deger, baglam.yerel), IfadeDurumu::Deger};
-}
 
 }  // namespace
 
-bool IslecGecerli(QStringView metin, QChar islec) {
-    const qsizetype yer = metin.indexOf(islec);
-    if (yer < 0)
-        return false;
-    // The position comes from the untrimmed text and is applied to the trimmed one.
-    const QStringView kirpik = BosluklariKirp(metin);
-    const QStringView bas = kirpik.left(yer);
-    const QStringView kalan = yer + 1 < kirpik.size() ? kirpik.sliced(yer + 1) : QStringView();
-    if (!kalan.isEmpty() && IslectenSonraGelemezMi(kalan.front()))
-        return false;
-    if (!bas.isEmpty() && IsaretYapanMi(bas.back()))
-        return false;
-    return true;
-}
-
-IfadePlani IfadePlaniKur(QStringView ifade, const QLocale &yerel) {
-    IfadePlani plan;
-    if (ifade.size() > kEnUzunPlan || ifade.contains(u'('))
-        return plan;
-    if (BosluklariKirp(ifade).isEmpty())
-        plan.bos = true;
-    else if (planKur(plan, ifade, yerel, 0) < 0)
-        plan.dugumler.clear();
-    return plan;
-}
-
-std::optional<PlanSonucu> PlanHesapla(DilBaglami &baglam, const IfadeOnbellegi &o, const IfadePlani &plan) {
-    if (!HizliYollarAcik())
-        return std::nullopt;
-    if (plan.bos)
-        return PlanSonucu{true, 0};
-    if (plan.dugumler.empty() || baglam.etkinCagri + plan.derinlik > kEnCokEtkinCagri)
-        return std::nullopt;
-    if (o.ayrac.isNull())
-        return std::nullopt;
-    double deger = 0;
-    if (!dugumDegeri(baglam.durum.Degiskenler, o, plan.dugumler.data(), int32_t(plan.dugumler.size()) - 1, deger))
-        return std::nullopt;
-    return PlanSonucu{false, deger};
-}
-
-IfadeOnbellegi &Onbellek(DilBaglami &baglam) {
-    if (!baglam.onbellek)
-        baglam.onbellek = std::make_shared<IfadeOnbellegi>();
-    IfadeOnbellegi &o = *baglam.onbellek;
-    if (!o.kuruldu || !(o.yerel == baglam.yerel)) {
-        o.kuruldu = true;
-        o.planlar.clear();
-        o.atamalar.clear();
-        o.sonAtamaMetni.clear();
-        o.sonAtama = nullptr;
-        o.yerel = baglam.yerel;
-        const QString ayrac = OndalikAyraci(o.yerel);
-        o.ayrac = ayrac == QStringLiteral(",") || ayrac == QStringLiteral(".") ? ayrac.front() : QChar();
-    }
-    return o;
-}
-
-IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade, std::optional<double> &sayi) {
-    sayi.reset();
-    if (const std::optional<PlanSonucu> plan = planlaHesapla(baglam, ifade)) {
-        if (plan->bos)
-            return {};
-        sayi = plan->deger;
-        return {SayiyiMetneCevir(plan->deger, baglam.yerel), IfadeDurumu::Deger};
-    }
-    return Hesapla(baglam, ifade, Gruplar::Yazildigi);
+Sonuc IfadeDegeri(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, int32_t kok, int taban) {
+    return Degerlendirici(baglam, y).Dugum(f, kok, nullptr, taban);
 }
 
 IfadeSonucu IfadeHesapla(DilBaglami &baglam, const QString &ifade) {
-    std::optional<double> sayi;
-    return IfadeHesapla(baglam, ifade, sayi);
+    Yurutucu &y = Hazirla(baglam);
+    const std::shared_ptr<const SekilFormu> f = y.depo->Form(kYalnizIfade, ifade, QStringView(y.ayracMetni));
+    const Sonuc s = IfadeDegeri(baglam, y, *f, 0, baglam.etkinCagri);
+    switch (s.tur) {
+    case SonucTuru::Bos: return {};
+    case SonucTuru::Hata: return {QString(), IfadeDurumu::Hata};
+    default: return {SonucMetni(y, s), IfadeDurumu::Deger};
+    }
 }
 
 std::optional<double> IfadeyiSayiyaCevir(DilBaglami &baglam, const QString &ifade) {
-    return SayiyaCevir(baglam, ifade, Gruplar::Yazildigi);
+    Yurutucu &y = Hazirla(baglam);
+    const std::shared_ptr<const SekilFormu> f = y.depo->Form(kYalnizIfade, ifade, QStringView(y.ayracMetni));
+    double sayi = 0;
+    if (!SonucSayisi(IfadeDegeri(baglam, y, *f, 0, baglam.etkinCagri), sayi))
+        return std::nullopt;
+    return sayi;
 }
 
 }  // namespace orvanta

@@ -1,11 +1,9 @@
 #include "model/DegiskenTablosu.h"
 
-#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <utility>
 
 namespace orvanta {
@@ -18,11 +16,17 @@ uint64_t siradakiNesil() {
     return ++sayac;
 }
 
-// The log is dropped once it is longer than this, so a long run does not keep every change;
-// a reader left behind then reads the whole table again.
-size_t gunlukSiniri(size_t satirlar) { return std::max<size_t>(256, 2 * satirlar); }
+bool virgullu(const DegiskenDegeri &d) {
+    return d.tur == DegiskenDegeri::Tur::Metin && std::find(d.metin.cbegin(), d.metin.cend(), u',') != d.metin.cend();
+}
 
 }  // namespace
+
+QString DegiskenDegeri::Metni() const {
+    if (tur == Tur::Metin)
+        return metin;
+    return SayiyiMetneCevir(sayi, QStringView(&ayrac, 1));
+}
 
 DegiskenTablosu::DegiskenTablosu() : nesil_(siradakiNesil()) {}
 
@@ -33,31 +37,31 @@ DegiskenTablosu::DegiskenTablosu(std::vector<DegiskenSatiri> satirlar) : nesil_(
     Ata(std::move(satirlar));
 }
 
-DegiskenTablosu::DegiskenTablosu(const DegiskenTablosu &diger) : nesil_(siradakiNesil()) { Ata(diger.satirlar_); }
+DegiskenTablosu::DegiskenTablosu(const DegiskenTablosu &diger) : nesil_(siradakiNesil()) { Ata(diger.Satirlar()); }
 
 DegiskenTablosu &DegiskenTablosu::operator=(const DegiskenTablosu &diger) {
     if (this != &diger)
-        Ata(diger.satirlar_);
+        Ata(diger.Satirlar());
     return *this;
 }
 
-DegiskenTablosu::DegiskenTablosu(DegiskenTablosu &&diger) noexcept
-    : satirlar_(std::move(diger.satirlar_)),
-      sayilar_(std::move(diger.sayilar_)),
-      dizin_(std::move(diger.dizin_)),
-      tekrarVar_(diger.tekrarVar_),
-      nesil_(siradakiNesil()),
-      siraliSatir_(diger.siraliSatir_),
-      siraAyraci_(std::move(diger.siraAyraci_)) {
-    diger.Ata({});
+DegiskenTablosu::DegiskenTablosu(DegiskenTablosu &&diger) noexcept : nesil_(siradakiNesil()) {
+    *this = std::move(diger);
+    yeniNesil();
 }
 
 DegiskenTablosu &DegiskenTablosu::operator=(DegiskenTablosu &&diger) noexcept {
     if (this != &diger) {
-        satirlar_ = std::move(diger.satirlar_);
-        sayilar_ = std::move(diger.sayilar_);
+        yuvalar_ = std::move(diger.yuvalar_);
+        sira_ = std::move(diger.sira_);
+        yer_ = std::move(diger.yer_);
+        yedekVar_ = diger.yedekVar_;
+        yedek_ = std::move(diger.yedek_);
         dizin_ = std::move(diger.dizin_);
         tekrarVar_ = diger.tekrarVar_;
+        virgulluSayisi_ = diger.virgulluSayisi_;
+        virgulluYazim_ = diger.virgulluYazim_;
+        donem_ = diger.donem_;
         siraliSatir_ = diger.siraliSatir_;
         siraAyraci_ = std::move(diger.siraAyraci_);
         yeniNesil();
@@ -72,23 +76,85 @@ void DegiskenTablosu::yeniNesil() {
     gunluk_.clear();
 }
 
+const QString &DegiskenTablosu::Ad(qsizetype satir) const {
+    if (size_t(satir) < yuvalar_.size())
+        return yuvalar_[size_t(sira_[size_t(satir)])].ad;
+    return yedek_.Ad;
+}
+
+QString DegiskenTablosu::Deger(qsizetype satir) const {
+    if (size_t(satir) < yuvalar_.size())
+        return yuvalar_[size_t(sira_[size_t(satir)])].deger.Metni();
+    return yedek_.Deger;
+}
+
+void DegiskenTablosu::DegerYaz(qsizetype satir, QString &hedef) const {
+    if (size_t(satir) >= yuvalar_.size()) {
+        hedef = yedek_.Deger;
+        return;
+    }
+    const DegiskenDegeri &d = yuvalar_[size_t(sira_[size_t(satir)])].deger;
+    if (d.tur == DegiskenDegeri::Tur::Metin)
+        hedef = d.metin;
+    else
+        SayiyiMetneYaz(d.sayi, QStringView(&d.ayrac, 1), hedef);
+}
+
+QString DegiskenTablosu::NoktadakiDeger(qsizetype satir) const {
+    if (size_t(satir) >= yuvalar_.size())
+        return yedek_.Deger;
+    const Yuva &y = yuvalar_[size_t(sira_[size_t(satir)])];
+    return (y.donem == donem_ ? y.onceki : y.deger).Metni();
+}
+
+std::vector<DegiskenSatiri> DegiskenTablosu::Satirlar() const {
+    std::vector<DegiskenSatiri> satirlar;
+    satirlar.reserve(size());
+    for (size_t i = 0; i < size(); ++i)
+        satirlar.push_back((*this)[i]);
+    return satirlar;
+}
+
 void DegiskenTablosu::dizinKur() {
     dizin_.clear();
     tekrarVar_ = false;
-    for (qsizetype i = 0; i + 1 < qsizetype(satirlar_.size()); ++i)
-        dizineEkle(satirlar_[size_t(i)].Ad, i);
+    for (qsizetype y = 0; y < qsizetype(yuvalar_.size()); ++y)
+        dizineEkle(yuvalar_[size_t(y)].ad, y);
 }
 
-void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype satir) {
+void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype yuva) {
     if (dizin_.contains(ad))
         tekrarVar_ = true;
     else
-        dizin_.insert(ad, satir);
+        dizin_.insert(ad, yuva);
+}
+
+void DegiskenTablosu::virgulDurumu(Yuva &y) {
+    const bool simdi = virgullu(y.deger);
+    if (simdi)
+        ++virgulluYazim_;
+    if (simdi != y.virgullu)
+        virgulluSayisi_ += simdi ? 1 : -1;
+    y.virgullu = simdi;
 }
 
 void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
-    satirlar_ = std::move(satirlar);
-    sayilar_.assign(satirlar_.size(), {});
+    yuvalar_.clear();
+    sira_.clear();
+    yer_.clear();
+    virgulluSayisi_ = 0;
+    yedekVar_ = !satirlar.empty();
+    yedek_ = yedekVar_ ? std::move(satirlar.back()) : DegiskenSatiri();
+    for (size_t i = 0; i + 1 < satirlar.size(); ++i) {
+        Yuva y;
+        y.ad = std::move(satirlar[i].Ad);
+        y.deger.metin = std::move(satirlar[i].Deger);
+        y.donem = donem_;
+        virgulDurumu(y);
+        yuvalar_.push_back(std::move(y));
+        sira_.push_back(int32_t(i));
+        yer_.push_back(int32_t(i));
+    }
     dizinKur();
     siraliSatir_ = 0;
     siraAyraci_.clear();
@@ -97,98 +163,99 @@ void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
 
 void DegiskenTablosu::Sifirla() { Ata(std::vector<DegiskenSatiri>(1)); }
 
-void DegiskenTablosu::degisti(qsizetype satir) {
-    if (gunluk_.size() >= gunlukSiniri(satirlar_.size())) {
-        gunlukBasi_ += gunluk_.size();
-        gunluk_.clear();
-    }
-    gunluk_.push_back(satir);
-}
-
-qsizetype DegiskenTablosu::Bul(const QString &ad) const {
-    if (HizliYollarAcik() && !tekrarVar_) {
+qsizetype DegiskenTablosu::YuvaBul(const QString &ad) const {
+    if (!tekrarVar_) {
         const auto bulunan = dizin_.constFind(ad);
         return bulunan == dizin_.cend() ? -1 : *bulunan;
     }
-    for (qsizetype i = 0; i + 1 < qsizetype(satirlar_.size()); ++i)
-        if (satirlar_[size_t(i)].Ad == ad)
-            return i;
+    for (size_t i = 0; i < sira_.size(); ++i)
+        if (yuvalar_[size_t(sira_[i])].ad == ad)
+            return sira_[i];
     return -1;
 }
 
-qsizetype DegiskenTablosu::ipucuylaBul(const QString &ad, qsizetype &ipucu) const {
-    if (!tekrarVar_ && ipucu >= 0 && ipucu + 1 < qsizetype(satirlar_.size()) && HizliYollarAcik()) {
-        const QString &satirAdi = satirlar_[size_t(ipucu)].Ad;
-        if (satirAdi.size() == ad.size() &&
-            (satirAdi.constData() == ad.constData() ||
-             std::memcmp(satirAdi.constData(), ad.constData(), size_t(ad.size()) * sizeof(QChar)) == 0))
-            return ipucu;
+qsizetype DegiskenTablosu::Bul(const QString &ad) const {
+    const qsizetype yuva = YuvaBul(ad);
+    return yuva < 0 ? -1 : yer_[size_t(yuva)];
+}
+
+void DegiskenTablosu::YuvayaYaz(qsizetype yuva, DegiskenDegeri deger) {
+    Yuva &y = yuvalar_[size_t(yuva)];
+    if (y.donem != donem_) {
+        y.onceki = std::move(y.deger);
+        y.donem = donem_;
     }
-    ipucu = Bul(ad);
-    return ipucu;
+    y.deger = std::move(deger);
+    virgulDurumu(y);
+    degisti(yer_[size_t(yuva)]);
 }
 
 void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger) {
-    satirlar_[size_t(satir)].Deger = deger;
-    sayilar_[size_t(satir)] = {};
-    degisti(satir);
+    if (size_t(satir) >= yuvalar_.size()) {  // the spare
+        yedek_.Deger = deger;
+        degisti(satir);
+        return;
+    }
+    DegiskenDegeri d;
+    d.metin = deger;
+    YuvayaYaz(sira_[size_t(satir)], std::move(d));
 }
 
-void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger, double sayi, QChar ayrac) {
-    satirlar_[size_t(satir)].Deger = deger;
-    sayilar_[size_t(satir)] = {sayi, ayrac};
-    degisti(satir);
-}
-
-void DegiskenTablosu::SayiYaz(qsizetype satir, double sayi, QChar ayrac, const QLocale &yerel) {
-    SayiyiMetneYaz(sayi, yerel, satirlar_[size_t(satir)].Deger);
-    sayilar_[size_t(satir)] = {sayi, ayrac};
-    degisti(satir);
+qsizetype DegiskenTablosu::YuvaEkle(const QString &ad, DegiskenDegeri deger) {
+    yedekVar_ = true;
+    yedek_ = DegiskenSatiri();
+    const qsizetype yuva = qsizetype(yuvalar_.size());
+    Yuva y;
+    y.ad = ad;
+    y.deger = std::move(deger);
+    y.donem = donem_;
+    virgulDurumu(y);
+    yuvalar_.push_back(std::move(y));
+    sira_.push_back(int32_t(yuva));
+    yer_.push_back(int32_t(yuva));
+    dizineEkle(ad, yuva);
+    degisti(yuva);
+    return yuva;
 }
 
 void DegiskenTablosu::Ekle(const QString &ad, const QString &deger) {
-    if (satirlar_.empty()) {
-        satirlar_.emplace_back();
-        sayilar_.emplace_back();
-    }
-    const qsizetype satir = qsizetype(satirlar_.size()) - 1;
-    satirlar_.back() = {ad, deger};
-    satirlar_.emplace_back();
-    sayilar_.emplace_back();
-    dizineEkle(ad, satir);
-    degisti(satir);
-}
-
-void DegiskenTablosu::Ekle(const QString &ad, const QString &deger, double sayi, QChar ayrac) {
-    Ekle(ad, deger);
-    const size_t satir = satirlar_.size() - 2;
-    sayilar_[satir] = {sayi, ayrac};
+    DegiskenDegeri d;
+    d.metin = deger;
+    YuvaEkle(ad, std::move(d));
 }
 
 void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
     if (a == b)
         return;
-    DegiskenSatiri &sa = satirlar_[size_t(a)];
-    DegiskenSatiri &sb = satirlar_[size_t(b)];
-    std::swap(sa, sb);
-    std::swap(sayilar_[size_t(a)], sayilar_[size_t(b)]);
-    // The spare is never in the index; a swap with it (nothing the program does) rebuilds it.
-    const qsizetype yedek = qsizetype(satirlar_.size()) - 1;
-    if (a == yedek || b == yedek || tekrarVar_) {
-        dizinKur();
-    } else if (sa.Ad != sb.Ad) {
-        dizin_[sa.Ad] = a;
-        dizin_[sb.Ad] = b;
+    const qsizetype n = qsizetype(yuvalar_.size());
+    if (a >= n || b >= n) {
+        // A swap with the spare (nothing the program does): the spare's content trades places
+        // with a variable, so the table is rebuilt from its rows.
+        std::vector<DegiskenSatiri> satirlar = Satirlar();
+        std::swap(satirlar[size_t(a)], satirlar[size_t(b)]);
+        const uint64_t nesil = nesil_;
+        const uint64_t bas = gunlukBasi_;
+        std::vector<qsizetype> gunluk = std::move(gunluk_);
+        Ata(std::move(satirlar));
+        nesil_ = nesil;
+        gunlukBasi_ = bas;
+        gunluk_ = std::move(gunluk);
+    } else {
+        std::swap(sira_[size_t(a)], sira_[size_t(b)]);
+        yer_[size_t(sira_[size_t(a)])] = int32_t(a);
+        yer_[size_t(sira_[size_t(b)])] = int32_t(b);
+        if (tekrarVar_)
+            dizinKur();
     }
     siraliSatir_ = std::min(siraliSatir_, std::min(a, b));
     degisti(a);
     degisti(b);
 }
 
-bool DegiskenTablosu::DegisenSatirlar(uint64_t sira, std::vector<qsizetype> &satirlar) const {
-    if (sira < gunlukBasi_ || sira > DegisiklikSayisi())
+bool DegiskenTablosu::DegisenSatirlar(uint64_t sira, uint64_t son, std::vector<qsizetype> &satirlar) const {
+    if (sira < gunlukBasi_ || son > DegisiklikSayisi() || sira > son)
         return false;
-    satirlar.assign(gunluk_.begin() + qsizetype(sira - gunlukBasi_), gunluk_.end());
+    satirlar.assign(gunluk_.begin() + qsizetype(sira - gunlukBasi_), gunluk_.begin() + qsizetype(son - gunlukBasi_));
     return true;
 }
 

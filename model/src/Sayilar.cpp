@@ -41,7 +41,7 @@ namespace {
 
 // Checks the form and rewrites the text in C form ("-12.5e+3"); empty when not numeric.
 // Short numbers fit std::string's own buffer, so most conversions allocate nothing.
-std::string cBicimi(QStringView metin, const QString &ayrac) {
+std::string cBicimi(QStringView metin, QStringView ayrac) {
     metin = BosluklariKirp(metin);
     const qsizetype son = metin.size();
     qsizetype i = 0;
@@ -125,12 +125,16 @@ void tamsayiMetniYaz(long long sayi, QString &hedef) {
     std::copy(p, son, reinterpret_cast<char16_t *>(hedef.data()));
 }
 
-QString kesirliMetin(double deger, const QLocale &yerel);
+QString kesirliMetin(double deger, QStringView ayrac);
 
 }  // namespace
 
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel) {
-    const std::string c = cBicimi(metin, OndalikAyraci(yerel));
+    return MetniSayiyaCevir(QStringView(metin), QStringView(OndalikAyraci(yerel)));
+}
+
+std::optional<double> MetniSayiyaCevir(QStringView metin, QStringView ayrac) {
+    const std::string c = cBicimi(metin, ayrac);
     if (c.empty())
         return std::nullopt;
     // Whole numbers of up to 15 digits, the usual case, are exact without strtod.
@@ -170,6 +174,10 @@ OnBesBasamak OnBesBasamagaAyir(double deger) {
 bool SayisalMi(const QString &metin, const QLocale &yerel) { return MetniSayiyaCevir(metin, yerel).has_value(); }
 
 QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
+    return SayiyiMetneCevir(deger, QStringView(OndalikAyraci(yerel)));
+}
+
+QString SayiyiMetneCevir(double deger, QStringView ayrac) {
     if (!std::isfinite(deger))
         return {};
     if (deger == 0)
@@ -180,20 +188,24 @@ QString SayiyiMetneCevir(double deger, const QLocale &yerel) {
         tamsayiMetniYaz(static_cast<long long>(deger), metin);
         return metin;
     }
-    return kesirliMetin(deger, yerel);
+    return kesirliMetin(deger, ayrac);
 }
 
 void SayiyiMetneYaz(double deger, const QLocale &yerel, QString &hedef) {
+    SayiyiMetneYaz(deger, QStringView(OndalikAyraci(yerel)), hedef);
+}
+
+void SayiyiMetneYaz(double deger, QStringView ayrac, QString &hedef) {
     if (std::isfinite(deger) && deger != 0 && std::fabs(deger) < 1e15 && std::trunc(deger) == deger)
         tamsayiMetniYaz(static_cast<long long>(deger), hedef);
     else
-        hedef = SayiyiMetneCevir(deger, yerel);
+        hedef = SayiyiMetneCevir(deger, ayrac);
 }
 
 namespace {
 
 // SayiyiMetneCevir for a finite value that is not a whole number below 10^15.
-QString kesirliMetin(double deger, const QLocale &yerel) {
+QString kesirliMetin(double deger, QStringView ayrac) {
     const OnBesBasamak basamaklar = OnBesBasamagaAyir(deger);
     const bool eksi = basamaklar.eksi;
     const int us = basamaklar.us;
@@ -201,7 +213,6 @@ QString kesirliMetin(double deger, const QLocale &yerel) {
     while (rakamlar.size() > 1 && rakamlar.back() == '0')
         rakamlar.pop_back();
 
-    const QString &ayrac = OndalikAyraci(yerel);
     QString metin;
     if (eksi)
         metin += u'-';

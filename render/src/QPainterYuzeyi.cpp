@@ -1,7 +1,5 @@
 #include "render/QPainterYuzeyi.h"
 
-#include "model/HizliYollar.h"
-
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -199,9 +197,8 @@ bool QPainterYuzeyi::damgala(const Kutu &sinir, const QByteArray &anahtar, const
     // pixel corners, a figure sets the same opaque pixels wherever it stands, and the stamp
     // leaves every other pixel alone.
     // A vector picture keeps its figures as figures.
-    if (!HizliYollarAcik() || vektor_ || kalem_.color().alpha() != 255 || dolgu_.alpha() != 255 ||
-        ressam_.hasClipping() || ressam_.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        ressam_.opacity() != 1.0)
+    if (!damgaKullan_ || vektor_ || kalem_.color().alpha() != 255 || dolgu_.alpha() != 255 || ressam_.hasClipping() ||
+        ressam_.compositionMode() != QPainter::CompositionMode_SourceOver || ressam_.opacity() != 1.0)
         return false;
     // Lines the image's edge cuts are drawn from where they enter it, which may move their
     // pixels: only a figure wholly inside the image is stamped.

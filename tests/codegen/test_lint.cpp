@@ -1,4 +1,5 @@
 #include "CliDeneyi.h"
+#include "SekilKur.h"
 #include "codegen/Denetim.h"
 #include "model/Dosya.h"
 
@@ -47,6 +48,22 @@ TEST(Denetim, HerUyariIcinBirDiyagram) {
     ASSERT_EQ(u.size(), 1u);
     EXPECT_EQ(u[0].sekil, -1);
     EXPECT_EQ(u[0].tur, UyariTuru::BaslangicYok);
+}
+
+// Empty expressions and names read only after a line that cannot run: an empty assignment and
+// an empty output item read nothing, and every line of an assignment is read.
+TEST(Denetim, BosIfadelerVeSonrakiSatirlar) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    SekilEkle(n, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
+    SekilEkle(n, SekilKur(Islem, 10, 40, QStringLiteral("x=\r\nbozuk\r\ny=q"), 2));
+    SekilEkle(n, SekilKur(Cikti, 10, 70, QStringLiteral(",x"), 3));
+    SekilEkle(n, SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")));
+    const std::vector<Uyari> u = DiyagramiDenetle(n);
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_EQ(u[0].sekil, 1);
+    EXPECT_EQ(u[0].tur, UyariTuru::DegerVerilmemis);
+    EXPECT_EQ(u[0].aciklama, QStringLiteral("«q» okunuyor ama hiçbir nesne ona değer vermiyor"));
 }
 
 TEST(LintKomutu, SatirlarVeCikisDurumlari) {

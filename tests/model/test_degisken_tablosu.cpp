@@ -1,5 +1,4 @@
 #include "model/DegiskenTablosu.h"
-#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ qsizetype duzBul(const DegiskenTablosu &t, const QString &ad) {
 }
 
 // The index beside the rows finds what a scan of the rows finds, through additions, writes
-// and swaps, with the fast paths on and off.
+// and swaps; a slot keeps naming its variable wherever the swaps move its row.
 TEST(DegiskenTablosu, DizinSatirlarlaAyniKalir) {
     std::mt19937 uretec(221226);
     DegiskenTablosu t;
@@ -36,31 +35,52 @@ TEST(DegiskenTablosu, DizinSatirlarlaAyniKalir) {
         }
         const QString aranan = uretec() % 5 == 0 ? QStringLiteral("yok") : adlar[qsizetype(uretec() % adlar.size())];
         ASSERT_EQ(t.Bul(aranan), duzBul(t, aranan)) << adim;
-        HizliYollariAc(false);
-        ASSERT_EQ(t.Bul(aranan), duzBul(t, aranan)) << adim;
-        HizliYollariAc(true);
+        const qsizetype yuva = t.YuvaBul(aranan);
+        ASSERT_EQ(yuva < 0, t.Bul(aranan) < 0) << adim;
+        if (yuva >= 0) {
+            ASSERT_EQ(t.YuvaDegeri(yuva).Metni(), t[size_t(t.Bul(aranan))].Deger) << adim;
+        }
     }
     EXPECT_EQ(t.back(), DegiskenSatiri{});
 }
 
-// A number written into a row: its text, the number beside it, the change logged; a copy of
-// the old value taken before keeps its characters.
+// A number kept in a slot shows as the one function writes it, under the separator it was
+// written with; the write is logged like any other, and a copy of the old text keeps it.
 TEST(DegiskenTablosu, SayiYazma) {
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     DegiskenTablosu t{{QStringLiteral("x"), QStringLiteral("1")}, {}};
     const uint64_t once = t.DegisiklikSayisi();
-    for (const double sayi : {15.0, 7.0, 123456789.0, 2.5, -4.0}) {
-        const QString eski = t[0].Deger;
-        const QString eskiMetin(eski.constData(), eski.size());
-        t.SayiYaz(0, sayi, u',', tr);
-        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi, tr)) << sayi;
-        EXPECT_EQ(t.YazildigiSayi(0, u','), sayi) << sayi;
-        EXPECT_EQ(eski, eskiMetin) << sayi;
-        t.SayiYaz(0, sayi + 1, u',', tr);  // nothing shares the text now
-        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi + 1, tr)) << sayi;
+    const QString eski = t[0].Deger;
+    for (const double sayi : {15.0, 7.0, 123456789.0, 2.5, -4.0, 1e20, 1.5e-7}) {
+        t.YuvayaSayiYaz(0, sayi, u',');
+        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi, u",")) << sayi;
+        EXPECT_EQ(t.YuvaDegeri(0).sayi, sayi) << sayi;
+        t.YuvayaSayiYaz(0, sayi, u'.');
+        EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi, u".")) << sayi;
     }
-    EXPECT_EQ(t.DegisiklikSayisi(), once + 10);
-    EXPECT_EQ(t.YazildigiSayi(0, u'.'), std::nullopt);
+    EXPECT_EQ(eski, QStringLiteral("1"));
+    EXPECT_EQ(t.DegisiklikSayisi(), once + 14);
+}
+
+// What a watch filled only when looked at reads: the rows as they stood at the last refresh
+// point, whatever was written after it; and the values that may keep a cell's old text.
+TEST(DegiskenTablosu, YenilemeNoktasi) {
+    DegiskenTablosu t{{QStringLiteral("x"), QStringLiteral("1")}, {QStringLiteral("y"), QStringLiteral("a")}, {}};
+    t.YenilemeNoktasi();
+    t.YuvayaSayiYaz(0, 2, u',');
+    t.YuvayaSayiYaz(0, 3, u',');
+    EXPECT_EQ(t.NoktadakiDeger(0), QStringLiteral("1"));
+    EXPECT_EQ(t.NoktadakiDeger(1), QStringLiteral("a"));
+    EXPECT_EQ(t[0].Deger, QStringLiteral("3"));
+    t.YenilemeNoktasi();
+    EXPECT_EQ(t.NoktadakiDeger(0), QStringLiteral("3"));
+    EXPECT_EQ(t.VirgulluSatirlar(), 0);
+    t.DegerYaz(1, QStringLiteral("b,c"));
+    EXPECT_EQ(t.NoktadakiDeger(1), QStringLiteral("a"));
+    EXPECT_EQ(t.VirgulluSatirlar(), 1);
+    EXPECT_EQ(t.VirgulluYazimlar(), 1u);
+    t.DegerYaz(1, QStringLiteral("d"));
+    EXPECT_EQ(t.VirgulluSatirlar(), 0);
+    EXPECT_EQ(t.VirgulluYazimlar(), 1u);
 }
 
 TEST(DegiskenTablosu, TekrarlananAdIlkSatirdaBulunur) {

@@ -3,7 +3,6 @@
 #include "editor/Tuval.h"
 #include "model/Birimler.h"
 #include "model/Diyagram.h"
-#include "model/HizliYollar.h"
 #include "render/Cizim.h"
 #include "render/Gorunum.h"
 #include "render/QPainterYuzeyi.h"
@@ -319,16 +318,16 @@ void TuvalTesti::damgalarDogrudanCizimleAyni() {
     }
     const YazitipiDizisi yazitipleri = YazitipleriOlustur();
     const auto ciz = [&](bool hizli) {
-        HizliYollariAc(hizli);
         QImage tuval(700, 300, QImage::Format_RGB32);
         MetinOnbellegi onbellek;
         for (int kez = 0; kez < 2; ++kez) {
             const Kalemler kalemler = KalemleriOlustur();
             QPainterYuzeyi yuzey(tuval, koken, &onbellek);
+            if (!hizli)
+                yuzey.DamgalariKapat();
             CizimOrtami ortam{d, kalemler, yuzey};
             HepsiniTekrarCiz(ortam, yazitipleri);
         }
-        HizliYollariAc(true);
         return tuval;
     };
     const QImage damgali = ciz(true);

@@ -194,16 +194,20 @@ TEST(DegiskenleriSirala, DuzDegisTokusSiralamasiylaAyni) {
 }  // namespace
 }  // namespace orvanta
 
-#include "model/HizliYollar.h"
-
 namespace orvanta {
 namespace {
 
 // The plain exchange sort over AdOnceMi, on a copy of the rows.
 std::vector<DegiskenSatiri> duzSiralanmis(std::vector<DegiskenSatiri> t) {
-    HizliYollariAc(false);
-    DegiskenleriSirala(t);
-    HizliYollariAc(true);
+    const int n = int(t.size()) - 1;
+    for (int i = 0; i <= n - 2; ++i)
+        for (int j = i + 1; j <= n - 1; ++j) {
+            const auto once = AdOnceMi(t[size_t(i)].Ad, t[size_t(j)].Ad);
+            if (!once)
+                return t;
+            if (!*once)
+                std::swap(t[size_t(i)], t[size_t(j)]);
+        }
     return t;
 }
 
@@ -304,7 +308,7 @@ TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
                     for (size_t k = tutulanMetinler.size(); k < tutulanlar.size(); ++k)
                         tutulanMetinler.emplace_back(tutulanlar[k].constData(), tutulanlar[k].size());
                 }
-                tablo.SayiYaz(satir, sayilar[uretec() % std::size(sayilar)], u',', tr);
+                tablo.YuvayaSayiYaz(tablo.YuvaBul(tablo.Ad(satir)), sayilar[uretec() % std::size(sayilar)], u',');
             }
             break;
         default:

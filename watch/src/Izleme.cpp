@@ -1,7 +1,6 @@
 #include "watch/Izleme.h"
 
 #include "model/Cp1254.h"
-#include "model/HizliYollar.h"
 #include "model/Sayilar.h"
 
 #include <algorithm>
@@ -204,7 +203,7 @@ constexpr int kCokYeniSatir = 32;
 // hold their sorted names then, so only the added rows can be swapped in. A pass before the
 // first row that some added row sorts strictly before swaps nothing at all.
 void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDegerleri> eklenen) {
-    const auto satirDegeri = [&tablo](int i) { return adDegerleri(tablo[size_t(i)].Ad); };
+    const auto satirDegeri = [&tablo](int i) { return adDegerleri(tablo.Ad(i)); };
     size_t enKucuk = 0;
     for (size_t e = 1; e < eklenen.size(); ++e)
         if (kesinOnce(eklenen[e], eklenen[enKucuk]))
@@ -239,7 +238,7 @@ void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDe
 bool esitsizseSirala(DegiskenTablosu &tablo, int n) {
     std::vector<AdDegerleri> degerler(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        degerler[size_t(i)] = adDegerleri(tablo[size_t(i)].Ad);
+        degerler[size_t(i)] = adDegerleri(tablo.Ad(i));
     std::vector<int> sira(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         sira[size_t(i)] = i;
@@ -273,17 +272,13 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
     const int n = int(degiskenler.size()) - 1;
     const auto ad = [&](int i) -> const QString & { return degiskenler[size_t(i)].Ad; };
     const auto takas = [&](int i, int j) { std::swap(degiskenler[size_t(i)], degiskenler[size_t(j)]); };
-    onHesapliSirala(n, ad, takas, HizliYollarAcik());
+    onHesapliSirala(n, ad, takas, true);
 }
 
 void DegiskenleriSirala(DegiskenTablosu &tablo) {
     const int n = int(tablo.size()) - 1;
-    const auto ad = [&](int i) -> const QString & { return tablo[size_t(i)].Ad; };
+    const auto ad = [&](int i) -> const QString & { return tablo.Ad(i); };
     const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
-    if (!HizliYollarAcik()) {
-        onHesapliSirala(n, ad, takas, false);
-        return;
-    }
     if (n < 1)
         return;
     // Indices in names are read in the default locale, so an order found among names with an
@@ -300,14 +295,14 @@ void DegiskenleriSirala(DegiskenTablosu &tablo) {
     bool indeksVar = k > 0 && !tablo.SiraAyraci().isEmpty();
     std::vector<AdDegerleri> eklenen(static_cast<size_t>(n - k));
     for (int i = k; i < n; ++i) {
-        eklenen[size_t(i - k)] = adDegerleri(tablo[size_t(i)].Ad);
+        eklenen[size_t(i - k)] = adDegerleri(tablo.Ad(i));
         if (eklenen[size_t(i - k)].hata >= 0) {
             // A failing name ends the sort somewhere; the next one starts over.
             onHesapliSirala(n, ad, takas, true);
             tablo.SiraliOlarakBildir(0, QString());
             return;
         }
-        indeksVar = indeksVar || tablo[size_t(i)].Ad.contains(u'(');
+        indeksVar = indeksVar || tablo.Ad(i).contains(u'(');
     }
     if (n - k <= kCokYeniSatir || !esitsizseSirala(tablo, n))
         eklenenleriYerlestir(tablo, n, k, std::move(eklenen));
@@ -357,7 +352,7 @@ bool IzlemeIzgarasi::YazilanSatirlariAl(std::vector<int> &satirlar) {
     return tek;
 }
 
-void IzlemeIzgarasi::satiriYaz(int satir, const DegiskenSatiri &degisken, const QLocale &yerel) {
+void IzlemeIzgarasi::satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel) {
     if (!hepsiYazildi_) {
         if (yazilanlar_.size() < hucreler_.size())
             yazilanlar_.push_back(satir);
@@ -365,39 +360,90 @@ void IzlemeIzgarasi::satiriYaz(int satir, const DegiskenSatiri &degisken, const 
             hepsiYazildi_ = true;
     }
     std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
-    if (hucre[0].constData() != degisken.Ad.constData() || hucre[0].size() != degisken.Ad.size())
-        hucre[0] = degisken.Ad;
-    const QString &deger = degisken.Deger;
+    if (hucre[0].constData() != ad.constData() || hucre[0].size() != ad.size())
+        hucre[0] = ad;
     QString &hucreDegeri = hucre[1];
-    if (HizliYollarAcik() && hucreDegeri.isDetached() && !deger.isEmpty() &&
-        std::find(deger.cbegin(), deger.cend(), u',') == deger.cend()) {
-        // The value shows as it is. Its characters go into the cell's own buffer rather than
-        // sharing the row's, so that the next write of the row can reuse the row's buffer.
-        if (hucreDegeri.size() != deger.size())
-            hucreDegeri.resize(deger.size());
-        std::copy(deger.cbegin(), deger.cend(), hucreDegeri.begin());
-    } else if (auto gorunen = GorunenDeger(deger, yerel)) {
+    if (std::find(deger.cbegin(), deger.cend(), u',') == deger.cend()) {
+        // Shows as it is. Its characters go into the cell's own buffer rather than sharing
+        // the value's, so that the next write of the value can reuse that buffer.
+        if (hucreDegeri.isDetached() && !deger.isEmpty()) {
+            if (hucreDegeri.size() != deger.size())
+                hucreDegeri.resize(deger.size());
+            std::copy(deger.cbegin(), deger.cend(), hucreDegeri.begin());
+        } else {
+            hucreDegeri = deger;
+        }
+    } else if (auto gorunen = GorunenDeger(deger, yerel))
         hucreDegeri = std::move(*gorunen);
-    }
 }
 
 void IzlemeIzgarasi::Doldur(const std::vector<DegiskenSatiri> &degiskenler, const QLocale &yerel) {
     const int n = int(degiskenler.size()) - 1;
     BoyutAyarla(n);
     for (int r = 0; r < n; ++r)
-        satiriYaz(r, degiskenler[size_t(r)], yerel);
+        satiriYaz(r, degiskenler[size_t(r)].Ad, degiskenler[size_t(r)].Deger, yerel);
+}
+
+void IzlemeIzgarasi::NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira, qsizetype satirlar,
+                                    const QLocale &yerel) {
+    const int n = int(satirlar) - 1;
+    if (kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && kaynakYereli_ == yerel &&
+        tablo.DegisenSatirlar(kaynakSirasi_, sira, degisenler_)) {
+        boyutuDegistir(n);
+        for (const qsizetype r : degisenler_)
+            if (r < n)
+                satiriYaz(int(r), tablo.Ad(r), tablo.NoktadakiDeger(r), yerel);
+    } else {
+        std::vector<DegiskenSatiri> satirlar_(size_t(std::max(0, n + 1)));
+        for (int r = 0; r < n; ++r)
+            satirlar_[size_t(r)] = {tablo.Ad(r), tablo.NoktadakiDeger(r)};
+        Doldur(satirlar_, yerel);
+    }
+    kaynak_ = &tablo;
+    kaynakNesli_ = tablo.Nesil();
+    kaynakSirasi_ = sira;
+    kaynakYereli_ = yerel;
+}
+
+void ErtelenenIzleme::doldur(const DegiskenTablosu &tablo) {
+    if (bekleyen_ && tablo_ == &tablo)
+        izgara_.NoktadanDoldur(tablo, sira_, satirlar_, yerel_);
+    bekleyen_ = false;
+}
+
+void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
+    // A value that may keep a cell's text was written since the last refresh: the content
+    // that refresh left is made now, from the values it saw.
+    if (tablo.VirgulluYazimlar() != virgulluYazimlar_)
+        doldur(tablo);
+    DegiskenleriSirala(tablo);
+    tablo.YenilemeNoktasi();
+    bekleyen_ = true;
+    tablo_ = &tablo;
+    sira_ = tablo.DegisiklikSayisi();
+    satirlar_ = qsizetype(tablo.size());
+    virgulluYazimlar_ = tablo.VirgulluYazimlar();
+    if (tablo.VirgulluSatirlar() > 0)
+        doldur(tablo);
+}
+
+const IzlemeIzgarasi &ErtelenenIzleme::Izgara(const DegiskenTablosu &tablo) {
+    doldur(tablo);
+    return izgara_;
 }
 
 void IzlemeIzgarasi::Doldur(const DegiskenTablosu &tablo, const QLocale &yerel) {
     // A row nothing wrote to since it was filled would be filled with the same cells again.
     const bool ayniYerel = kaynakYereli_ == yerel;
-    if (HizliYollarAcik() && kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && ayniYerel &&
+    if (kaynak_ == &tablo && kaynakNesli_ == tablo.Nesil() && ayniYerel &&
         tablo.DegisenSatirlar(kaynakSirasi_, degisenler_)) {
         const int n = int(tablo.size()) - 1;
         boyutuDegistir(n);
         for (const qsizetype r : degisenler_)
-            if (r < n)
-                satiriYaz(int(r), tablo[size_t(r)], yerel);
+            if (r < n) {
+                tablo.DegerYaz(r, yazi_);
+                satiriYaz(int(r), tablo.Ad(r), yazi_, yerel);
+            }
     } else {
         Doldur(tablo.Satirlar(), yerel);
     }

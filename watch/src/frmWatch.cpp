@@ -142,7 +142,8 @@ void frmWatch::resizeEvent(QResizeEvent *) {
     const int genislik = std::max(0, width() - TwiptenPiksele(10));
     izgara_->setGeometry(0, 0, genislik, std::max(0, height() - TwiptenPiksele(10)));
     const int sutun = std::max(0, TwiptenPiksele((PikseldenTwipe(genislik) - 290) / 2));
-    IzgaraBoyutu(2, degiskenler_ ? std::max(0, int(degiskenler_->size()) - 1) : 0);
+    const size_t satirlar = tablo_ ? tablo_->size() : degiskenler_ ? degiskenler_->size() : 0;
+    IzgaraBoyutu(2, std::max(0, int(satirlar) - 1));
     izgara_->setColumnWidth(0, sutun);
     izgara_->setColumnWidth(1, sutun);
     IzlemeDoldur();

@@ -5,9 +5,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvanta {
+
+class FormDeposu;
 
 // All state that more than one subsystem reads or writes. Created once by start-up and
 // handed by reference to whoever needs it; tests make a fresh one per case.
@@ -34,6 +37,9 @@ struct Durum {
     bool PencerelerGizli = false;
     // The diagram changed since it was last opened, saved or cleared.
     bool KaydedilmemisDegisiklik = false;
+    // The parsed forms of the shapes' texts (dil/), made by whoever reads them first and kept
+    // beside the diagram; keyed by text, so no edit can make one stale.
+    std::shared_ptr<FormDeposu> Formlar;
 };
 
 // "v." + major + "." + minor + "." + revision of the program version.

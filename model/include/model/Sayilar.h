@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,13 +19,21 @@ namespace orvanta {
 // beyond the range of a double.
 bool SayisalMi(const QString &metin, const QLocale &yerel = QLocale());
 std::optional<double> MetniSayiyaCevir(const QString &metin, const QLocale &yerel = QLocale());
+// The same with the decimal separator itself: the locale counts only through it.
+std::optional<double> MetniSayiyaCevir(QStringView metin, QStringView ayrac);
 
 // 15 significant digits, correctly rounded, the locale's decimal separator, no grouping,
 // no trailing zeros, zero as "0". Exponent form (1E+15, 1,5E-05) when the decimal exponent
 // after rounding is at least 15 or below -4. A value that is not finite gives empty text.
+//
+// This is the one function that makes the text of a number anyone sees: an output, a log line,
+// a watch cell, a variable's value, a name's index. The locale counts only through its decimal
+// separator, which the second form takes itself.
 QString SayiyiMetneCevir(double deger, const QLocale &yerel = QLocale());
+QString SayiyiMetneCevir(double deger, QStringView ayrac);
 // The same text written into hedef, reusing its buffer when no other text shares it.
 void SayiyiMetneYaz(double deger, const QLocale &yerel, QString &hedef);
+void SayiyiMetneYaz(double deger, QStringView ayrac, QString &hedef);
 
 // What a value comes back as when SayiyiMetneCevir writes it and MetniSayiyaCevir reads it
 // again, whatever the locale, without making either text: its 15 significant digits.

@@ -34,6 +34,8 @@ class QPainterYuzeyi final : public Yuzey {
 public:
     // Surface point koken is drawn at pixel (0, 0) of the device.
     explicit QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken = {}, MetinOnbellegi *onbellek = nullptr);
+    // Every figure drawn directly, none stamped: for comparing the two pixel for pixel.
+    void DamgalariKapat() { damgaKullan_ = false; }
 
     void Temizle() override;
     void KalemSec(const QPen &kalem) override;
@@ -69,6 +71,7 @@ private:
     // A vector picture strokes every line: filled as pixel rectangles they would sit half a
     // pixel off the outlines.
     bool vektor_;
+    bool damgaKullan_ = true;
     // Qt's SVG writer drops a font's stretch and every clip, so text goes to an SVG as glyph
     // outlines cut to their box: the same look in every reader, and no font needed there.
     bool yaziAnahat_;

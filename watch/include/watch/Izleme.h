@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Durum.h"
+#include "model/Sayilar.h"
 
 #include <QLocale>
 #include <QString>
@@ -50,8 +51,12 @@ public:
     // every row may have changed.
     bool YazilanSatirlariAl(std::vector<int> &satirlar);
 
+    // Doldur as the table stood at its last refresh point (YenilemeNoktasi): its first satirlar
+    // rows and its first sira changes, with the values they held then.
+    void NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira, qsizetype satirlar, const QLocale &yerel);
+
 private:
-    void satiriYaz(int satir, const DegiskenSatiri &degisken, const QLocale &yerel);
+    void satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel);
     void boyutuDegistir(int satir);
 
     std::vector<std::array<QString, 2>> hucreler_;
@@ -63,6 +68,50 @@ private:
     std::vector<qsizetype> degisenler_;
     std::vector<int> yazilanlar_;
     bool hepsiYazildi_ = true;
+    QString yazi_;  // a value's text, its buffer reused from row to row
+};
+
+// The watch of a run that nobody sees until it is looked at (the headless runner): every
+// refresh sorts the table as the window's does, but the content is made only when asked for,
+// as the refreshes would have left it. A value with a comma that does not read as a number
+// keeps a cell's previous text, which makes the content depend on each refresh; while the
+// table holds such a value, or when one was written since the last refresh, the content is
+// brought up to date at every refresh, from the values as they stood there.
+class ErtelenenIzleme {
+public:
+    // yerel: the default locale while the run goes on, the one the sort reads indices in.
+    explicit ErtelenenIzleme(const QLocale &yerel) : yerel_(yerel), ayrac_(OndalikAyraci(yerel)) {}
+
+    void Yenile(DegiskenTablosu &tablo) {
+        // The usual refresh: nothing added since the sort found the rows in order, no value
+        // that could keep a cell's text; the content is made later from this point.
+        const qsizetype n = qsizetype(tablo.size()) - 1;
+        if (tablo_ == &tablo && n >= 1 && tablo.SiraliSatirlar() >= n &&
+            (tablo.SiraAyraci().isEmpty() || tablo.SiraAyraci() == ayrac_) &&
+            tablo.VirgulluYazimlar() == virgulluYazimlar_ && tablo.VirgulluSatirlar() == 0) {
+            tablo.YenilemeNoktasi();
+            bekleyen_ = true;
+            sira_ = tablo.DegisiklikSayisi();
+            satirlar_ = n + 1;
+            return;
+        }
+        yenile(tablo);
+    }
+    // The content as the last refresh left it.
+    const IzlemeIzgarasi &Izgara(const DegiskenTablosu &tablo);
+
+private:
+    void yenile(DegiskenTablosu &tablo);
+    void doldur(const DegiskenTablosu &tablo);
+
+    const QLocale yerel_;
+    const QString ayrac_;
+    IzlemeIzgarasi izgara_;
+    bool bekleyen_ = false;  // a refresh whose content is not made yet
+    const DegiskenTablosu *tablo_ = nullptr;
+    uint64_t sira_ = 0;
+    qsizetype satirlar_ = 0;
+    uint64_t virgulluYazimlar_ = 0;
 };
 
 }  // namespace orvanta

@@ -30,7 +30,7 @@ public:
     // variable table itself, a fill writes only the rows that changed.
     void TabloyuBagla(const DegiskenTablosu *tablo) {
         tablo_ = tablo;
-        degiskenler_ = tablo ? &tablo->Satirlar() : nullptr;
+        degiskenler_ = nullptr;
     }
     void TabloyuBagla(const std::vector<DegiskenSatiri> *degiskenler) {
         tablo_ = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "dil/Form.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+namespace orvanta {
+
+// One assignment line cut at its "=": the name before the first one, the expression up to a
+// second one (or the end). The one place where the language cuts at "=".
+struct EsitParcalari {
+    bool var = false;        // the text has a "="
+    qsizetype esit = -1;     // where the first one stands
+    QStringView ad;          // before it
+    QStringView ifade;       // after it, up to a second one
+    qsizetype ifadeBas = 0;  // where ifade starts in the text
+};
+EsitParcalari EsittenBol(QStringView metin);
+
+// Kinds of text besides the shape kinds, for Oku and FormDeposu::Form.
+inline constexpr int32_t kYalnizIfade = -1;   // an expression as written, its root node 0
+inline constexpr int32_t kSonrasiIfade = -2;  // a working text after its group pass, root node 0
+inline constexpr int32_t kYalnizAd = -3;      // a name as the naming rule reads it: adlar[0]
+
+class FormDeposu;
+
+// Reads a text of the kind into its form; names get their numbers from the depot.
+SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo);
+
+// The forms of the shapes of a diagram, kept beside it: one per text, kind and decimal
+// separator, so a text that comes back (an undo, a copy) is not read again and no form goes
+// stale. Also the list of every name the forms read or write, so that a run can resolve each
+// name to its variable once; a name keeps its number for the depot's life.
+class FormDeposu {
+public:
+    // The form of a text of the kind. The depot keeps at most kEnCokForm forms and lets go
+    // of them all when it would hold more; whoever holds a form keeps it alive.
+    std::shared_ptr<const SekilFormu> Form(int32_t tip, const QString &metin, QStringView ayrac);
+
+    const QString &Ad(int32_t kimlik) const { return adlar_[size_t(kimlik)]; }
+    int32_t AdSayisi() const { return int32_t(adlar_.size()); }
+    int32_t AdKimligi(const QString &ad);
+
+    static constexpr qsizetype kEnCokForm = 4096;
+
+private:
+    // The forms of one kind and separator, by text: a look-up hashes the text as it is.
+    struct Kova {
+        int32_t tip;
+        QString ayrac;
+        QHash<QString, std::shared_ptr<const SekilFormu>> formlar;
+    };
+    std::vector<Kova> kovalar_;
+    qsizetype formSayisi_ = 0;
+    QHash<QString, int32_t> adKimlikleri_;
+    std::vector<QString> adlar_;
+};
+
+}  // namespace orvanta

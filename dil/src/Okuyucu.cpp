@@ -1,0 +1,426 @@
+#include "dil/FormDeposu.h"
+#include "dil/Islecler.h"
+#include "model/Metin.h"
+#include "model/Nesne.h"
+#include "model/Sayilar.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+qsizetype bastakiBosluk(QStringView metin) {
+    qsizetype i = 0;
+    while (i < metin.size() && metin[i] == u' ')
+        ++i;
+    return i;
+}
+
+class Okuyucu {
+public:
+    Okuyucu(SekilFormu &form, QStringView ayrac, FormDeposu &depo) : f_(form), ayrac_(ayrac), depo_(depo) {}
+
+    // A call on a text as written: its groups are evaluated first.
+    int32_t Yazildigi(QStringView metin, qsizetype bas, int32_t derinlik) {
+        const qsizetype bosluk = bastakiBosluk(metin);
+        const QStringView w = BosluklariKirp(metin);
+        const int32_t di = yeni(derinlik, {int32_t(bas + bosluk), int32_t(w.size())});
+        if (w.isEmpty())
+            return di;
+        Sablon sablon;
+        sablon.kaynakBas = int32_t(bas + bosluk);
+        bool kapanmayan = false;
+        if (derinlik > kEnCokEtkinCagri || w.size() > kEnUzunIfade) {
+            sablon.metin = w.toString();
+            const int32_t s = sablonEkle(std::move(sablon));
+            FormDugumu &d = f_.dugumler[size_t(di)];
+            d.tur = OkumaTuru::Derin;
+            d.sablon = s;
+            d.metinSon = int32_t(w.size());
+            return di;
+        }
+        if (!w.contains(u'(')) {
+            sablon.metin = w.toString();
+        } else {
+            qsizetype acilisSayisi = 0;
+            const std::vector<qsizetype> kapanmayan_ = KapanmayanParantezler(w, acilisSayisi);
+            kapanmayan = !kapanmayan_.empty();
+            if (qsizetype(kapanmayan_.size()) == acilisSayisi) {
+                sablon.metin = w.toString();
+            } else {
+                // An unclosed "(" never lies inside a closed group, so skipping groups keeps
+                // them in step.
+                auto siradaki = kapanmayan_.cbegin();
+                qsizetype i = 0;
+                for (qsizetype acilis; (acilis = w.indexOf(u'(', i)) >= 0;) {
+                    sablon.metin += w.sliced(i, acilis - i + 1);
+                    i = acilis + 1;
+                    if (siradaki != kapanmayan_.cend() && *siradaki == acilis) {
+                        ++siradaki;
+                        continue;
+                    }
+                    const qsizetype kapanis = KapatanParantez(w, acilis);
+                    const int32_t grup = Yazildigi(w.sliced(i, kapanis - i), bas + bosluk + i, derinlik + 1);
+                    sablon.delikler.push_back(int32_t(sablon.metin.size()));
+                    sablon.gruplar.push_back(grup);
+                    sablon.icUzunluklari.push_back(int32_t(kapanis - i));
+                    sablon.metin += QStringLiteral("0)");
+                    i = kapanis + 1;
+                }
+                sablon.metin += w.sliced(i);
+            }
+        }
+        const int32_t delikSayisi = int32_t(sablon.delikler.size());
+        const int32_t uzunluk = int32_t(sablon.metin.size());
+        const int32_t s = sablonEkle(std::move(sablon));
+        {
+            FormDugumu &d = f_.dugumler[size_t(di)];
+            d.sablon = s;
+            d.kapanmayan = kapanmayan;
+            d.metinSon = uzunluk;
+            d.grupSon = delikSayisi;
+        }
+        oku(di, 0, uzunluk, 0, delikSayisi);
+        return di;
+    }
+
+    // A working text after its group pass, read as it stands (its groups hold values).
+    int32_t Sonrasi(const QString &metin) {
+        const int32_t di = yeni(1, {0, int32_t(metin.size())});
+        Sablon sablon;
+        sablon.metin = metin;
+        const int32_t s = sablonEkle(std::move(sablon));
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        d.sablon = s;
+        d.metinSon = int32_t(metin.size());
+        if (metin.isEmpty())
+            return di;
+        oku(di, 0, int32_t(metin.size()), 0, 0);
+        return di;
+    }
+
+    AdFormu Ad(QStringView metin, qsizetype bas) {
+        AdFormu a;
+        a.metin = metin.toString();
+        a.yer = {int32_t(bas), int32_t(metin.size())};
+        const qsizetype acilis = metin.indexOf(u'(');
+        const qsizetype kapanis = metin.indexOf(u')');
+        if (acilis >= 0 && kapanis > acilis) {
+            const QStringView index = metin.sliced(acilis + 1, kapanis - acilis - 1);
+            a.onek = metin.left(acilis).toString();
+            a.indexYeri = {int32_t(bas + acilis + 1), int32_t(index.size())};
+            if (MetniSayiyaCevir(index, ayrac_)) {
+                a.tur = AdFormu::Tur::Sayisal;
+                a.ad = depo_.AdKimligi(BosluklariKirp(metin).toString());
+            } else {
+                a.tur = AdFormu::Tur::Ifadeli;
+                a.index = Yazildigi(index, bas + acilis + 1, 1);
+            }
+        } else if (acilis >= 0 || kapanis >= 0) {
+            a.tur = AdFormu::Tur::Reddedilen;
+            a.ad = depo_.AdKimligi(QString());
+        } else {
+            a.tur = AdFormu::Tur::Basit;
+            a.ad = depo_.AdKimligi(BosluklariKirp(metin).toString());
+        }
+        return a;
+    }
+
+private:
+    int32_t yeni(int32_t derinlik, Yer yer) {
+        FormDugumu d;
+        d.derinlik = derinlik;
+        d.yer = yer;
+        f_.dugumler.push_back(d);
+        return int32_t(f_.dugumler.size()) - 1;
+    }
+    int32_t sablonEkle(Sablon s) {
+        f_.sablonlar.push_back(std::move(s));
+        return int32_t(f_.sablonlar.size()) - 1;
+    }
+
+    // The groups of the template before position p, counted from g0.
+    int32_t oncekiGruplar(int32_t s, int32_t g0, int32_t g1, qsizetype p) const {
+        const std::vector<int32_t> &d = f_.sablonlar[size_t(s)].delikler;
+        return int32_t(std::lower_bound(d.begin() + g0, d.begin() + g1, int32_t(p)) - d.begin());
+    }
+
+    // Where a position of the template stands in the shape's text.
+    int32_t kaynakYeri(int32_t s, qsizetype p) const {
+        const Sablon &sb = f_.sablonlar[size_t(s)];
+        int32_t yer = sb.kaynakBas + int32_t(p);
+        for (size_t h = 0; h < sb.delikler.size() && sb.delikler[h] < p; ++h)
+            yer += sb.icUzunluklari[h] - 1;
+        return yer;
+    }
+
+    // An operand: the piece [a, b) of template s, cut at an operator. The recursion through
+    // operands goes as deep as the nesting bound, so its two steps keep small frames and do
+    // their work in helpers.
+    int32_t parca(int32_t s, qsizetype a, qsizetype b, int32_t derinlik) {
+        const int32_t di = parcaKur(s, a, b, derinlik);
+        const FormDugumu &d = f_.dugumler[size_t(di)];
+        if (d.metinSon > d.metinBas && d.tur != OkumaTuru::Derin)
+            oku(di, d.metinBas, d.metinSon, d.grupBas, d.grupSon);
+        return di;
+    }
+
+    [[gnu::noinline]] int32_t parcaKur(int32_t s, qsizetype a, qsizetype b, int32_t derinlik) {
+        const QStringView ham = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, b - a);
+        const qsizetype bosluk = bastakiBosluk(ham);
+        const qsizetype uzunluk = BosluklariKirp(ham).size();
+        a += bosluk;
+        b = a + uzunluk;
+        const int32_t ka = kaynakYeri(s, a);
+        const int32_t di = yeni(derinlik, {ka, kaynakYeri(s, b) - ka});
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        d.degerli = true;
+        d.sablon = s;
+        d.metinBas = int32_t(a);
+        d.metinSon = int32_t(b);
+        const int32_t g0 = oncekiGruplar(s, 0, int32_t(f_.sablonlar[size_t(s)].delikler.size()), a);
+        const int32_t g1 = oncekiGruplar(s, g0, int32_t(f_.sablonlar[size_t(s)].delikler.size()), b);
+        d.grupBas = g0;
+        d.grupSon = g1;
+        if (uzunluk == 0)
+            return di;
+        // The longest text a value can take, "-1,23456789012346E-308", stands for each "0".
+        constexpr int32_t kEnUzunDeger = 22;
+        if (derinlik > kEnCokEtkinCagri || uzunluk > kEnUzunIfade) {
+            d.tur = OkumaTuru::Derin;
+            return di;
+        }
+        d.uzunlukHassas = uzunluk + qsizetype(g1 - g0) * (kEnUzunDeger - 1) > kEnUzunIfade;
+        const QStringView t = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, uzunluk);
+        if (t.contains(u'(')) {
+            qsizetype acilisSayisi = 0;
+            const qsizetype acik = qsizetype(KapanmayanParantezler(t, acilisSayisi).size());
+            d.kapanmayan = acik > 0;
+            d.grupVar = acilisSayisi > acik;
+        }
+        return di;
+    }
+
+    // What the call does after its group pass, reading the working text [a, b) of its template
+    // as if every group held a plain value (no sign, no exponent).
+    void oku(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
+        if (tekGrupVeyaSayi(di, a, b, g0, g1))
+            return;
+        qsizetype yer = -1;
+        if (islecBul(di, a, b, g0, g1, yer)) {
+            const int32_t s = f_.dugumler[size_t(di)].sablon;
+            const int32_t derinlik = f_.dugumler[size_t(di)].derinlik;
+            const int32_t sol = parca(s, a, a + yer, derinlik + 1);
+            const int32_t sag = parca(s, a + yer + 1, b, derinlik + 1);
+            islemBitir(di, sol, sag, g0, g1);
+            return;
+        }
+        adOku(di, a, b, g0, g1);
+    }
+
+    // A single group such as (7) or (-5) becomes the plain number; a number is a number.
+    [[gnu::noinline]] bool tekGrupVeyaSayi(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
+        const QString &sm = f_.sablonlar[size_t(f_.dugumler[size_t(di)].sablon)].metin;
+        const QStringView t = QStringView(sm).sliced(a, b - a);
+        // The text the call then holds is the number's: a failing call quotes it.
+        const auto sabit = [&](QStringView metin) {
+            FormDugumu &d = f_.dugumler[size_t(di)];
+            d.metinBas = int32_t(metin.data() - sm.data());
+            d.metinSon = d.metinBas + int32_t(metin.size());
+            const double v = *MetniSayiyaCevir(metin, ayrac_);
+            d.tur = OkumaTuru::Sabit;
+            d.okunmaz = !GidisDonusAl(v, d.sayi);
+            if (d.okunmaz)
+                d.sayi = v;
+            d.sade = !d.okunmaz && !d.kapanmayan && !d.uzunlukHassas;
+            d.enDerin = d.derinlik;
+        };
+        if (t.size() > 2 && t.front() == u'(' && t.back() == u')') {
+            if (g1 - g0 == 1 && b - a == 3) {
+                f_.dugumler[size_t(di)].tur = OkumaTuru::Grup;
+                return true;
+            }
+            const QStringView ic = BosluklariKirp(t.sliced(1, t.size() - 2));
+            if (g1 == g0 && MetniSayiyaCevir(ic, ayrac_)) {
+                sabit(ic);
+                return true;
+            }
+        }
+        if (g1 == g0 && MetniSayiyaCevir(t, ayrac_)) {
+            sabit(t);
+            return true;
+        }
+        return false;
+    }
+
+    // The first operator in the table's order whose first occurrence may split the text, and
+    // where it stands; the groups before the first "+" and the first "-" on the way.
+    [[gnu::noinline]] bool islecBul(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1, qsizetype &yer) {
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        const QStringView t = QStringView(f_.sablonlar[size_t(d.sablon)].metin).sliced(a, b - a);
+        d.artiSon = g0;
+        d.eksiSon = g0;
+        for (int k = 0; k < kIslecSayisi; ++k) {
+            const QChar c = kIslecler[k].karakter;
+            const qsizetype p = t.indexOf(c);
+            if (k == kArtiSirasi)
+                d.artiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
+            if (k == kEksiSirasi)
+                d.eksiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
+            if (!IslecGecerli(t, c))
+                continue;
+            d.tur = OkumaTuru::Islem;
+            d.islec = uint8_t(k);
+            d.eksiSecildi = k == kEksiSirasi;
+            yer = p;
+            return true;
+        }
+        return false;
+    }
+
+    [[gnu::noinline]] void islemBitir(int32_t di, int32_t sol, int32_t sag, int32_t g0, int32_t g1) {
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        d.sol = sol;
+        d.sag = sag;
+        const FormDugumu &l = f_.dugumler[size_t(sol)];
+        const FormDugumu &r = f_.dugumler[size_t(sag)];
+        d.sade = l.sade && r.sade && !d.kapanmayan && g1 == g0;
+        d.enDerin = std::max(l.enDerin, r.enDerin);
+    }
+
+    // No operator: the text names a variable.
+    [[gnu::noinline]] void adOku(int32_t di, qsizetype a, qsizetype b, int32_t g0, int32_t g1) {
+        FormDugumu &d = f_.dugumler[size_t(di)];
+        const int32_t s = d.sablon;
+        const QStringView t = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, b - a);
+        const qsizetype acilis = t.indexOf(u'(');
+        const qsizetype kapanis = t.indexOf(u')');
+        if (acilis < 0 && kapanis < 0) {
+            d.tur = OkumaTuru::Degisken;
+            d.ad = depo_.AdKimligi(t.toString());
+            d.sade = !d.kapanmayan && !d.uzunlukHassas;
+            d.enDerin = d.derinlik;
+        } else if (acilis >= 0 && kapanis > acilis) {
+            const std::vector<int32_t> &delikler = f_.sablonlar[size_t(s)].delikler;
+            const bool grupla =
+                std::binary_search(delikler.begin() + g0, delikler.begin() + g1, int32_t(a + acilis + 1));
+            if (grupla) {
+                d.tur = OkumaTuru::Eleman;
+            } else if (g1 == g0 && MetniSayiyaCevir(t.sliced(acilis + 1, kapanis - acilis - 1), ayrac_)) {
+                d.tur = OkumaTuru::Degisken;  // an index kept as written
+                d.ad = depo_.AdKimligi(t.toString());
+            } else {
+                d.tur = OkumaTuru::AdMetni;
+            }
+        } else {
+            d.tur = OkumaTuru::Reddedilen;
+        }
+    }
+
+    SekilFormu &f_;
+    QStringView ayrac_;
+    FormDeposu &depo_;
+};
+
+}  // namespace
+
+SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo) {
+    SekilFormu f;
+    f.tip = tip;
+    f.metin = metin;
+    Okuyucu o(f, ayrac, depo);
+    switch (tip) {
+    case kYalnizIfade: o.Yazildigi(metin, 0, 1); break;
+    case kSonrasiIfade: o.Sonrasi(metin); break;
+    case kYalnizAd: f.adlar.push_back(o.Ad(metin, 0)); break;
+    case Islem: {
+        if (metin.isEmpty())
+            break;
+        qsizetype bas = 0;
+        for (const QStringView satir : QStringView(metin).split(u"\r\n")) {
+            AtamaSatiri a;
+            a.yer = {int32_t(bas), int32_t(satir.size())};
+            const EsitParcalari p = EsittenBol(satir);
+            a.gecersiz = satir.isEmpty() || !p.var;
+            if (!a.gecersiz) {
+                a.hedef = o.Ad(p.ad, bas);
+                a.ifade = o.Yazildigi(p.ifade, bas + p.ifadeBas, 1);
+            }
+            f.satirlar.push_back(std::move(a));
+            bas += satir.size() + 2;
+        }
+        break;
+    }
+    case Dongu: {
+        const EsitParcalari p = EsittenBol(metin);
+        f.esitYok = !p.var;
+        if (!p.var)
+            break;
+        f.donguAdi = o.Ad(p.ad, 0);
+        const QStringView kirpik = BosluklariKirp(p.ifade);
+        const qsizetype kirpikBas = p.ifadeBas + bastakiBosluk(p.ifade);
+        const QList<QStringView> parcalar = kirpik.split(u',');
+        f.ucParcaYok = parcalar.size() < 3;
+        if (f.ucParcaYok)
+            break;
+        int32_t *const hedefler[] = {&f.baslangic, &f.sinir, &f.adim};
+        qsizetype bas = kirpikBas;
+        for (int k = 0; k < 3; ++k) {
+            *hedefler[k] = o.Yazildigi(parcalar[k], bas, 1);
+            bas += parcalar[k].size() + 1;
+        }
+        break;
+    }
+    case Karar: {
+        for (int k = 0; k < int(std::size(kKarsilastirmalar)); ++k) {
+            const qsizetype yer = metin.indexOf(kKarsilastirmalar[k].isaret);
+            if (yer < 0)
+                continue;
+            const qsizetype sagBas = yer + kKarsilastirmalar[k].isaret.size();
+            f.karsilastirma = k;
+            f.kosulSag = o.Yazildigi(QStringView(metin).sliced(sagBas), sagBas, 1);
+            f.kosulSol = o.Yazildigi(QStringView(metin).left(yer), 0, 1);
+            return f;
+        }
+        // Without a comparison there is no arithmetic: x+1 is looked up as a name.
+        const QStringView t = BosluklariKirp(metin);
+        if (const std::optional<double> sayi = MetniSayiyaCevir(t, ayrac)) {
+            f.kosulSayisal = true;
+            f.kosulSayi = *sayi;
+        } else {
+            f.kosulAdi = o.Ad(t, bastakiBosluk(metin));
+        }
+        break;
+    }
+    case Cikti: {
+        qsizetype bas = 0;
+        for (const QStringView oge : QStringView(metin).split(u',')) {
+            CiktiOgesi c;
+            c.yer = {int32_t(bas), int32_t(oge.size())};
+            c.yazi = oge.startsWith(u'\'');
+            if (c.yazi)
+                c.metin = oge.toString().remove(u'\'');
+            else
+                c.ifade = o.Yazildigi(oge, bas, 1);
+            f.ogeler.push_back(std::move(c));
+            bas += oge.size() + 1;
+        }
+        break;
+    }
+    case VeriGirisi: {
+        if (metin.isEmpty())
+            break;
+        qsizetype bas = 0;
+        for (const QStringView ad : QStringView(metin).split(u',')) {
+            f.adlar.push_back(o.Ad(ad, bas));
+            bas += ad.size() + 1;
+        }
+        break;
+    }
+    default: break;
+    }
+    return f;
+}
+
+}  // namespace orvanta
