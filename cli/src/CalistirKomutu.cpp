@@ -72,8 +72,8 @@ private:
 
 // The headless host: answers from the input stream, output boxes as lines, log lines on
 // standard error; it sorts the table at every refresh exactly as the window does, makes the
-// grid's content only when it is looked at, and never waits. Output and log lines collect in the streams' buffers and
-// go out before an answer is read and at the end.
+// grid's content only when it is looked at, and never waits. Output and log lines collect in
+// the streams' buffers and go out before an answer is read and at the end.
 class BasliksizSunucu final : public CalismaSunucusu {
 public:
     BasliksizSunucu(Durum &durum, const KomutBaglami &b, long long adimSiniri, IzTablosu *iz)
