@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -80,11 +81,17 @@ void TurlariOlc(benchmark::State &durum, int turlar, const QString &govde, int n
                 const QString &deger, const QString &ekAd, const QString &ekDeger) {
     for (auto _ : durum) {
         durum.PauseTiming();
-        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), govde);
-        IzleyenSunucu sunucu(d);
-        tabloyuDoldur(d, n, bicim, deger, ekAd, ekDeger);
+        // Made and, after the rounds, destroyed outside the timing: a table of 10,000 rows
+        // takes longer to free than 2,000 rounds take to run.
+        auto d = std::make_unique<Durum>(donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), govde));
+        auto sunucu = std::make_unique<IzleyenSunucu>(*d);
+        tabloyuDoldur(*d, n, bicim, deger, ekAd, ekDeger);
         durum.ResumeTiming();
-        donguyuCalistir(durum, d, sunucu);
+        donguyuCalistir(durum, *d, *sunucu);
+        durum.PauseTiming();
+        sunucu.reset();
+        d.reset();
+        durum.ResumeTiming();
     }
     durum.SetItemsProcessed(durum.iterations() * turlar);
 }
@@ -120,12 +127,16 @@ void DiziDoldurma(benchmark::State &durum) {
     const int n = int(durum.range(0));
     for (auto _ : durum) {
         durum.PauseTiming();
-        Durum d = donguDurumu(QStringLiteral("i=1,%1,1").arg(n), QStringLiteral("A(i)=i"));
-        IzleyenSunucu sunucu(d);
+        auto d = std::make_unique<Durum>(donguDurumu(QStringLiteral("i=1,%1,1").arg(n), QStringLiteral("A(i)=i")));
+        auto sunucu = std::make_unique<IzleyenSunucu>(*d);
         durum.ResumeTiming();
-        donguyuCalistir(durum, d, sunucu);
-        if (d.Degiskenler.size() != size_t(n) + 2)
+        donguyuCalistir(durum, *d, *sunucu);
+        durum.PauseTiming();
+        if (d->Degiskenler.size() != size_t(n) + 2)
             durum.SkipWithError("the array is not whole");
+        sunucu.reset();
+        d.reset();
+        durum.ResumeTiming();
     }
 }
 BENCHMARK(DiziDoldurma)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -46,6 +46,15 @@ struct Yurutucu {
         std::shared_ptr<const SekilFormu> form;
     };
     std::vector<SekilKaydi> sekiller;
+    // Elements found by their array's name and a whole index: the key is that name, "(", the
+    // index's digits and ")", so the pair names one slot for the table's life.
+    struct Eleman {
+        QString onek;
+        int64_t index = 0;
+        int32_t yuva = -1;
+        uint64_t nesil = 0;
+    };
+    std::vector<Eleman> elemanlar;
 };
 
 // The context's store, made on first use; emptied of what depends on the locale when that

@@ -155,6 +155,56 @@ private:
         }
     }
 
+    // An element whose text is name(index) with a whole index: its prefix and the index.
+    static bool elemanParcalari(const SekilFormu &f, const FormDugumu &d, const double *cerceve, QStringView &onek,
+                                int64_t &index) {
+        if (d.grupSon - d.grupBas != 1)
+            return false;
+        const Sablon &s = f.sablonlar[size_t(d.sablon)];
+        if (s.delikler[size_t(d.grupBas)] != d.metinSon - 2)
+            return false;
+        const double v = cerceve[d.grupBas];
+        if (!(std::fabs(v) < 1e15) || std::trunc(v) != v)
+            return false;
+        onek = QStringView(s.metin).sliced(d.metinBas, d.metinSon - 3 - d.metinBas);
+        index = static_cast<int64_t>(v);
+        return true;
+    }
+    Yurutucu::Eleman *elemanYeri(QStringView onek, int64_t index) {
+        if (y_.elemanlar.empty())
+            y_.elemanlar.resize(1024);
+        const size_t h = (qHash(onek) ^ (size_t(index) * 0x9E3779B97F4A7C15ULL)) & 1023;
+        return &y_.elemanlar[h];
+    }
+    // The slot of an element found before, or -1.
+    qsizetype elemanYuvasi(const SekilFormu &f, const FormDugumu &d, const double *cerceve) {
+        QStringView onek;
+        int64_t index = 0;
+        if (!elemanParcalari(f, d, cerceve, onek, index))
+            return -1;
+        const Yurutucu::Eleman &e = *elemanYeri(onek, index);
+        const DegiskenTablosu &tablo = b_.durum.Degiskenler;
+        if (e.yuva < 0 || e.index != index || e.nesil != tablo.Nesil() || tablo.TekrarVar() || e.onek != onek)
+            return -1;
+        return e.yuva;
+    }
+    void elemanKaydet(const SekilFormu &f, const FormDugumu &d, const double *cerceve, bool bulundu) {
+        QStringView onek;
+        int64_t index = 0;
+        const DegiskenTablosu &tablo = b_.durum.Degiskenler;
+        if (!bulundu || tablo.TekrarVar() || !elemanParcalari(f, d, cerceve, onek, index))
+            return;
+        const QString anahtar = metin(f, d, cerceve);
+        const qsizetype yuva = tablo.YuvaBul(anahtar);
+        if (yuva < 0)
+            return;
+        Yurutucu::Eleman &e = *elemanYeri(onek, index);
+        e.onek = onek.toString();
+        e.index = index;
+        e.yuva = int32_t(yuva);
+        e.nesil = tablo.Nesil();
+    }
+
     // The length of the working text with the groups' values written in.
     qsizetype uzunluk(const FormDugumu &d, const double *cerceve) const {
         if (cerceve && cerceve == ekCerceve_)
@@ -258,6 +308,13 @@ private:
             return s;
         }
         case OkumaTuru::Eleman:
+            if (!hata)
+                if (const qsizetype yuva = elemanYuvasi(f, d, cerceve); yuva >= 0) {
+                    const Sonuc s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
+                    if (s.tur != SonucTuru::Hata)
+                        return s;
+                }
+            [[fallthrough]];
         case OkumaTuru::AdMetni:
         case OkumaTuru::Reddedilen: {
             const QString w = metin(f, d, cerceve);
@@ -266,6 +323,7 @@ private:
                 const Anahtar a{w, -1, AdDurumu::Gecerli};
                 if (const qsizetype yuva = YuvaBul(b_, y_, a); yuva >= 0)
                     s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
+                elemanKaydet(f, d, cerceve, s.tur != SonucTuru::Hata);
             } else {
                 // The naming rule runs inside this call.
                 s = AnahtarSonucu(b_, y_, MetinAnahtari(b_, y_, w, taban + d.derinlik));

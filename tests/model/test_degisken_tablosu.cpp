@@ -61,6 +61,43 @@ TEST(DegiskenTablosu, SayiYazma) {
     EXPECT_EQ(t.DegisiklikSayisi(), once + 14);
 }
 
+// A number is kept as its text reads back; kept so, it must show exactly as the number it
+// came from would, and read back as itself, over awkward numbers and both separators.
+TEST(DegiskenTablosu, SayiOlarakTutulanDegerAyniGorunur) {
+    const double sayilar[] = {0.1 + 0.2,
+                              1.0 / 3,
+                              -2.0 / 3,
+                              1e15,
+                              999999999999999.4,
+                              999999999999999.5,
+                              1e-4,
+                              0.000099999999999999995,
+                              1.5e-7,
+                              -0.0,
+                              123456789012345678.0,
+                              1e300 * 1.7,
+                              4.9406564584124654e-324,
+                              2.2250738585072014e-308,
+                              1.7976931348623157e308 / 10,
+                              -1e-320,
+                              7.0,
+                              -32768.5};
+    for (const QChar ayrac : {QChar(u','), QChar(u'.')}) {
+        const QString ayracMetni(ayrac);
+        DegiskenTablosu t{{QStringLiteral("x"), {}}, {}};
+        for (const double sayi : sayilar) {
+            double okunan = 0;
+            ASSERT_TRUE(GidisDonusAl(sayi, okunan)) << sayi;
+            t.YuvayaSayiYaz(0, okunan, ayrac);
+            EXPECT_EQ(t[0].Deger, SayiyiMetneCevir(sayi, ayracMetni)) << sayi;
+            double yeniden = 0;
+            ASSERT_TRUE(GidisDonusAl(okunan, yeniden)) << sayi;
+            EXPECT_EQ(yeniden, okunan) << sayi;
+            EXPECT_EQ(MetniSayiyaCevir(t[0].Deger, ayracMetni), okunan) << sayi;
+        }
+    }
+}
+
 // What a watch filled only when looked at reads: the rows as they stood at the last refresh
 // point, whatever was written after it; and the values that may keep a cell's old text.
 TEST(DegiskenTablosu, YenilemeNoktasi) {
