@@ -31,7 +31,7 @@ public:
     QString Ayrac(const DegiskenTablosu &tablo) const { return gecerli(tablo) ? ayrac_ : QString(); }
     // The first n rows known in order under the separator ayrac.
     bool Sirali(const DegiskenTablosu &tablo, qsizetype n, const QString &ayrac) const {
-        return gecerli(tablo) && satirlar_ >= n && (ayrac_.isEmpty() || ayrac_ == ayrac);
+        return satirlar_ >= n && gecerli(tablo) && (ayrac_.isEmpty() || ayrac_ == ayrac);
     }
     void Bildir(const DegiskenTablosu &tablo, qsizetype satirlar, const QString &ayrac) {
         nesil_ = tablo.Nesil();
@@ -140,10 +140,10 @@ private:
     IzlemeIzgarasi izgara_;
     bool bekleyen_ = false;  // a refresh whose content is not made yet
     const DegiskenTablosu *tablo_ = nullptr;
-    SiraBilgisi siraBilgisi_;
     uint64_t sira_ = 0;
     qsizetype satirlar_ = 0;
     uint64_t virgulluYazimlar_ = 0;
+    SiraBilgisi siraBilgisi_;
 };
 
 }  // namespace orvanta
