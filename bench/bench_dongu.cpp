@@ -64,16 +64,16 @@ void donguyuCalistir(benchmark::State &durum, Durum &d, IzleyenSunucu &sunucu) {
 }
 
 // A table as the first refresh of a run leaves it: n variables written, then one more, then
-// sorted.
-void tabloyuDoldur(Durum &d, int n, const QString &bicim, const QString &deger, const QString &ekAd,
-                   const QString &ekDeger) {
+// sorted by the watch that follows the run.
+void tabloyuDoldur(Durum &d, IzleyenSunucu &sunucu, int n, const QString &bicim, const QString &deger,
+                   const QString &ekAd, const QString &ekDeger) {
     DilBaglami dil{d, {}, QLocale(QLocale::Turkish, QLocale::Turkey)};
     for (int k = 1; k <= n; ++k)
         if (!DegiskenYaz(dil, bicim.arg(k), deger))
             std::abort();
     if (!DegiskenYaz(dil, ekAd, ekDeger))
         std::abort();
-    DegiskenleriSirala(d.Degiskenler);
+    sunucu.izleme.Yenile(d.Degiskenler);
 }
 
 // Rounds of the loop around the body, with a table filled as tabloyuDoldur fills it.
@@ -85,7 +85,7 @@ void TurlariOlc(benchmark::State &durum, int turlar, const QString &govde, int n
         // takes longer to free than 2,000 rounds take to run.
         auto d = std::make_unique<Durum>(donguDurumu(QStringLiteral("i=1,%1,1").arg(turlar), govde));
         auto sunucu = std::make_unique<IzleyenSunucu>(*d);
-        tabloyuDoldur(*d, n, bicim, deger, ekAd, ekDeger);
+        tabloyuDoldur(*d, *sunucu, n, bicim, deger, ekAd, ekDeger);
         durum.ResumeTiming();
         donguyuCalistir(durum, *d, *sunucu);
         durum.PauseTiming();

@@ -13,7 +13,7 @@ namespace {
 
 using namespace orvanta;
 
-DegiskenTablosu tablo(int n) {
+DegiskenTablosu tablo(int n, SiraBilgisi &sira) {
     DegiskenTablosu t;
     t.Sifirla();
     for (int i = 1; i <= n - 3; ++i)
@@ -21,7 +21,7 @@ DegiskenTablosu tablo(int n) {
     t.Ekle(QStringLiteral("toplam"), QStringLiteral("1234,5"));
     t.Ekle(QStringLiteral("i"), QStringLiteral("17"));
     t.Ekle(QStringLiteral("enBüyük"), QStringLiteral("99"));
-    DegiskenleriSirala(t);
+    DegiskenleriSirala(t, sira);
     return t;
 }
 
@@ -31,22 +31,24 @@ void birDegerYaz(DegiskenTablosu &t, int64_t kez) {
 }
 
 void Sirala(benchmark::State &durum) {
-    auto t = tablo(int(durum.range(0)));
+    SiraBilgisi sira;
+    auto t = tablo(int(durum.range(0)), sira);
     for (auto _ : durum) {
-        DegiskenleriSirala(t);
+        DegiskenleriSirala(t, sira);
         benchmark::DoNotOptimize(t.Satirlar().data());
     }
 }
 BENCHMARK(Sirala)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void SiralaVeDoldur(benchmark::State &durum) {
-    auto t = tablo(int(durum.range(0)));
+    SiraBilgisi sira;
+    auto t = tablo(int(durum.range(0)), sira);
     IzlemeIzgarasi izgara;
     izgara.Doldur(t);
     int64_t kez = 0;
     for (auto _ : durum) {
         birDegerYaz(t, ++kez);
-        DegiskenleriSirala(t);
+        DegiskenleriSirala(t, sira);
         izgara.Doldur(t);
         benchmark::DoNotOptimize(izgara.SatirSayisi());
     }
@@ -55,13 +57,14 @@ BENCHMARK(SiralaVeDoldur)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchm
 
 // The window's grid as step mode shows it at every shape.
 void PencereIzgarasi(benchmark::State &durum) {
-    auto t = tablo(int(durum.range(0)));
+    SiraBilgisi sira;
+    auto t = tablo(int(durum.range(0)), sira);
     frmWatch pencere(nullptr);
     pencere.TabloyuBagla(&t);
     pencere.show();
     int64_t kez = 0;
     for (auto _ : durum) {
-        DegiskenleriSirala(t);
+        DegiskenleriSirala(t, sira);
         birDegerYaz(t, ++kez);
         pencere.IzlemeDoldur(true);
     }

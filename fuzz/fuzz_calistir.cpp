@@ -27,7 +27,7 @@ public:
     void IzlemeGuncelle(int16_t indeks) override {
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
-        DegiskenleriSirala(durum_.Degiskenler);
+        DegiskenleriSirala(durum_.Degiskenler, sira_);
         izgara_.Doldur(durum_.Degiskenler);
         if (durum_.Degiskenler.empty() || izgara_.SatirSayisi() != int(durum_.Degiskenler.size()) - 1)
             std::abort();
@@ -52,6 +52,7 @@ public:
 private:
     Durum &durum_;
     IzlemeIzgarasi izgara_;
+    SiraBilgisi sira_;
     long kalan_ = kAdimButcesi;
     int sorulan_ = 0;
 };

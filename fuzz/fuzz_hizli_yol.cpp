@@ -49,7 +49,7 @@ public:
             kayit << QStringLiteral("watch %1").arg(indeks);
             return;
         }
-        DegiskenleriSirala(durum_.Degiskenler);
+        DegiskenleriSirala(durum_.Degiskenler, sira);
         izgara.Doldur(durum_.Degiskenler);
         // Every row of every refresh goes into one digest; the rows at the end are kept whole.
         izle(QString::number(indeks));
@@ -74,6 +74,7 @@ public:
 
     QStringList kayit;
     IzlemeIzgarasi izgara;
+    SiraBilgisi sira;
     ErtelenenIzleme ertelenen{QLocale()};
     const bool ertele_;
 

@@ -62,8 +62,6 @@ DegiskenTablosu &DegiskenTablosu::operator=(DegiskenTablosu &&diger) noexcept {
         virgulluSayisi_ = diger.virgulluSayisi_;
         virgulluYazim_ = diger.virgulluYazim_;
         donem_ = diger.donem_;
-        siraliSatir_ = diger.siraliSatir_;
-        siraAyraci_ = std::move(diger.siraAyraci_);
         yeniNesil();
         diger.Ata({});
     }
@@ -156,8 +154,6 @@ void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
         yer_.push_back(int32_t(i));
     }
     dizinKur();
-    siraliSatir_ = 0;
-    siraAyraci_.clear();
     yeniNesil();
 }
 
@@ -247,7 +243,7 @@ void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
         if (tekrarVar_)
             dizinKur();
     }
-    siraliSatir_ = std::min(siraliSatir_, std::min(a, b));
+    ++takaslar_;
     degisti(a);
     degisti(b);
 }
@@ -257,11 +253,6 @@ bool DegiskenTablosu::DegisenSatirlar(uint64_t sira, uint64_t son, std::vector<q
         return false;
     satirlar.assign(gunluk_.begin() + qsizetype(sira - gunlukBasi_), gunluk_.begin() + qsizetype(son - gunlukBasi_));
     return true;
-}
-
-void DegiskenTablosu::SiraliOlarakBildir(qsizetype satirlar, const QString &ayrac) {
-    siraliSatir_ = satirlar;
-    siraAyraci_ = ayrac;
 }
 
 }  // namespace orvanta

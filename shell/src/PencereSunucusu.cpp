@@ -33,7 +33,7 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
         if (!d.SurekliMod)
             pencere_.HepsiniTekrarCiz();
     }
-    DegiskenleriSirala(d.Degiskenler);
+    DegiskenleriSirala(d.Degiskenler, siraBilgisi_);
     const bool goster = gosterimZamani();
     pencere_.Izleme()->IzlemeDoldur(goster);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interpreter/Calistirma.h"
+#include "watch/Izleme.h"
 
 #include <QElapsedTimer>
 
@@ -36,6 +37,7 @@ private:
     frmMain &pencere_;
     Diyaloglar &diyaloglar_;
     QElapsedTimer sonGosterim_;
+    SiraBilgisi siraBilgisi_;
 };
 
 }  // namespace orvanta

@@ -161,21 +161,17 @@ TEST(DegiskenTablosu, DegisiklikGunlugu) {
     EXPECT_TRUE(satirlar.empty());
 }
 
-// What the sort found in order stands through additions and writes; a swap below it cuts it
-// back, and a table replaced as a whole knows nothing.
-TEST(DegiskenTablosu, SiraliSatirlar) {
-    DegiskenTablosu t{{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}, {QStringLiteral("c"), {}}, {}};
-    t.SiraliOlarakBildir(3, QStringLiteral(","));
-    EXPECT_EQ(t.SiraliSatirlar(), 3);
-    EXPECT_EQ(t.SiraAyraci(), QStringLiteral(","));
-    t.Ekle(QStringLiteral("d"), {});
+// Every swap that moves rows is counted, one with the spare too; writes and additions are not.
+TEST(DegiskenTablosu, TakaslarSayilir) {
+    DegiskenTablosu t{{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}, {}};
+    const uint64_t once = t.Takaslar();
+    t.Ekle(QStringLiteral("c"), {});
     t.DegerYaz(0, QStringLiteral("1"));
-    EXPECT_EQ(t.SiraliSatirlar(), 3);
-    t.Takas(1, 3);
-    EXPECT_EQ(t.SiraliSatirlar(), 1);
-    t.Ata({{}});
-    EXPECT_EQ(t.SiraliSatirlar(), 0);
-    EXPECT_EQ(t.SiraAyraci(), QString());
+    t.Takas(1, 1);
+    EXPECT_EQ(t.Takaslar(), once);
+    t.Takas(0, 2);
+    t.Takas(1, 3);  // the spare
+    EXPECT_EQ(t.Takaslar(), once + 2);
 }
 
 }  // namespace

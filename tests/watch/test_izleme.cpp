@@ -77,6 +77,39 @@ TEST(DegiskenleriSirala, BasarisizKarsilastirmaSiralamayiBitirir) {
     EXPECT_EQ(adlar(u), (QStringList{QStringLiteral("A("), QStringLiteral("b"), QStringLiteral("A(1)")}));
 }
 
+// What the sort found in order stands through additions and writes of values; a swap it did
+// not make, or the table replaced, voids it, and the next sort looks at every row again.
+TEST(DegiskenleriSirala, SiraBilgisiYabanciTakastaVeAtamadaGecersiz) {
+    const QStringList sirali{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    DegiskenTablosu t(tablo({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+    SiraBilgisi bilgi;
+    DegiskenleriSirala(t, bilgi);
+    EXPECT_EQ(bilgi.SiraliSatirlar(t), 3);
+    EXPECT_EQ(bilgi.Ayrac(t), QString());
+    t.Ekle(QStringLiteral("d(1)"), {});
+    t.DegerYaz(0, QStringLiteral("1"));
+    EXPECT_EQ(bilgi.SiraliSatirlar(t), 3);
+    DegiskenleriSirala(t, bilgi);
+    EXPECT_EQ(bilgi.SiraliSatirlar(t), 4);
+    EXPECT_EQ(bilgi.Ayrac(t), OndalikAyraci(QLocale()));  // a name with an index
+
+    t.Takas(0, 3);
+    EXPECT_EQ(bilgi.SiraliSatirlar(t), 0);
+    DegiskenleriSirala(t, bilgi);
+    EXPECT_EQ(adlar(t.Satirlar()), sirali + QStringList{QStringLiteral("d(1)")});
+
+    t.Ata(tablo({QStringLiteral("c"), QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(bilgi.SiraliSatirlar(t), 0);
+    DegiskenleriSirala(t, bilgi);
+    EXPECT_EQ(adlar(t.Satirlar()), sirali);
+
+    // Known of one table, nothing of another.
+    DegiskenTablosu u(tablo({QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(bilgi.SiraliSatirlar(u), 0);
+    DegiskenleriSirala(u, bilgi);
+    EXPECT_EQ(adlar(u.Satirlar()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
 TEST(AdOnceMi, EsitAdlarVeOnek) {
     EXPECT_EQ(AdOnceMi(QStringLiteral("ab"), QStringLiteral("ab")), true);
     EXPECT_EQ(AdOnceMi(QStringLiteral("abc"), QStringLiteral("ab")), false);
@@ -240,6 +273,7 @@ TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
     for (int calisma = 0; calisma < 300; ++calisma) {
         DegiskenTablosu tablo;
         tablo.Sifirla();
+        SiraBilgisi bilgi;
         std::vector<DegiskenSatiri> beklenen(1);
         const int yenilemeler = 1 + int(uretec() % 30);
         for (int y = 0; y < yenilemeler; ++y) {
@@ -255,7 +289,7 @@ TEST(DegiskenleriSirala, TablodaHizliYolDuzSiralamaylaAyni) {
             if (uretec() % 8 == 0)
                 QLocale::setDefault(uretec() % 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
                                                  : QLocale(QLocale::Turkish, QLocale::Turkey));
-            DegiskenleriSirala(tablo);
+            DegiskenleriSirala(tablo, bilgi);
             beklenen = duzSiralanmis(beklenen);
             ASSERT_EQ(tablo, beklenen) << "çalışma " << calisma << ", yenileme " << y;
             for (size_t i = 0; i + 1 < beklenen.size(); ++i)
@@ -276,6 +310,7 @@ TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
     std::mt19937 uretec(7);
     DegiskenTablosu tablo;
     tablo.Sifirla();
+    SiraBilgisi bilgi;
     const double sayilar[] = {7, 12, 123456, -3, 0, 2.5, 1e20};
     IzlemeIzgarasi hizli, tam;
     std::vector<QString> tutulanlar;       // copies of values and cells taken before a write
@@ -286,7 +321,7 @@ TEST(IzlemeIzgarasi, TablodanDoldurmaHerSatiriDoldurmaklaAyni) {
         switch (uretec() % 10) {
         case 0:
         case 1: tablo.Ekle(QStringLiteral("v%1").arg(uretec() % 100000), deger); break;
-        case 2: DegiskenleriSirala(tablo); break;
+        case 2: DegiskenleriSirala(tablo, bilgi); break;
         case 3:
             if (uretec() % 20 == 0) {
                 tablo.Sifirla();  // a new run

@@ -275,7 +275,7 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
     onHesapliSirala(n, ad, takas, true);
 }
 
-void DegiskenleriSirala(DegiskenTablosu &tablo) {
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi) {
     const int n = int(tablo.size()) - 1;
     const auto ad = [&](int i) -> const QString & { return tablo.Ad(i); };
     const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
@@ -283,30 +283,36 @@ void DegiskenleriSirala(DegiskenTablosu &tablo) {
         return;
     // Indices in names are read in the default locale, so an order found among names with an
     // index holds for its decimal separator only.
-    int k = int(std::min<qsizetype>(tablo.SiraliSatirlar(), n));
-    if (k == n && tablo.SiraAyraci().isEmpty())
+    int k = int(std::min<qsizetype>(bilgi.SiraliSatirlar(tablo), n));
+    const QString bilinenAyrac = bilgi.Ayrac(tablo);
+    if (k == n && bilinenAyrac.isEmpty())
         return;  // nothing added since the rows were found in order
     const QString ayrac = OndalikAyraci(QLocale());
-    if (!tablo.SiraAyraci().isEmpty() && tablo.SiraAyraci() != ayrac)
+    if (!bilinenAyrac.isEmpty() && bilinenAyrac != ayrac)
         k = 0;
     if (k == n)
         return;
 
-    bool indeksVar = k > 0 && !tablo.SiraAyraci().isEmpty();
+    bool indeksVar = k > 0 && !bilinenAyrac.isEmpty();
     std::vector<AdDegerleri> eklenen(static_cast<size_t>(n - k));
     for (int i = k; i < n; ++i) {
         eklenen[size_t(i - k)] = adDegerleri(tablo.Ad(i));
         if (eklenen[size_t(i - k)].hata >= 0) {
             // A failing name ends the sort somewhere; the next one starts over.
             onHesapliSirala(n, ad, takas, true);
-            tablo.SiraliOlarakBildir(0, QString());
+            bilgi.Bildir(tablo, 0, QString());
             return;
         }
         indeksVar = indeksVar || tablo.Ad(i).contains(u'(');
     }
     if (n - k <= kCokYeniSatir || !esitsizseSirala(tablo, n))
         eklenenleriYerlestir(tablo, n, k, std::move(eklenen));
-    tablo.SiraliOlarakBildir(n, indeksVar ? ayrac : QString());
+    bilgi.Bildir(tablo, n, indeksVar ? ayrac : QString());
+}
+
+void DegiskenleriSirala(DegiskenTablosu &tablo) {
+    SiraBilgisi bilgi;
+    DegiskenleriSirala(tablo, bilgi);
 }
 
 std::optional<QString> GorunenDeger(const QString &deger, const QLocale &yerel) {
@@ -416,7 +422,7 @@ void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
     // that refresh left is made now, from the values it saw.
     if (tablo.VirgulluYazimlar() != virgulluYazimlar_)
         doldur(tablo);
-    DegiskenleriSirala(tablo);
+    DegiskenleriSirala(tablo, siraBilgisi_);
     tablo.YenilemeNoktasi();
     bekleyen_ = true;
     tablo_ = &tablo;

@@ -36,8 +36,8 @@ struct DegiskenDegeri {
 // DegiskenSatiri. Each variable also has a slot that keeps its place for the table's life
 // (Nesil), whatever the watch's sort does to the rows, so a run resolves a name once. Beside
 // the rows it keeps what makes long runs fast: where each name stands, which rows changed and
-// in what order, how far the watch's sort knows the rows to be in order, and what a watch that
-// fills itself only when looked at needs (see YenilemeNoktasi). Every write goes through here.
+// in what order, how many swaps it had, and what a watch that fills itself only when looked
+// at needs (see YenilemeNoktasi). Every write goes through here.
 class DegiskenTablosu {
 public:
     DegiskenTablosu();
@@ -148,13 +148,9 @@ public:
     qsizetype VirgulluSatirlar() const { return virgulluSayisi_; }
     uint64_t VirgulluYazimlar() const { return virgulluYazim_; }
 
-    // How many leading rows the watch's sort has found in order, and the decimal separator it
-    // read their indices under (empty when none of them has an index: then the order holds
-    // under any). Kept here because every write that could spoil it passes through this
-    // class; additions after those rows leave it standing, a swap among them cuts it back.
-    qsizetype SiraliSatirlar() const { return siraliSatir_; }
-    const QString &SiraAyraci() const { return siraAyraci_; }
-    void SiraliOlarakBildir(qsizetype satirlar, const QString &ayrac);
+    // How many swaps the table has had, so whoever knows the rows' order can tell it still
+    // holds (with Nesil: a table replaced as a whole is a new one).
+    uint64_t Takaslar() const { return takaslar_; }
 
 private:
     struct Yuva {
@@ -192,8 +188,7 @@ private:
     uint64_t donem_ = 1;
     qsizetype virgulluSayisi_ = 0;
     uint64_t virgulluYazim_ = 0;
-    qsizetype siraliSatir_ = 0;
-    QString siraAyraci_;
+    uint64_t takaslar_ = 0;
 };
 
 }  // namespace orvanta

@@ -21,9 +21,41 @@ int16_t KarakterSirasi(QChar c);
 // the comparison fail (nullopt).
 std::optional<bool> AdOnceMi(const QString &a, const QString &b);
 
+// What the watch's sort knows of one table between refreshes: how many leading rows it found
+// in order, and the decimal separator it read their indices under (empty when none of them
+// has an index: then the order holds under any). Additions after those rows and writes of
+// values leave it standing; a swap it did not make, or the table replaced, makes it void.
+class SiraBilgisi {
+public:
+    qsizetype SiraliSatirlar(const DegiskenTablosu &tablo) const { return gecerli(tablo) ? satirlar_ : 0; }
+    QString Ayrac(const DegiskenTablosu &tablo) const { return gecerli(tablo) ? ayrac_ : QString(); }
+    // The first n rows known in order under the separator ayrac.
+    bool Sirali(const DegiskenTablosu &tablo, qsizetype n, const QString &ayrac) const {
+        return satirlar_ >= n && gecerli(tablo) && (ayrac_.isEmpty() || ayrac_ == ayrac);
+    }
+    void Bildir(const DegiskenTablosu &tablo, qsizetype satirlar, const QString &ayrac) {
+        nesil_ = tablo.Nesil();
+        takaslar_ = tablo.Takaslar();
+        satirlar_ = satirlar;
+        ayrac_ = ayrac;
+    }
+
+private:
+    bool gecerli(const DegiskenTablosu &tablo) const {
+        return nesil_ == tablo.Nesil() && takaslar_ == tablo.Takaslar();
+    }
+
+    uint64_t nesil_ = 0;  // no table has it
+    uint64_t takaslar_ = 0;
+    qsizetype satirlar_ = 0;
+    QString ayrac_;
+};
+
 // Exchange sort of the rows before the spare, swapping whole rows. A comparison that fails
-// ends the sort where it stands. On the variable table of a run, a refresh that finds nothing
-// added since the last one costs nothing, and an added row costs about the rows it passes.
+// ends the sort where it stands. Given what the last sort of the same table found (bilgi), a
+// refresh that finds nothing added since costs nothing, and an added row costs about the rows
+// it passes; without it every row is compared.
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi);
 void DegiskenleriSirala(DegiskenTablosu &tablo);
 void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
 
@@ -86,8 +118,7 @@ public:
         // The usual refresh: nothing added since the sort found the rows in order, no value
         // that could keep a cell's text; the content is made later from this point.
         const qsizetype n = qsizetype(tablo.size()) - 1;
-        if (tablo_ == &tablo && n >= 1 && tablo.SiraliSatirlar() >= n &&
-            (tablo.SiraAyraci().isEmpty() || tablo.SiraAyraci() == ayrac_) &&
+        if (tablo_ == &tablo && n >= 1 && siraBilgisi_.Sirali(tablo, n, ayrac_) &&
             tablo.VirgulluYazimlar() == virgulluYazimlar_ && tablo.VirgulluSatirlar() == 0) {
             tablo.YenilemeNoktasi();
             bekleyen_ = true;
@@ -112,6 +143,7 @@ private:
     uint64_t sira_ = 0;
     qsizetype satirlar_ = 0;
     uint64_t virgulluYazimlar_ = 0;
+    SiraBilgisi siraBilgisi_;
 };
 
 }  // namespace orvanta
