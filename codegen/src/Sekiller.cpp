@@ -201,7 +201,8 @@ QString Uretici::kosulKodu(int s, bool ters, QStringList &notlar) {
         const IfadeAgaci sol = IfadeyiCozumle(solMetin, yerel_), sag = IfadeyiCozumle(sagMetin, yerel_);
         notEkle(notlar, solMetin);
         notEkle(notlar, sagMetin);
-        // The right side's names and temporaries before the left's, as they have always been numbered.
+        // The right side first: the order the names are met in decides which of two alike gets
+        // the suffix, and the temporaries are numbered in it.
         const QString sagKodu = degerKodu(s, sag);
         const QString solKodu = degerKodu(s, sol);
         return yz_.Islem(solKodu, yz_.Karsilastirma(kKarsilastirmalar[f->karsilastirma].isaret.toString(), ters),
