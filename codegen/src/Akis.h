@@ -59,4 +59,17 @@ using Sira = std::vector<Deyim>;
 
 bool BolgeyiYapilandir(const Bolge &bolge, Sira &sira);
 
+// A region from one of its nodes on, where its links do not nest: the plain steps it starts
+// with, which nothing jumps back into; the part after them, its nodes in the order they are
+// written (the true branch first, no way out among them); and the first node after which the
+// part never comes back (-1 when there is none).
+struct Bolum {
+    std::vector<int> once;
+    int bas = -1;  // the first node after the plain steps
+    std::vector<int> sira;
+    int cikis = -1;
+};
+
+Bolum BolumAyir(const Bolge &bolge, int giris);
+
 }  // namespace orvanta

@@ -2,7 +2,7 @@
 
 namespace orvanta {
 
-const Yazim &YazimTablosu(KodDili dil) {
+const Yazim &CYazimi() {
     static const Yazim c{
         .yorumBasi = QStringLiteral("/* "),
         .yorumSonu = QStringLiteral(" */"),
@@ -20,6 +20,12 @@ const Yazim &YazimTablosu(KodDili dil) {
         .donguKur = QStringLiteral("ov_dongu_kur"),
         .araAtama = QStringLiteral(" = "),
         .araSonu = QStringLiteral(")"),
+        .secim = QStringLiteral("(%1 ? %2 : %3)"),
+        .veya = QStringLiteral(" || "),
+        .makineDegiskeni = QStringLiteral("ov_v.%1"),
+        .donguIt = QStringLiteral("ov_dongu *ov_d = ov_dongu_it(%1, %2, %3);"),
+        .donguAta = QStringLiteral("*ov_d = %1;"),
+        .donguBas = QStringLiteral("ov_d->bas"),
         .git = QStringLiteral("return %1;"),
         .ust = QStringLiteral("ov_ust()"),
         .ustCikar = QStringLiteral("--ov_yn;"),
@@ -31,6 +37,10 @@ const Yazim &YazimTablosu(KodDili dil) {
             QStringLiteral("fprintf(stderr, \"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
                            "olarak eliptik şekli kullanmalısınız.\\n\");"),
     };
+    return c;
+}
+
+const Yazim &PythonYazimi() {
     static const Yazim python{
         .yorumBasi = QStringLiteral("# "),
         .yorumSonu = QString(),
@@ -48,6 +58,12 @@ const Yazim &YazimTablosu(KodDili dil) {
         .donguKur = QStringLiteral("ov_dongu"),
         .araAtama = QStringLiteral(" := "),
         .araSonu = QStringLiteral(")[-1]"),
+        .secim = QStringLiteral("(%2 if %1 else %3)"),
+        .veya = QStringLiteral(" or "),
+        .makineDegiskeni = QStringLiteral("%1"),
+        .donguIt = QStringLiteral("ov_dongu_it(%1, %2, %3)"),
+        .donguAta = QStringLiteral("ov_yigin[-1][3] = %1"),
+        .donguBas = QStringLiteral("ov_yigin[-1][3].bas"),
         .git = QStringLiteral("ov_i = %1"),
         .ust = QStringLiteral("ov_yigin[-1][3]"),
         .ustCikar = QStringLiteral("ov_yigin.pop()"),
@@ -59,7 +75,7 @@ const Yazim &YazimTablosu(KodDili dil) {
             QStringLiteral("sys.stderr.write(\"Başlangıç nesnesi (ekran boş iken ilk yerleştirdiğiniz nesne) "
                            "olarak eliptik şekli kullanmalısınız.\\n\")"),
     };
-    return dil == KodDili::C ? c : python;
+    return python;
 }
 
 }  // namespace orvanta

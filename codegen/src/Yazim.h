@@ -1,13 +1,11 @@
 #pragma once
 
-#include "codegen/KodUretici.h"
-
 #include <QString>
 
 namespace orvanta {
 
-// How the target language spells the small pieces the generator writes everywhere: one
-// table per language, so that the walk over the diagram asks the table instead of the language.
+// How the target language spells the small pieces that differ only in their words: one table
+// per language, the writer's; what differs in shape is the writer's own code.
 struct Yazim {
     QString yorumBasi, yorumSonu;  // around a comment's text
     QString deyimSonu;             // after a statement
@@ -23,6 +21,12 @@ struct Yazim {
     QString donguKur;              // the call that computes a loop's bounds
     QString araAtama;              // a temporary set inside an expression
     QString araSonu;               // after the temporaries: the last one's value
+    QString secim;                 // %1 the condition, %2 its value when true, %3 when false
+    QString veya;                  // between the conditions of secim
+    QString makineDegiskeni;       // the state machine: %1 a variable
+    QString donguIt;               // the state machine: a loop starts, %1 its shape, %2 and %3 states
+    QString donguAta;              // the state machine: %1 the bounds of the loop just started
+    QString donguBas;              // the state machine: that loop's first value
     QString git;                   // the state machine: %1 the next state
     QString ust;                   // the state machine: the innermost loop under way
     QString ustCikar;              // the state machine: that loop ends
@@ -33,6 +37,7 @@ struct Yazim {
     QString baslangicYok;          // the line that says the diagram has no start
 };
 
-const Yazim &YazimTablosu(KodDili dil);
+const Yazim &CYazimi();
+const Yazim &PythonYazimi();
 
 }  // namespace orvanta

@@ -122,6 +122,28 @@ TEST(KodUretici, CalismayanDiyagram) {
     }
 }
 
+// A shape's text goes into the code as it is, also where it looks like a placeholder of a
+// format.
+TEST(KodUretici, MetinYerTutucuSayilmaz) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    const auto ekle = [&](int tip, const QString &metin, int sonraki) {
+        Nesne s;
+        s.Tip = tip;
+        s.Icerik = metin;
+        s.Sonraki = int16_t(sonraki);
+        s.Dal = -1;
+        SekilEkle(n, s);
+    };
+    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1);
+    ekle(VeriGirisi, QStringLiteral("a%1"), 2);
+    ekle(BaslaDur, QStringLiteral("DUR"), -1);
+    for (KodDili dil : {KodDili::C, KodDili::Python}) {
+        const QString kod = KodUret(n, dil);
+        EXPECT_TRUE(kod.contains(QStringLiteral("ov_girdi_oku(\"a%1\", 1)"))) << kod.toStdString();
+    }
+}
+
 // Loops nested deeper than Python allows blocks make the Python one state machine; C takes
 // them as they are. 19 loops with a body are still Python's own.
 TEST(KodUretici, PythonIcinCokDerinDonguler) {
