@@ -200,7 +200,7 @@ private:
             adlariTopla(f, kok, sekil);
         const Yer &yer = f[kok].yer;
         const QString ifade = f.metin.sliced(yer.bas, yer.uzunluk);
-        const std::optional<GruplamaFarki> fark = GruplamaFarkiBul(ifade, yerel_);
+        const std::optional<GruplamaFarki> fark = GruplamaFarkiBul(f, kok, yerel_);
         if (!fark)
             return;
         const auto deger = [&](const std::optional<double> &v) {

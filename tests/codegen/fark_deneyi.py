@@ -297,6 +297,11 @@ def derin_ifadeler():
         yield ad + "_indeks", Diyagram().sirayla(ilk, (ISLEM, "B(" + e + ")=7"), (CIKTI, "B(1),B(" + e + ")"))
 
 
+def cift_gruplar(n):
+    """The product of 2^n groups (a), grouped in pairs n levels deep: 2^(n+1) - 1 groups."""
+    return "(a)" if n == 0 else "(%s*%s)" % (cift_gruplar(n - 1), cift_gruplar(n - 1))
+
+
 def ic_ice_donguler(n):
     """n counted loops, each the body of the one around it, an output in the innermost."""
     d = baslayan()
@@ -481,6 +486,7 @@ def karsilastir(klasor):
         ("donguler201", ic_ice_donguler(201)),  # more than the run nests: it fails
         ("kararlar120", ic_ice_kararlar(120)),  # deeper than Python indents
         ("halka1500", halka(1500)),  # more states in one part than Python's elifs
+        ("gruplar8191", Diyagram().sirayla((ISLEM, "a=1"), (CIKTI, "'x'," + cift_gruplar(12)))),
     ]
     for ad, d in sinirdakiler:
         tam.add("uretilen_" + ad)

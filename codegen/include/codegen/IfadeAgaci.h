@@ -2,16 +2,20 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace orvanta {
 
-// The shape of an expression as the evaluator will compute it, read from its text without
-// running it. The evaluator works on text, so a group's value is written back into the text
-// before the operators are looked for; the reading assumes every group's value is a plain
-// number and records, per group, which characters its written value must not contain for
-// that assumption to hold (see IfadeDugumu::yasak).
+struct SekilFormu;
+
+// The shape of an expression as the evaluator will compute it, made from its parsed form
+// without running it. The evaluator works on text, so a group's value is written back into
+// the text before the operators are looked for; the form's reading assumes every group's
+// value is a plain number, and the tree records, per group, which characters its written
+// value must not contain for that assumption to hold (see IfadeDugumu::yasak), and where a
+// negative value makes the evaluator read otherwise (Secim).
 enum class DugumTuru {
     Sayi,      // a numeric literal, already rounded as the evaluator rounds it
     Degisken,  // a plain name
@@ -50,6 +54,9 @@ struct IfadeAgaci {
     const IfadeDugumu &operator[](int i) const { return dugumler[size_t(i)]; }
 };
 
+// The tree of the expression whose call is node dugum of the form.
+IfadeAgaci IfadeyiCozumle(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
+// The same for an expression as written, read into its form first.
 IfadeAgaci IfadeyiCozumle(const QString &ifade, const QLocale &yerel);
 
 // The rounding every intermediate value goes through: number to text and back.
@@ -65,6 +72,7 @@ struct GruplamaFarki {
     std::optional<double> olaganDeger;
 };
 
+std::optional<GruplamaFarki> GruplamaFarkiBul(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
 std::optional<GruplamaFarki> GruplamaFarkiBul(const QString &ifade, const QLocale &yerel);
 
 }  // namespace orvanta
