@@ -125,21 +125,17 @@ private:
         yasakla(d.eksiSon, u'e');
     }
 
-    // No operator: the call names a variable, or an element when its text is name(group) with
-    // nothing after it, whose key does not depend on what the index's text looks like.
+    // No operator: the call names a variable, or an element the generated code reads as such.
     int ad(const FormDugumu &d, QStringView t, const std::vector<int> &h) {
-        const qsizetype acilis = t.indexOf(u'(');
-        if (acilis < 0) {
-            if (t.contains(u')'))
-                return hata();  // a rejected name reads nothing
+        if (d.tur == OkumaTuru::Degisken && !t.contains(u'(')) {
             IfadeDugumu degisken(DugumTuru::Degisken);
             degisken.ad = t.toString();
             return ekle(degisken);
         }
-        if (d.tur != OkumaTuru::Eleman || acilis == 0 || acilis + 3 != t.size() || t.left(acilis).contains(u')'))
+        if (d.tur != OkumaTuru::Eleman || !ElemanOkunur(t))
             return hata();
         IfadeDugumu eleman(DugumTuru::Eleman);
-        eleman.ad = t.left(acilis).toString();
+        eleman.ad = t.left(t.indexOf(u'(')).toString();
         eleman.sol = h[size_t(d.grupBas)];
         return ekle(eleman);
     }
@@ -163,6 +159,11 @@ private:
 };
 
 }  // namespace
+
+bool ElemanOkunur(QStringView metin) {
+    const qsizetype acilis = metin.indexOf(u'(');
+    return acilis > 0 && acilis + 3 == metin.size() && !metin.left(acilis).contains(u')');
+}
 
 IfadeAgaci IfadeyiCozumle(const SekilFormu &form, int32_t dugum, const QLocale &yerel) {
     IfadeAgaci agac;

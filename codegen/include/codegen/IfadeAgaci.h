@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,8 +57,15 @@ struct IfadeAgaci {
 
 // The tree of the expression whose call is node dugum of the form.
 IfadeAgaci IfadeyiCozumle(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
-// The same for an expression as written, read into its form first.
+// The same for an expression as written, read into a form of its own first: whoever holds
+// the shape's form passes its node instead, and nothing is read twice.
 IfadeAgaci IfadeyiCozumle(const QString &ifade, const QLocale &yerel);
+
+// Whether the working text of an Eleman call (name, then a group) names an element whose key
+// does not depend on how the index's value is written: nothing after the group, no ")" in the
+// name. Any other element is looked up by a key made at run time, which generated code does
+// not follow.
+bool ElemanOkunur(QStringView metin);
 
 // The rounding every intermediate value goes through: number to text and back.
 double Yuvarla15(double deger, const QLocale &yerel);
@@ -72,6 +80,8 @@ struct GruplamaFarki {
     std::optional<double> olaganDeger;
 };
 
+// For the expression at node dugum of the form (the usual reading takes its text from the
+// shape's), or for an expression as written.
 std::optional<GruplamaFarki> GruplamaFarkiBul(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
 std::optional<GruplamaFarki> GruplamaFarkiBul(const QString &ifade, const QLocale &yerel);
 
