@@ -186,11 +186,7 @@ private:
         case OkumaTuru::Degisken:
         case OkumaTuru::Grup: return true;
         case OkumaTuru::Islem: return okunur(f, d.sol) && okunur(f, d.sag);
-        case OkumaTuru::Eleman: {
-            const QStringView t = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
-            const qsizetype acilis = t.indexOf(u'(');
-            return acilis > 0 && acilis + 3 == t.size() && !t.left(acilis).contains(u')');
-        }
+        case OkumaTuru::Eleman: return ElemanOkunur(QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas));
         default: return false;
         }
     }
@@ -200,7 +196,7 @@ private:
             adlariTopla(f, kok, sekil);
         const Yer &yer = f[kok].yer;
         const QString ifade = f.metin.sliced(yer.bas, yer.uzunluk);
-        const std::optional<GruplamaFarki> fark = GruplamaFarkiBul(ifade, yerel_);
+        const std::optional<GruplamaFarki> fark = GruplamaFarkiBul(f, kok, yerel_);
         if (!fark)
             return;
         const auto deger = [&](const std::optional<double> &v) {

@@ -1,119 +1,143 @@
 #include "codegen/IfadeAgaci.h"
 
-#include "interpreter/Calistirma.h"
-#include "interpreter/Ifade.h"
-#include "model/Durum.h"
-#include "model/Metin.h"
+#include "dil/FormDeposu.h"
+#include "dil/Islecler.h"
 #include "model/Sayilar.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace orvanta {
 namespace {
 
-// A group already read stands in the working text as "(" + one private-use character + ")",
-// just as the evaluator leaves "(" + value + ")" there.
-constexpr char16_t kIlkYerTutucu = 0xE000;
-constexpr int kEnCokGrup = 0x1900;
-constexpr QStringView kIslecSirasi = u"%\\+-*/^";
+// Past this many nodes an expression has too many readings to write out: each negative group
+// before a "-" doubles the readings below it.
 constexpr size_t kEnCokDugum = 20000;
 
-bool YerTutucuMu(QChar c) { return c.unicode() >= kIlkYerTutucu && c.unicode() < kIlkYerTutucu + kEnCokGrup; }
-
-class Cozumleyici {
+// The tree of an expression from its form: each call of the form becomes the node the
+// generated code computes, a group's value and the rules on it included. Nothing here reads
+// the text as the language does; where a rule depends on a group's value the form says
+// where, and the reading for a negative group comes from the reader too.
+class Kurucu {
 public:
-    Cozumleyici(IfadeAgaci &agac, const QLocale &yerel) : agac_(agac), yerel_(yerel) {}
+    Kurucu(IfadeAgaci &agac, const QLocale &yerel) : agac_(agac), ayrac_(OndalikAyraci(yerel)) {}
 
-    int Cozumle(const QString &metin, int derinlik, bool degerli, bool eksisiz = false) {
-        if (derinlik > agac_.derinlik)
-            agac_.derinlik = derinlik;
-        const QString w = BosluklariKirp(metin).toString();
-        if (w.isEmpty())
+    // Call di of f. harita: the tree node of each group of the call's template, for an operand
+    // (a call on a text as written makes its own). eksiIsaretli: the call's "-" is a sign.
+    int Cagri(const SekilFormu &f, int32_t di, const std::vector<int> &harita, bool eksiIsaretli = false) {
+        const FormDugumu &d = f[di];
+        agac_.derinlik = std::max(agac_.derinlik, int(d.derinlik));
+        if (d.tur == OkumaTuru::Bos)
             return ekle(IfadeDugumu(DugumTuru::Bos));
-        // The evaluator refuses call number kEnCokEtkinCagri + 1 and texts past 16-bit positions.
-        if (derinlik > kEnCokEtkinCagri || w.size() > kEnUzunIfade)
+        if (d.tur == OkumaTuru::Derin)
             return hata();
-
-        QString iskelet = w;
-        if (!degerli && w.contains(u'(')) {
-            const std::optional<QString> yeni = gruplariOku(w, derinlik);
-            if (!yeni)
+        const Sablon &s = f.sablonlar[size_t(d.sablon)];
+        const QStringView t = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
+        std::vector<int> gruplar;
+        const std::vector<int> *h = &harita;
+        if (!d.degerli) {
+            // The group pass: a "(" left open, or a group that fails or is empty, fails it all.
+            if (d.kapanmayan)
                 return hata();
-            iskelet = *yeni;
-        } else if (degerli && derinlik >= kEnCokEtkinCagri && iskelet.contains(u'(')) {
+            for (const int32_t g : s.gruplar) {
+                const int ic = Cagri(f, g, {});
+                if (basarisiz(ic))
+                    return hata();
+                IfadeDugumu grup(DugumTuru::Grup);
+                grup.sol = ic;
+                gruplar.push_back(ekle(grup));
+            }
+            h = &gruplar;
+        } else if (d.derinlik >= kEnCokEtkinCagri && t.contains(u'(')) {
             return hata();  // at the bound the evaluator reads the groups again, and that call fails
         }
-
-        if (iskelet.size() == 3 && iskelet[0] == u'(' && YerTutucuMu(iskelet[1]) && iskelet[2] == u')')
-            return grupDugumu(iskelet[1]);
-        if (!iskelet.contains(u'(')) {
-            if (const std::optional<double> sayi = MetniSayiyaCevir(iskelet, yerel_)) {
-                IfadeDugumu d(DugumTuru::Sayi);
-                d.sayi = Yuvarla15(*sayi, yerel_);
-                return ekle(d);
-            }
+        switch (d.tur) {
+        case OkumaTuru::Grup: return (*h)[size_t(d.grupBas)];
+        case OkumaTuru::Sabit: {
+            IfadeDugumu sayi(DugumTuru::Sayi);
+            sayi.sayi = d.okunmaz ? std::nan("") : d.sayi;
+            return ekle(sayi);
         }
+        case OkumaTuru::Islem: return islem(f, di, *h, eksiIsaretli);
+        default: break;
+        }
+        if (!eksiIsaretli)
+            isaretle(d, *h);
+        return ad(d, t, *h);
+    }
 
-        int secilen = int(kIslecSirasi.size());
-        for (int k = 0; k < int(kIslecSirasi.size()); ++k)
-            if ((!eksisiz || kIslecSirasi[k] != u'-') && IslecGecerli(iskelet, kIslecSirasi[k])) {
-                secilen = k;
-                break;
-            }
-        if (!eksisiz)
-            isaretle(iskelet, secilen);
-
+private:
+    int islem(const SekilFormu &f, int32_t di, const std::vector<int> &h, bool eksiIsaretli) {
+        const FormDugumu &d = f[di];
         // A negative group before the "-" makes that "-" a sign: the evaluator then reads the
-        // level without it. Both readings are kept; the groups' copies collect the flags of
-        // the other reading's deeper levels.
-        std::vector<int> karar;
-        if (!eksisiz && secilen < int(kIslecSirasi.size()) && kIslecSirasi[secilen] == u'-') {
-            const qsizetype eksi = iskelet.indexOf(u'-');
-            for (qsizetype i = 0; i < eksi; ++i)
-                if (YerTutucuMu(iskelet[i]))
-                    karar.push_back(int(iskelet[i].unicode() - kIlkYerTutucu));
+        // call without it. Both readings are kept; the groups' copies collect the flags of the
+        // other reading's deeper calls.
+        std::vector<int> asil, kopyalar;
+        if (!eksiIsaretli) {
+            isaretle(d, h);
+            if (d.eksiSecildi)
+                for (int32_t g = d.grupBas; g < d.eksiSon; ++g) {
+                    asil.push_back(h[size_t(g)]);
+                    const IfadeDugumu kopya = agac_[h[size_t(g)]];
+                    kopyalar.push_back(ekle(kopya));
+                }
         }
-        std::vector<int> kopyalar;
-        for (int g : karar) {
-            const IfadeDugumu kopya = agac_[gruplar_[size_t(g)]];
-            kopyalar.push_back(ekle(kopya));
+        const int sol = Cagri(f, d.sol, h);
+        const int sag = Cagri(f, d.sag, h);
+        int ana = -1;
+        if (basarisiz(sol) || basarisiz(sag)) {
+            ana = hata();
+        } else {
+            ana = ikili(DugumTuru::Islem, sol, sag);
+            agac_.dugumler[size_t(ana)].islec = kIslecler[d.islec].karakter;
         }
-        const int ana = bol(iskelet, secilen, derinlik);
-        if (karar.empty())
+        if (asil.empty())
             return ana;
         if (agac_.dugumler.size() > kEnCokDugum) {
             agac_.cevrilemez = true;
             return hata();
         }
-        std::vector<int> asil;
-        for (size_t k = 0; k < karar.size(); ++k) {
-            asil.push_back(gruplar_[size_t(karar[k])]);
-            gruplar_[size_t(karar[k])] = kopyalar[k];
-        }
-        const int diger = Cozumle(iskelet, derinlik, true, true);
-        for (size_t k = 0; k < karar.size(); ++k)
-            gruplar_[size_t(karar[k])] = asil[k];
+        if (!depo_)
+            depo_ = std::make_unique<FormDeposu>();
+        const SekilFormu isaretli = EksiIsaretliOku(f, di, ayrac_, *depo_);
+        std::vector<int> isaretliHarita(h.begin() + d.grupBas, h.begin() + d.grupSon);
+        std::copy(kopyalar.begin(), kopyalar.end(), isaretliHarita.begin());
+        const int diger = Cagri(isaretli, 0, isaretliHarita, true);
         if (basarisiz(ana) && basarisiz(diger))
             return hata();
         const int secim = ikili(DugumTuru::Secim, ana, diger);
-        agac_.dugumler[size_t(secim)].gruplar = asil;
+        agac_.dugumler[size_t(secim)].gruplar = std::move(asil);
         return secim;
     }
 
-private:
-    int bol(const QString &iskelet, int secilen, int derinlik) {
-        if (secilen < int(kIslecSirasi.size())) {
-            const QChar islec = kIslecSirasi[secilen];
-            const qsizetype yer = iskelet.indexOf(islec);
-            const int sol = Cozumle(iskelet.left(yer), derinlik + 1, true);
-            const int sag = Cozumle(iskelet.mid(yer + 1), derinlik + 1, true);
-            if (basarisiz(sol) || basarisiz(sag))
-                return hata();
-            const int islem = ikili(DugumTuru::Islem, sol, sag);
-            agac_.dugumler[size_t(islem)].islec = islec;
-            return islem;
+    // Which groups of the call would change the evaluator's split if their value's text held
+    // a "+" or a "-": those before its first "+", and those before its first "-".
+    void isaretle(const FormDugumu &d, const std::vector<int> &h) {
+        const auto yasakla = [&](int32_t son, QChar yasak) {
+            for (int32_t g = d.grupBas; g < son; ++g) {
+                QString &y = agac_.dugumler[size_t(h[size_t(g)])].yasak;
+                if (!y.contains(yasak))
+                    y += yasak;
+            }
+        };
+        yasakla(d.artiSon, u'+');
+        yasakla(d.eksiSon, u'e');
+    }
+
+    // No operator: the call names a variable, or an element the generated code reads as such.
+    int ad(const FormDugumu &d, QStringView t, const std::vector<int> &h) {
+        if (d.tur == OkumaTuru::Degisken && !t.contains(u'(')) {
+            IfadeDugumu degisken(DugumTuru::Degisken);
+            degisken.ad = t.toString();
+            return ekle(degisken);
         }
-        return adDugumu(iskelet);
+        if (d.tur != OkumaTuru::Eleman || !ElemanOkunur(t))
+            return hata();
+        IfadeDugumu eleman(DugumTuru::Eleman);
+        eleman.ad = t.left(t.indexOf(u'(')).toString();
+        eleman.sol = h[size_t(d.grupBas)];
+        return ekle(eleman);
     }
 
     int ekle(IfadeDugumu d) {
@@ -128,399 +152,29 @@ private:
         return ekle(d);
     }
     bool basarisiz(int d) const { return agac_[d].tur == DugumTuru::Hata || agac_[d].tur == DugumTuru::Bos; }
-    int grupDugumu(QChar c) const { return gruplar_[size_t(c.unicode() - kIlkYerTutucu)]; }
-
-    // Reads every outermost closed group and writes its stand-in; empty when one fails or a
-    // "(" is never closed, which makes the whole evaluation fail.
-    std::optional<QString> gruplariOku(const QString &w, int derinlik) {
-        std::vector<qsizetype> acik;
-        std::vector<std::pair<qsizetype, qsizetype>> ciftler;
-        for (qsizetype i = 0; i < w.size(); ++i) {
-            if (w[i] == u'(') {
-                acik.push_back(i);
-            } else if (w[i] == u')' && !acik.empty()) {
-                const qsizetype a = acik.back();
-                acik.pop_back();
-                if (acik.empty())
-                    ciftler.emplace_back(a, i);
-            }
-        }
-        if (!acik.empty())
-            return std::nullopt;
-        QString iskelet;
-        qsizetype i = 0;
-        for (const auto &[a, k] : ciftler) {
-            const int ic = Cozumle(w.mid(a + 1, k - a - 1), derinlik + 1, false);
-            if (basarisiz(ic) || gruplar_.size() >= size_t(kEnCokGrup))
-                return std::nullopt;
-            IfadeDugumu g(DugumTuru::Grup);
-            g.sol = ic;
-            gruplar_.push_back(ekle(g));
-            iskelet += QStringView(w).mid(i, a - i);
-            iskelet += u'(';
-            iskelet += QChar(char16_t(kIlkYerTutucu + gruplar_.size() - 1));
-            iskelet += u')';
-            i = k + 1;
-        }
-        iskelet += QStringView(w).mid(i);
-        return iskelet;
-    }
-
-    // Which groups of this level would change the evaluator's split if their value's text
-    // held a "+" or a "-": those before the first "+" once "+" is tried, and so on.
-    void isaretle(const QString &iskelet, int secilen) {
-        const auto oncekiler = [&](QChar islec, QChar yasak) {
-            qsizetype sinir = iskelet.indexOf(islec);
-            if (sinir < 0)
-                sinir = iskelet.size();
-            for (qsizetype i = 0; i < sinir; ++i)
-                if (YerTutucuMu(iskelet[i])) {
-                    QString &y = agac_.dugumler[size_t(grupDugumu(iskelet[i]))].yasak;
-                    if (!y.contains(yasak))
-                        y += yasak;
-                }
-        };
-        if (secilen >= 2)
-            oncekiler(u'+', u'+');
-        if (secilen >= 3)
-            oncekiler(u'-', u'e');
-    }
-
-    // No operator: the text names a variable. A group in it is the index of an element.
-    int adDugumu(const QString &iskelet) {
-        const qsizetype acilis = iskelet.indexOf(u'(');
-        if (acilis < 0) {
-            if (iskelet.contains(u')'))
-                return hata();  // a rejected name reads nothing
-            IfadeDugumu d(DugumTuru::Degisken);
-            d.ad = iskelet;
-            return ekle(d);
-        }
-        // Only name(index) at the very end names an element whose key does not depend on
-        // what the index's text looks like.
-        if (acilis == 0 || acilis + 3 != iskelet.size() || !YerTutucuMu(iskelet[acilis + 1]) ||
-            iskelet.left(acilis).contains(u')'))
-            return hata();
-        IfadeDugumu d(DugumTuru::Eleman);
-        d.ad = iskelet.left(acilis);
-        d.sol = grupDugumu(iskelet[acilis + 1]);
-        return ekle(d);
-    }
 
     IfadeAgaci &agac_;
-    const QLocale &yerel_;
-    std::vector<int> gruplar_;
+    const QString ayrac_;
+    std::unique_ptr<FormDeposu> depo_;  // the names of the readings made here
 };
-
-// ---- The usual reading, for comparison only ----
-
-struct OlaganDugum {
-    QChar islec;  // 0 for a leaf, u'~' for a unary minus
-    QString yaprak;
-    int sol = -1, sag = -1;
-};
-
-class OlaganOkuyucu {
-public:
-    OlaganOkuyucu(const QString &metin, const QLocale &yerel) : m_(metin), yerel_(yerel) {}
-
-    std::optional<int> Oku() {
-        const int k = ifade(0);
-        bosluk();
-        if (k < 0 || i_ != m_.size())
-            return std::nullopt;
-        return k;
-    }
-    std::vector<OlaganDugum> dugumler;
-
-private:
-    static int oncelik(QChar c) {
-        switch (c.unicode()) {
-        case u'+':
-        case u'-': return 1;
-        case u'*':
-        case u'/':
-        case u'%':
-        case u'\\': return 2;
-        case u'^': return 4;
-        default: return -1;
-        }
-    }
-    void bosluk() {
-        while (i_ < m_.size() && m_[i_] == u' ')
-            ++i_;
-    }
-    int ekle(OlaganDugum d) {
-        dugumler.push_back(std::move(d));
-        return int(dugumler.size()) - 1;
-    }
-    int ifade(int enAz) {
-        if (++derinlik_ > 200)
-            return -1;
-        int sol = tekli();
-        for (;;) {
-            bosluk();
-            if (sol < 0 || i_ >= m_.size())
-                break;
-            const QChar c = m_[i_];
-            const int o = oncelik(c);
-            if (o < 0 || o < enAz)
-                break;
-            ++i_;
-            const int sag = ifade(c == u'^' ? o : o + 1);
-            if (sag < 0)
-                return -1;
-            sol = ekle({c, {}, sol, sag});
-        }
-        --derinlik_;
-        return sol;
-    }
-    int tekli() {
-        bosluk();
-        if (i_ < m_.size() && (m_[i_] == u'-' || m_[i_] == u'+')) {
-            const bool eksi = m_[i_] == u'-';
-            ++i_;
-            const int k = ifade(3);
-            if (k < 0)
-                return -1;
-            return eksi ? ekle({u'~', {}, k, -1}) : k;
-        }
-        return birincil();
-    }
-    // The expression between a "(" at the reading position and its ")".
-    int parantezIci() {
-        ++i_;
-        const int k = ifade(0);
-        bosluk();
-        if (k < 0 || i_ >= m_.size() || m_[i_] != u')')
-            return -1;
-        ++i_;
-        return k;
-    }
-    int birincil() {
-        bosluk();
-        if (i_ < m_.size() && m_[i_] == u'(')
-            return parantezIci();
-        const qsizetype bas = i_;
-        while (i_ < m_.size() && oncelik(m_[i_]) < 0 && m_[i_] != u'(' && m_[i_] != u')')
-            ++i_;
-        const QString ad = BosluklariKirp(QStringView(m_).mid(bas, i_ - bas)).toString();
-        if (ad.isEmpty())
-            return -1;
-        if (i_ < m_.size() && m_[i_] == u'(' && !MetniSayiyaCevir(ad, yerel_)) {
-            const int k = parantezIci();
-            return k < 0 ? -1 : ekle({QChar(u'['), ad, k, -1});
-        }
-        return ekle({QChar(), ad, -1, -1});
-    }
-
-    const QString &m_;
-    const QLocale &yerel_;
-    qsizetype i_ = 0;
-    int derinlik_ = 0;
-};
-
-// Leaves are compared by their text as the language keeps them: numbers as their value.
-QString yaprakMetni(const QString &yaprak, const QLocale &yerel) {
-    if (const std::optional<double> s = MetniSayiyaCevir(yaprak, yerel))
-        return SayiyiMetneCevir(Yuvarla15(*s, yerel), yerel);
-    return yaprak;
-}
-
-// Two readings compare equal exactly when they are the same computation: chains of "+" and
-// "-" (and of "*" and "/") become signed lists.
-
-struct Terim {
-    bool ters;
-    QString metin;
-    friend bool operator==(const Terim &, const Terim &) = default;
-};
-
-bool toplamsal(QChar c) { return c == u'+' || c == u'-'; }
-bool carpimsal(QChar c) { return c == u'*' || c == u'/'; }
-
-// The two trees, reduced to the same form.
-struct Gorunum {
-    QChar islec;  // 0: leaf
-    QString yaprak;
-    std::vector<Gorunum> cocuklar;
-};
-
-void terimler(const Gorunum &g, bool ters, bool (*aile)(QChar), QChar ana, std::vector<Terim> &cikti);
-
-QString anahtar(const Gorunum &g) {
-    if (g.islec.isNull())
-        return g.yaprak;
-    if (toplamsal(g.islec) || carpimsal(g.islec)) {
-        std::vector<Terim> t;
-        const bool top = toplamsal(g.islec);
-        terimler(g, false, top ? toplamsal : carpimsal, top ? u'-' : u'/', t);
-        QString s = top ? QStringLiteral("T[") : QStringLiteral("C[");
-        for (const Terim &x : t)
-            s += (x.ters ? u'!' : u' ') + x.metin + u';';
-        return s + u']';
-    }
-    if (g.islec == u'[')
-        return g.yaprak + u'(' + anahtar(g.cocuklar[0]) + u')';
-    QString s = g.islec + QStringLiteral("(");
-    for (const Gorunum &c : g.cocuklar)
-        s += anahtar(c) + u';';
-    return s + u')';
-}
-
-void terimler(const Gorunum &g, bool ters, bool (*aile)(QChar), QChar ana, std::vector<Terim> &cikti) {
-    if (!g.islec.isNull() && aile(g.islec)) {
-        terimler(g.cocuklar[0], ters, aile, ana, cikti);
-        terimler(g.cocuklar[1], g.islec == ana ? !ters : ters, aile, ana, cikti);
-        return;
-    }
-    cikti.push_back({ters, anahtar(g)});
-}
-
-QString goster(const Gorunum &g, bool kok) {
-    if (g.islec.isNull())
-        return g.yaprak;
-    if (g.islec == u'[')
-        return g.yaprak + u'(' + goster(g.cocuklar[0], true) + u')';
-    if (g.islec == u'~')
-        return u'-' + goster(g.cocuklar[0], false);
-    const QString s = goster(g.cocuklar[0], false) + g.islec + goster(g.cocuklar[1], false);
-    return kok ? s : u'(' + s + u')';
-}
-
-Gorunum dilGorunumu(const IfadeAgaci &a, int k, const QLocale &yerel, bool &hepsiSayi) {
-    const IfadeDugumu &d = a[k];
-    switch (d.tur) {
-    case DugumTuru::Sayi: return {QChar(), SayiyiMetneCevir(d.sayi, yerel), {}};
-    case DugumTuru::Degisken: hepsiSayi = false; return {QChar(), d.ad, {}};
-    case DugumTuru::Eleman: hepsiSayi = false; return {QChar(u'['), d.ad, {dilGorunumu(a, d.sol, yerel, hepsiSayi)}};
-    case DugumTuru::Grup:
-    case DugumTuru::Secim: return dilGorunumu(a, d.sol, yerel, hepsiSayi);
-    case DugumTuru::Islem:
-        return {d.islec, {}, {dilGorunumu(a, d.sol, yerel, hepsiSayi), dilGorunumu(a, d.sag, yerel, hepsiSayi)}};
-    case DugumTuru::Bos:
-    case DugumTuru::Hata: break;
-    }
-    return {};
-}
-
-Gorunum olaganGorunumu(const std::vector<OlaganDugum> &v, int k, const QLocale &yerel) {
-    const OlaganDugum &d = v[size_t(k)];
-    if (d.islec.isNull())
-        return {QChar(), yaprakMetni(d.yaprak, yerel), {}};
-    if (d.islec == u'[')
-        return {QChar(u'['), d.yaprak, {olaganGorunumu(v, d.sol, yerel)}};
-    if (d.islec == u'~') {
-        Gorunum ic = olaganGorunumu(v, d.sol, yerel);
-        if (ic.islec.isNull())
-            if (const std::optional<double> s = MetniSayiyaCevir(ic.yaprak, yerel))
-                return {QChar(), SayiyiMetneCevir(-*s, yerel), {}};
-        return {QChar(u'~'), {}, {ic}};
-    }
-    return {d.islec, {}, {olaganGorunumu(v, d.sol, yerel), olaganGorunumu(v, d.sag, yerel)}};
-}
-
-std::optional<double> olaganDeger(const Gorunum &g, const QLocale &yerel) {
-    if (g.islec.isNull())
-        return MetniSayiyaCevir(g.yaprak, yerel);
-    if (g.islec == u'[')
-        return std::nullopt;
-    const std::optional<double> a = olaganDeger(g.cocuklar[0], yerel);
-    if (g.islec == u'~')
-        return a ? std::optional<double>(-*a) : std::nullopt;
-    const std::optional<double> b = olaganDeger(g.cocuklar[1], yerel);
-    if (!a || !b)
-        return std::nullopt;
-    double r = 0;
-    switch (g.islec.unicode()) {
-    case u'+': r = *a + *b; break;
-    case u'-': r = *a - *b; break;
-    case u'*': r = *a * *b; break;
-    case u'/': r = *a / *b; break;
-    case u'^': r = std::pow(*a, *b); break;
-    case u'%': r = std::fmod(CiftYuvarla(*a), CiftYuvarla(*b)); break;
-    case u'\\': r = std::trunc(CiftYuvarla(*a) / CiftYuvarla(*b)); break;
-    default: return std::nullopt;
-    }
-    if (!std::isfinite(r))
-        return std::nullopt;
-    return Yuvarla15(r, yerel);
-}
-
-// Why the readings differ, named by the rules of the language that make them differ.
-void kurallar(const Gorunum &g, bool &sagdan, bool &enSon) {
-    if (g.islec.isNull())
-        return;
-    for (const Gorunum &c : g.cocuklar)
-        kurallar(c, sagdan, enSon);
-    if (g.cocuklar.size() != 2)
-        return;
-    const QChar sag = g.cocuklar[1].islec;
-    if ((toplamsal(g.islec) && toplamsal(sag)) || (carpimsal(g.islec) && carpimsal(sag)))
-        sagdan = true;
-    if (g.islec == u'%' || g.islec == u'\\')
-        for (const Gorunum &c : g.cocuklar)
-            if (toplamsal(c.islec) || carpimsal(c.islec) || c.islec == u'^')
-                enSon = true;
-}
 
 }  // namespace
 
-IfadeAgaci IfadeyiCozumle(const QString &ifade, const QLocale &yerel) {
+bool ElemanOkunur(QStringView metin) {
+    const qsizetype acilis = metin.indexOf(u'(');
+    return acilis > 0 && acilis + 3 == metin.size() && !metin.left(acilis).contains(u')');
+}
+
+IfadeAgaci IfadeyiCozumle(const SekilFormu &form, int32_t dugum, const QLocale &yerel) {
     IfadeAgaci agac;
-    Cozumleyici c(agac, yerel);
-    agac.kok = c.Cozumle(ifade, 1, false);
+    agac.kok = Kurucu(agac, yerel).Cagri(form, dugum, {});
     return agac;
 }
 
-double Yuvarla15(double deger, const QLocale &yerel) {
-    if (!std::isfinite(deger))
-        return deger;
-    return MetniSayiyaCevir(SayiyiMetneCevir(deger, yerel), yerel).value_or(std::nan(""));
-}
-
-std::optional<GruplamaFarki> GruplamaFarkiBul(const QString &ifade, const QLocale &yerel) {
-    const IfadeAgaci dil = IfadeyiCozumle(ifade, yerel);
-    const DugumTuru t = dil[dil.kok].tur;
-    if (t != DugumTuru::Islem && t != DugumTuru::Grup)
-        return std::nullopt;
-    for (const IfadeDugumu &d : dil.dugumler)
-        if (d.tur == DugumTuru::Hata)
-            return std::nullopt;
-    OlaganOkuyucu okuyucu(ifade, yerel);
-    const std::optional<int> olaganKok = okuyucu.Oku();
-    if (!olaganKok)
-        return std::nullopt;
-
-    bool hepsiSayi = true;
-    const Gorunum dg = dilGorunumu(dil, dil.kok, yerel, hepsiSayi);
-    const Gorunum og = olaganGorunumu(okuyucu.dugumler, *olaganKok, yerel);
-    if (anahtar(dg) == anahtar(og))
-        return std::nullopt;
-
-    GruplamaFarki fark;
-    fark.dilde = goster(dg, true);
-    fark.olagan = goster(og, true);
-    if (hepsiSayi) {
-        Durum durum;
-        DegiskenleriSifirla(durum);
-        DilBaglami baglam{durum, {}, yerel, 0};
-        fark.dildeDeger = IfadeyiSayiyaCevir(baglam, ifade);
-        fark.olaganDeger = olaganDeger(og, yerel);
-        if (fark.dildeDeger && fark.olaganDeger && *fark.dildeDeger == *fark.olaganDeger)
-            return std::nullopt;
-    }
-    bool sagdan = false, enSon = false;
-    kurallar(dg, sagdan, enSon);
-    QStringList k;
-    if (sagdan)
-        k << QStringLiteral("işlemler sağdan gruplanır");
-    if (enSon)
-        k << QStringLiteral("% ve \\ işlemleri en son yapılır");
-    if (k.isEmpty())
-        k << QStringLiteral("işlemler yazıldığı sırayla gruplanmaz");
-    fark.kural = k.join(QStringLiteral("; "));
-    return fark;
+IfadeAgaci IfadeyiCozumle(const QString &ifade, const QLocale &yerel) {
+    FormDeposu depo;
+    const QString ayrac = OndalikAyraci(yerel);
+    return IfadeyiCozumle(Oku(kYalnizIfade, ifade, ayrac, depo), 0, yerel);
 }
 
 }  // namespace orvanta

@@ -100,6 +100,34 @@ public:
         return di;
     }
 
+    // Call di of f read anew with its "-" a sign: its working text with its groups as holes.
+    void EksiIsaretli(const SekilFormu &f, int32_t di) {
+        const FormDugumu &k = f[di];
+        const Sablon &ks = f.sablonlar[size_t(k.sablon)];
+        Sablon sablon;
+        sablon.metin = ks.metin.sliced(k.metinBas, k.metinSon - k.metinBas);
+        sablon.kaynakBas = k.yer.bas;
+        for (int32_t g = k.grupBas; g < k.grupSon; ++g) {
+            sablon.delikler.push_back(ks.delikler[size_t(g)] - k.metinBas);
+            sablon.icUzunluklari.push_back(ks.icUzunluklari[size_t(g)]);
+        }
+        const int32_t uzunluk = int32_t(sablon.metin.size());
+        const int32_t delikSayisi = k.grupSon - k.grupBas;
+        const int32_t s = sablonEkle(std::move(sablon));
+        const int32_t kok = yeni(k.derinlik, k.yer);
+        FormDugumu &d = f_.dugumler[size_t(kok)];
+        d.degerli = true;
+        d.kapanmayan = k.kapanmayan;
+        d.grupVar = delikSayisi > 0;
+        d.uzunlukHassas = k.uzunlukHassas;
+        d.sablon = s;
+        d.metinSon = uzunluk;
+        d.grupSon = delikSayisi;
+        eksiIsaret_ = kok;
+        oku(kok, 0, uzunluk, 0, delikSayisi);
+        eksiIsaret_ = -1;
+    }
+
     AdFormu Ad(QStringView metin, qsizetype bas) {
         AdFormu a;
         a.metin = metin.toString();
@@ -268,7 +296,7 @@ private:
                 d.artiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
             if (k == kEksiSirasi)
                 d.eksiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
-            if (!IslecGecerli(t, c))
+            if (!IslecGecerli(t, c) || (k == kEksiSirasi && di == eksiIsaret_))
                 continue;
             d.tur = OkumaTuru::Islem;
             d.islec = uint8_t(k);
@@ -321,9 +349,18 @@ private:
     SekilFormu &f_;
     QStringView ayrac_;
     FormDeposu &depo_;
+    int32_t eksiIsaret_ = -1;  // the call whose "-" is a sign, not an operator
 };
 
 }  // namespace
+
+SekilFormu EksiIsaretliOku(const SekilFormu &f, int32_t cagri, QStringView ayrac, FormDeposu &depo) {
+    SekilFormu e;
+    e.tip = f.tip;
+    e.metin = f.metin;
+    Okuyucu(e, ayrac, depo).EksiIsaretli(f, cagri);
+    return e;
+}
 
 SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo) {
     SekilFormu f;

@@ -476,11 +476,14 @@ def karsilastir(klasor):
 
     # At the bounds: compared also where run fails, which the generated programs must then do too.
     tam = set()
+    derin_a = "(" * 900 + "a" + ")" * 900
     sinirdakiler = list(derin_ifadeler()) + [
         ("donguler25", ic_ice_donguler(25)),  # more than Python nests
         ("donguler201", ic_ice_donguler(201)),  # more than the run nests: it fails
         ("kararlar120", ic_ice_kararlar(120)),  # deeper than Python indents
         ("halka1500", halka(1500)),  # more states in one part than Python's elifs
+        # 7200 groups, none deeper than 900: each stays a group however many there are.
+        ("gruplar7200", Diyagram().sirayla((ISLEM, "a=1"), (CIKTI, "'x'," + "*".join([derin_a] * 8)))),
     ]
     for ad, d in sinirdakiler:
         tam.add("uretilen_" + ad)

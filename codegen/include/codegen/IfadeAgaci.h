@@ -2,16 +2,21 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace orvanta {
 
-// The shape of an expression as the evaluator will compute it, read from its text without
-// running it. The evaluator works on text, so a group's value is written back into the text
-// before the operators are looked for; the reading assumes every group's value is a plain
-// number and records, per group, which characters its written value must not contain for
-// that assumption to hold (see IfadeDugumu::yasak).
+struct SekilFormu;
+
+// The shape of an expression as the evaluator will compute it, made from its parsed form
+// without running it. The evaluator works on text, so a group's value is written back into
+// the text before the operators are looked for; the form's reading assumes every group's
+// value is a plain number, and the tree records, per group, which characters its written
+// value must not contain for that assumption to hold (see IfadeDugumu::yasak), and where a
+// negative value makes the evaluator read otherwise (Secim).
 enum class DugumTuru {
     Sayi,      // a numeric literal, already rounded as the evaluator rounds it
     Degisken,  // a plain name
@@ -50,7 +55,17 @@ struct IfadeAgaci {
     const IfadeDugumu &operator[](int i) const { return dugumler[size_t(i)]; }
 };
 
+// The tree of the expression whose call is node dugum of the form.
+IfadeAgaci IfadeyiCozumle(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
+// The same for an expression as written, read into a form of its own first: whoever holds
+// the shape's form passes its node instead, and nothing is read twice.
 IfadeAgaci IfadeyiCozumle(const QString &ifade, const QLocale &yerel);
+
+// Whether the working text of an Eleman call (name, then a group) names an element whose key
+// does not depend on how the index's value is written: nothing after the group, no ")" in the
+// name. Any other element is looked up by a key made at run time, which generated code does
+// not follow.
+bool ElemanOkunur(QStringView metin);
 
 // The rounding every intermediate value goes through: number to text and back.
 double Yuvarla15(double deger, const QLocale &yerel);
@@ -65,6 +80,9 @@ struct GruplamaFarki {
     std::optional<double> olaganDeger;
 };
 
+// For the expression at node dugum of the form (the usual reading takes its text from the
+// shape's), or for an expression as written.
+std::optional<GruplamaFarki> GruplamaFarkiBul(const SekilFormu &form, int32_t dugum, const QLocale &yerel);
 std::optional<GruplamaFarki> GruplamaFarkiBul(const QString &ifade, const QLocale &yerel);
 
 }  // namespace orvanta

@@ -22,7 +22,7 @@
 //   that sign makes the reading of the call's template wrong.
 // - A negative group before "-" becomes a sign: (0-3)-2 stands as (-3)-2, whose first "-" is
 //   a sign, so the evaluator does not split at "-" at all (eksiSecildi: the call splits at
-//   "-" when its groups are not negative).
+//   "-" when its groups are not negative; EksiIsaretliOku reads it as it stands when one is).
 // Where a value breaks the reading, the run reads the working text with the values written
 // in, as the evaluator would, and goes on from there (a code generator may treat each of
 // these cases as a failure where the generated program cannot fail alike).

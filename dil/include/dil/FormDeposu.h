@@ -31,6 +31,15 @@ class FormDeposu;
 // Reads a text of the kind into its form; names get their numbers from the depot.
 SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo);
 
+// Call cagri of f, an Islem at "-" (eksiSecildi), as the evaluator reads it when a group
+// before that "-" is negative: the "-" then directly follows the "(" of "(-3)" and is a sign,
+// so the call splits at the next operator of kIslecler that may split it, or names. Node 0 is
+// that call, an operand whose template is the call's working text with its groups as holes:
+// hole k is group grupBas + k of the call's template, and no call of this form evaluates it.
+// The calls below node 0 read as every call does, each with its own rules on its groups'
+// values (one of them negative here).
+SekilFormu EksiIsaretliOku(const SekilFormu &f, int32_t cagri, QStringView ayrac, FormDeposu &depo);
+
 // The forms of the shapes of a diagram, kept beside it: one per text, kind and decimal
 // separator, so a text that comes back (an undo, a copy) is not read again and no form goes
 // stale. Also the list of every name the forms read or write, so that a run can resolve each
