@@ -70,7 +70,7 @@ Hedef Uretici::hedefOku(const SekilFormu &f, const AdFormu &a) {
     case AdFormu::Tur::Ifadeli:
         h.tur = Hedef::Eleman;
         h.ad = ad;
-        h.indeks = IfadeyiCozumle(parca(f, a.indexYeri), yerel_);
+        h.indeks = IfadeyiCozumle(f, a.index, yerel_);
         return h;
     case AdFormu::Tur::Sayisal: break;
     }
@@ -108,8 +108,8 @@ QString Uretici::hataCagrisi(int s) const {
 }
 
 // The rules behind the language's grouping, where it is not the usual one, once each.
-void Uretici::notEkle(QStringList &notlar, const QString &ifade) {
-    const std::optional<GruplamaFarki> f = GruplamaFarkiBul(ifade, yerel_);
+void Uretici::notEkle(QStringList &notlar, const SekilFormu &form, int32_t kok) {
+    const std::optional<GruplamaFarki> f = GruplamaFarkiBul(form, kok, yerel_);
     if (!f)
         return;
     const QString onek = QStringLiteral("dilin kuralı: ");
@@ -138,13 +138,12 @@ void Uretici::atamaYaz(int s, int g) {
             yz_.Satir(g, hataCagrisi(s) + QStringLiteral("  ") + sekilYorumu(s, ln, QStringLiteral("atama değil")));
             return;
         }
-        const QString ifade = ifadeMetni(*f, as.ifade);
-        const IfadeAgaci a = IfadeyiCozumle(ifade, yerel_);
+        const IfadeAgaci a = IfadeyiCozumle(*f, as.ifade, yerel_);
         Hedef h = hedefOku(*f, as.hedef);
         sekleBasla(s);
         const QString deger = a[a.kok].tur == DugumTuru::Bos ? yz_.y.bos : degerKodu(s, a);
         QStringList notlar;
-        notEkle(notlar, ifade);
+        notEkle(notlar, *f, as.ifade);
         if (cevrilemedi_)
             notlar << kCevrilemediNotu;
         yz_.Satir(g, yz_.Son(yazKodu(s, h, deger)) + QStringLiteral("  ") + sekilYorumu(s, ln, notlar.join(u"; ")));
@@ -180,9 +179,8 @@ void Uretici::ciktiYaz(int s, int g) {
             parcalar.push_back({true, ogeler[k].metin + ayrac});
             continue;
         }
-        const QString oge = ifadeMetni(*f, ogeler[k].ifade);
-        const IfadeAgaci a = IfadeyiCozumle(oge, yerel_);
-        notEkle(notlar, oge);
+        const IfadeAgaci a = IfadeyiCozumle(*f, ogeler[k].ifade, yerel_);
+        notEkle(notlar, *f, ogeler[k].ifade);
         if (a[a.kok].tur != DugumTuru::Bos)
             parcalar.push_back({false, yz_.Cagri(QStringLiteral("ov_metin"), {ifadeKodu(a).metin})});
         if (!ayrac.isEmpty())
@@ -197,10 +195,9 @@ void Uretici::ciktiYaz(int s, int g) {
 QString Uretici::kosulKodu(int s, bool ters, QStringList &notlar) {
     const std::shared_ptr<const SekilFormu> f = form(s);
     if (f->karsilastirma >= 0) {
-        const QString solMetin = ifadeMetni(*f, f->kosulSol), sagMetin = ifadeMetni(*f, f->kosulSag);
-        const IfadeAgaci sol = IfadeyiCozumle(solMetin, yerel_), sag = IfadeyiCozumle(sagMetin, yerel_);
-        notEkle(notlar, solMetin);
-        notEkle(notlar, sagMetin);
+        const IfadeAgaci sol = IfadeyiCozumle(*f, f->kosulSol, yerel_), sag = IfadeyiCozumle(*f, f->kosulSag, yerel_);
+        notEkle(notlar, *f, f->kosulSol);
+        notEkle(notlar, *f, f->kosulSag);
         // The right side first: the order the names are met in decides which of two alike gets
         // the suffix, and the temporaries are numbered in it.
         const QString sagKodu = degerKodu(s, sag);
@@ -232,14 +229,14 @@ std::optional<Uretici::DonguBasi> Uretici::donguBasi(int s, int g) {
                          sekilYorumu(s, metin, QStringLiteral("döngü ifadesinde hata var: ad=başlangıç,sınır,adım")));
         return std::nullopt;
     }
-    const QString parcalar[] = {ifadeMetni(*f, f->baslangic), ifadeMetni(*f, f->sinir), ifadeMetni(*f, f->adim)};
+    const int32_t parcalar[] = {f->baslangic, f->sinir, f->adim};
     DonguBasi b{hedefOku(*f, f->donguAdi), {}, {}};
     QStringList notlar;
     QStringList sinirlar;
     sekleBasla(s);
     for (int k = 0; k < 3; ++k) {
-        const IfadeAgaci a = IfadeyiCozumle(parcalar[k], yerel_);
-        notEkle(notlar, parcalar[k]);
+        const IfadeAgaci a = IfadeyiCozumle(*f, parcalar[k], yerel_);
+        notEkle(notlar, *f, parcalar[k]);
         sinirlar << ifadeKodu(a).metin;
     }
     if (cevrilemedi_)

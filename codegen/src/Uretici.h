@@ -42,7 +42,6 @@ private:
     // The shape's text as the language reads it: lines, parts, sides and items are cut there.
     std::shared_ptr<const SekilFormu> form(int i) { return depo_.Form(sekil(i).Tip, sekil(i).Icerik, ayrac_); }
     static QString parca(const SekilFormu &f, Yer y) { return f.metin.mid(y.bas, y.uzunluk); }
-    static QString ifadeMetni(const SekilFormu &f, int32_t kok) { return parca(f, f[kok].yer); }
 
     // The structured program and the parts whose links do not nest (KodUretici.cpp).
     void eylemYaz(const Uc &u, int g);
@@ -67,7 +66,7 @@ private:
     void sekleBasla(int s);
     QString sekilYorumu(int s, const QString &metin, const QString &ek = {}) const;
     QString hataCagrisi(int s) const;
-    void notEkle(QStringList &notlar, const QString &ifade);
+    void notEkle(QStringList &notlar, const SekilFormu &form, int32_t kok);
     void atamaYaz(int s, int g);
     void girisYaz(int s, int g);
     void ciktiYaz(int s, int g);
