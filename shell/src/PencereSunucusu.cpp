@@ -13,11 +13,15 @@
 namespace orvanta {
 
 PencereSunucusu::PencereSunucusu(frmMain &pencere, Diyaloglar &diyaloglar)
-    : pencere_(pencere), diyaloglar_(diyaloglar), sonBakis_(Saat::now()), sonGosterim_(sonBakis_) {}
+    : pencere_(pencere),
+      diyaloglar_(diyaloglar),
+      sonBakis_(Saat::now()),
+      sonOlaylar_(sonBakis_),
+      sonGosterim_(sonBakis_) {}
 
 void PencereSunucusu::MesajYaz(const QString &metin) { pencere_.MesajYaz(metin); }
 
-bool PencereSunucusu::saateBak() {
+PencereSunucusu::Zaman PencereSunucusu::saateBak() {
     const Saat::time_point simdi = Saat::now();
     const Saat::duration gecen = simdi - sonBakis_;
     sonBakis_ = simdi;
@@ -29,10 +33,13 @@ bool PencereSunucusu::saateBak() {
     else if (gecen < kBakmaSuresi / 2)
         bakmaAraligi_ = std::min(kEnCokBakmaAraligi, 2 * bakmaAraligi_);
     bakmayaKalan_ = bakmaAraligi_;
+    if (simdi - sonOlaylar_ < kOlayAraligi)
+        return Zaman::Yok;
+    sonOlaylar_ = simdi;
     if (simdi - sonGosterim_ < kGosterimAraligi)
-        return false;
+        return Zaman::Olaylar;
     sonGosterim_ = simdi;
-    return true;
+    return Zaman::Gosterim;
 }
 
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
@@ -46,14 +53,21 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     frmWatch &izleme = *pencere_.Izleme();
     izleme.CalismaYenile(d.Degiskenler, surekli);
     // Only events change the three flags the wait tests, and in continuous mode it would
-    // return at once: between shows there is nothing to let through or wait for.
-    if (surekli && !gosterimZamani())
+    // return at once: in between there is nothing to let through or wait for.
+    const Zaman z = surekli ? zaman() : Zaman::Gosterim;
+    if (z == Zaman::Yok)
         return;
-    izleme.Goster();
+    if (z == Zaman::Gosterim)
+        izleme.Goster();
 
     // The step wait: events first, then the three flags in their order; between tests the
     // loop sleeps in the event loop until something arrives.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (AdimBeklemesiBitti(d))
+        return;
+    // Continuous mode was switched off just now: the run waits here, showing this refresh.
+    if (z != Zaman::Gosterim)
+        izleme.Goster();
     pencere_.AdimBeklemesiniBildir(true);
     while (!AdimBeklemesiBitti(d))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -78,12 +92,15 @@ void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocu
 
 void PencereSunucusu::OlaylariIsle() {
     // Step mode shows the state after every shape; a continuous run shows the last refresh.
-    if (!pencere_.OrtakDurum().SurekliMod)
+    if (!pencere_.OrtakDurum().SurekliMod) {
         pencere_.Izleme()->IzlemeDoldur(true);
-    else if (gosterimZamani())
-        pencere_.Izleme()->Goster();
-    else
-        return;
+    } else {
+        const Zaman z = zaman();
+        if (z == Zaman::Yok)
+            return;
+        if (z == Zaman::Gosterim)
+            pencere_.Izleme()->Goster();
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

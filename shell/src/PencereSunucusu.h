@@ -26,16 +26,19 @@ public:
     void HepsiniTekrarCiz() override;
     void SekilIsaretle(int16_t indeks) override;
 
-    // A continuous run lets events through and shows the watch this often, not at every
-    // shape: a person cannot tell, and the run is not slowed by painting.
+    // A continuous run lets events through this often, so that a stop or a pause takes
+    // effect at once, and shows the watch this often: a person cannot tell it from every
+    // shape, and the run is not slowed by painting.
+    static constexpr std::chrono::milliseconds kOlayAraligi{5};
     static constexpr std::chrono::milliseconds kGosterimAraligi{25};
 
 private:
     using Saat = std::chrono::steady_clock;
+    enum class Zaman { Yok, Olaylar, Gosterim };
 
-    // In continuous mode: true when the time has come to show and let events through.
-    bool gosterimZamani() { return --bakmayaKalan_ <= 0 && saateBak(); }
-    bool saateBak();
+    // In continuous mode: what the time has come for.
+    Zaman zaman() { return --bakmayaKalan_ > 0 ? Zaman::Yok : saateBak(); }
+    Zaman saateBak();
 
     frmMain &pencere_;
     Diyaloglar &diyaloglar_;
@@ -46,6 +49,7 @@ private:
     int bakmaAraligi_ = 1;
     int bakmayaKalan_ = 1;
     Saat::time_point sonBakis_;
+    Saat::time_point sonOlaylar_;
     Saat::time_point sonGosterim_;
 };
 
