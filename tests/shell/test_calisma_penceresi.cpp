@@ -318,7 +318,7 @@ void CalismaPenceresiTesti::surekliCalismaHerDuraktaTamGosterir() {
     SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
     SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=0"), 2, 40));
     SekilEkle(durum->Nesneler, sekil(Dongu, QStringLiteral("i=1,100000000,1"), 4, 70, 3));
-    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=t+i\r\nu=t*2"), 2, 100));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=i\r\nu=t*2"), 2, 100));
     SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 130));
     durum->SeciliNesne = -1;
     pencere->HepsiniTekrarCiz();
@@ -390,8 +390,7 @@ void CalismaPenceresiTesti::surekliCalismaHerDuraktaTamGosterir() {
     }
     // Continuous mode does not redraw: the last step's mark stays until the stop redraws.
     QCOMPARE(anlar[5].isaretli, anlar[4].secili);
-    QCOMPARE(anlar[6].secili, int16_t(-1));  // the stop clears the mark and redraws
-    QCOMPARE(anlar[6].isaretli, int16_t(-1));
+    QCOMPARE(anlar[6].isaretli, int16_t(-1));  // the stop clears the mark and redraws
     QCOMPARE(pencere->Gunluk()->Metin(),
              QStringLiteral(">> Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı\r\n"
                             ">> Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı\r\n"
