@@ -1,20 +1,26 @@
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
-// window program in continuous mode; and the processor a step-mode run uses while it waits.
+// window program in continuous mode (offscreen, and as a user sees it on a display); and the
+// processor a step-mode run uses while it waits.
 #include "BenchAna.h"
 #include "SessizDiyaloglar.h"
 #include "cli/Cli.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
+#include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
+#include "watch/frmWatch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -42,16 +48,20 @@ Nesneler donguDiyagrami(int turlar) {
     return d;
 }
 
+// The headless run of the diagram in the file, as `orvanta-cli run` runs it, in the process.
+bool basliksizCalistir(const QString &yol) {
+    QString girdiMetni, cikti, hata;
+    QTextStream g(&girdiMetni), c(&cikti), h(&hata);
+    return CliCalistir({QStringLiteral("run"), yol}, g, c, h) == 0;
+}
+
 void BasliksizDongu(benchmark::State &durum) {
     QTemporaryDir gecici;
     const QString yol = gecici.filePath(QStringLiteral("dongu.zev"));
     DosyaKaydet(donguDiyagrami(int(durum.range(0))), SurumMetniOlustur(), yol, {});
-    for (auto _ : durum) {
-        QString girdiMetni, cikti, hata;
-        QTextStream g(&girdiMetni), c(&cikti), h(&hata);
-        if (CliCalistir({QStringLiteral("run"), yol}, g, c, h) != 0)
+    for (auto _ : durum)
+        if (!basliksizCalistir(yol))
             durum.SkipWithError("run failed");
-    }
     durum.SetItemsProcessed(durum.iterations() * durum.range(0));
 }
 BENCHMARK(BasliksizDongu)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -79,12 +89,21 @@ void OrnekCalistirma(benchmark::State &durum) {
 }
 BENCHMARK(OrnekCalistirma)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
 
-void PencereSurekliDongu(benchmark::State &durum) {
+// The window program as it starts, shown.
+struct AnaPencere {
     Durum ortak;
     SessizDiyaloglar diyaloglar;
-    frmMain pencere(ortak, diyaloglar);
-    pencere.Form_Load();
-    pencere.show();
+    frmMain pencere{ortak, diyaloglar};
+    AnaPencere() {
+        pencere.Form_Load();
+        pencere.show();
+    }
+};
+
+void PencereSurekliDongu(benchmark::State &durum) {
+    AnaPencere ana;
+    Durum &ortak = ana.ortak;
+    frmMain &pencere = ana.pencere;
     ortak.Nesneler = donguDiyagrami(int(durum.range(0)));
     pencere.DebugTool_ButtonClick(9);  // continuous mode
     for (auto _ : durum)
@@ -93,14 +112,67 @@ void PencereSurekliDongu(benchmark::State &durum) {
 }
 BENCHMARK(PencereSurekliDongu)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The continuous run as a user sees it: the main window, the watch and the log shown and
+// on the screen (under Xvfb with QT_QPA_PLATFORM=xcb; offscreen where no display is chosen),
+// the time taken until the paints the run left behind are done. Beside each run the headless
+// run of the same diagram is timed in the same process: basliksiz_ms, and oran the window's
+// time over it, both summed over the iterations.
+void PencereSurekliGorunur(benchmark::State &durum) {
+    AnaPencere ana;
+    Durum &ortak = ana.ortak;
+    frmMain &pencere = ana.pencere;
+    const QList<QWidget *> pencereler = {&pencere, pencere.Izleme(), pencere.Gunluk()};
+    const auto gorunuyor = [&pencereler] {
+        return std::all_of(pencereler.cbegin(), pencereler.cend(), [](QWidget *p) {
+            return p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+        });
+    };
+    QElapsedTimer bekleme;
+    bekleme.start();
+    while (!gorunuyor() && bekleme.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!gorunuyor()) {
+        durum.SkipWithError("the windows did not come on the screen");
+        return;
+    }
+    const Nesneler diyagram = donguDiyagrami(int(durum.range(0)));
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("dongu.zev"));
+    DosyaKaydet(diyagram, SurumMetniOlustur(), yol, {});
+    ortak.Nesneler = diyagram;
+    pencere.HepsiniTekrarCiz();
+    pencere.DebugTool_ButtonClick(9);  // continuous mode
+    QCoreApplication::processEvents();
+
+    double pencereMs = 0, basliksizMs = 0;
+    QElapsedTimer saat;
+    for (auto _ : durum) {
+        saat.start();
+        pencere.DebugToolDugmesi(6)->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        pencereMs += double(saat.nsecsElapsed()) / 1e6;
+        durum.PauseTiming();
+        saat.start();
+        if (!basliksizCalistir(yol))
+            durum.SkipWithError("run failed");
+        basliksizMs += double(saat.nsecsElapsed()) / 1e6;
+        durum.ResumeTiming();
+    }
+    durum.SetItemsProcessed(durum.iterations() * durum.range(0));
+    durum.counters["basliksiz_ms"] = benchmark::Counter(basliksizMs, benchmark::Counter::kAvgIterations);
+    durum.counters["oran"] = basliksizMs > 0 ? pencereMs / basliksizMs : 0;
+    if (!pencere.Gunluk()->Metin().startsWith(QStringLiteral(">> Program akışı bitti...")))
+        durum.SkipWithError("the run did not end");
+}
+BENCHMARK(PencereSurekliGorunur)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // A step-mode run that waits three seconds for a step that never comes, then is stopped:
 // the processor time it used over the wall time it waited.
 void AdimBeklemesiIslemci(benchmark::State &durum) {
-    Durum ortak;
-    SessizDiyaloglar diyaloglar;
-    frmMain pencere(ortak, diyaloglar);
-    pencere.Form_Load();
-    pencere.show();
+    AnaPencere ana;
+    Durum &ortak = ana.ortak;
+    frmMain &pencere = ana.pencere;
     ortak.Nesneler = donguDiyagrami(10);
     double oran = 0;
     for (auto _ : durum) {

@@ -8,39 +8,66 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace orvanta {
 
 PencereSunucusu::PencereSunucusu(frmMain &pencere, Diyaloglar &diyaloglar)
-    : pencere_(pencere), diyaloglar_(diyaloglar) {
-    sonGosterim_.start();
-}
+    : pencere_(pencere),
+      diyaloglar_(diyaloglar),
+      sonBakis_(Saat::now()),
+      sonOlaylar_(sonBakis_),
+      sonGosterim_(sonBakis_) {}
 
 void PencereSunucusu::MesajYaz(const QString &metin) { pencere_.MesajYaz(metin); }
 
-bool PencereSunucusu::gosterimZamani() {
-    if (!pencere_.OrtakDurum().SurekliMod || sonGosterim_.elapsed() >= kGosterimAraligiMs) {
-        sonGosterim_.restart();
-        return true;
-    }
-    return false;
+PencereSunucusu::Zaman PencereSunucusu::saateBak() {
+    const Saat::time_point simdi = Saat::now();
+    const Saat::duration gecen = simdi - sonBakis_;
+    sonBakis_ = simdi;
+    // Slow shapes bring the reads back to every refresh at once; quick ones space them out.
+    if (gecen > 2 * kBakmaSuresi)
+        bakmaAraligi_ = 1;
+    else if (gecen > kBakmaSuresi)
+        bakmaAraligi_ = std::max(1, bakmaAraligi_ / 2);
+    else if (gecen < kBakmaSuresi / 2)
+        bakmaAraligi_ = std::min(kEnCokBakmaAraligi, 2 * bakmaAraligi_);
+    bakmayaKalan_ = bakmaAraligi_;
+    if (simdi - sonOlaylar_ < kOlayAraligi)
+        return Zaman::Yok;
+    sonOlaylar_ = simdi;
+    if (simdi - sonGosterim_ < kGosterimAraligi)
+        return Zaman::Olaylar;
+    sonGosterim_ = simdi;
+    return Zaman::Gosterim;
 }
 
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
+    const bool surekli = d.SurekliMod;
     if (indeks > 0) {
         d.SeciliNesne = indeks;
-        if (!d.SurekliMod)
+        if (!surekli)
             pencere_.HepsiniTekrarCiz();
     }
-    DegiskenleriSirala(d.Degiskenler, siraBilgisi_);
-    const bool goster = gosterimZamani();
-    pencere_.Izleme()->IzlemeDoldur(goster);
+    frmWatch &izleme = *pencere_.Izleme();
+    izleme.CalismaYenile(d.Degiskenler, surekli);
+    // Only events change the three flags the wait tests, and in continuous mode it would
+    // return at once: in between there is nothing to let through or wait for.
+    const Zaman z = surekli ? zaman() : Zaman::Gosterim;
+    if (z == Zaman::Yok)
+        return;
+    if (z == Zaman::Gosterim)
+        izleme.Goster();
 
     // The step wait: events first, then the three flags in their order; between tests the
     // loop sleeps in the event loop until something arrives.
-    if (goster)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (AdimBeklemesiBitti(d))
+        return;
+    // Continuous mode was switched off just now: the run waits here, showing this refresh.
+    if (z != Zaman::Gosterim)
+        izleme.Goster();
     pencere_.AdimBeklemesiniBildir(true);
     while (!AdimBeklemesiBitti(d))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -64,10 +91,17 @@ void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(K
 void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocusReason); }
 
 void PencereSunucusu::OlaylariIsle() {
-    if (gosterimZamani()) {
+    // Step mode shows the state after every shape; a continuous run shows the last refresh.
+    if (!pencere_.OrtakDurum().SurekliMod) {
         pencere_.Izleme()->IzlemeDoldur(true);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        const Zaman z = zaman();
+        if (z == Zaman::Yok)
+            return;
+        if (z == Zaman::Gosterim)
+            pencere_.Izleme()->Goster();
     }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void PencereSunucusu::DugmeleriAyarla(bool etkin) {

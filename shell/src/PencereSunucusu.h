@@ -1,9 +1,8 @@
 #pragma once
 
 #include "interpreter/Calistirma.h"
-#include "watch/Izleme.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 
 namespace orvanta {
 
@@ -27,17 +26,31 @@ public:
     void HepsiniTekrarCiz() override;
     void SekilIsaretle(int16_t indeks) override;
 
-    // A continuous run lets events through and repaints the watch this often, not after
-    // every shape: a person cannot tell, and the run is not slowed by painting.
-    static constexpr int kGosterimAraligiMs = 15;
+    // A continuous run lets events through this often, so that a stop or a pause takes
+    // effect at once, and shows the watch this often: a person cannot tell it from every
+    // shape, and the run is not slowed by painting.
+    static constexpr std::chrono::milliseconds kOlayAraligi{5};
+    static constexpr std::chrono::milliseconds kGosterimAraligi{25};
 
 private:
-    bool gosterimZamani();
+    using Saat = std::chrono::steady_clock;
+    enum class Zaman { Yok, Olaylar, Gosterim };
+
+    // In continuous mode: what the time has come for.
+    Zaman zaman() { return --bakmayaKalan_ > 0 ? Zaman::Yok : saateBak(); }
+    Zaman saateBak();
 
     frmMain &pencere_;
     Diyaloglar &diyaloglar_;
-    QElapsedTimer sonGosterim_;
-    SiraBilgisi siraBilgisi_;
+    // Reading the clock costs as much as a shape of a quick loop, so it is read every so
+    // many refreshes: about every millisecond, at least every kEnCokBakmaAraligi refreshes.
+    static constexpr int kEnCokBakmaAraligi = 64;
+    static constexpr std::chrono::microseconds kBakmaSuresi{1000};
+    int bakmaAraligi_ = 1;
+    int bakmayaKalan_ = 1;
+    Saat::time_point sonBakis_;
+    Saat::time_point sonOlaylar_;
+    Saat::time_point sonGosterim_;
 };
 
 }  // namespace orvanta

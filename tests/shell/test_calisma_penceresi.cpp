@@ -1,6 +1,8 @@
 #include "BetikliDiyaloglar.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
+#include "model/Olculer.h"
+#include "render/Sekiller.h"
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
@@ -8,7 +10,9 @@
 #include <QAction>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 
 using namespace orvanta;
@@ -33,6 +37,38 @@ QStringList satirlar(const frmWatch &izleme) {
         s << t->item(r, 0)->text() + u'=' + t->item(r, 1)->text();
     return s;
 }
+
+// The variables as a fill of the watch shows them now, for values that show as they are.
+QStringList tablodakiler(const DegiskenTablosu &tablo) {
+    QStringList s;
+    for (size_t r = 0; r + 1 < tablo.size(); ++r)
+        s << tablo.Ad(qsizetype(r)) + u'=' + tablo.Deger(qsizetype(r));
+    return s;
+}
+
+// Answers the input boxes in turn and keeps what the watch showed whenever a box came up.
+class KutuDiyaloglari final : public Diyaloglar {
+public:
+    std::deque<QString> cevaplar;
+    std::function<QStringList()> izleme;
+    std::vector<QStringList> gorulen;
+
+    bool EvetHayir(QWidget *, const QString &, const QString &, bool) override { return false; }
+    UcluYanit EvetHayirIptal(QWidget *, const QString &, const QString &, bool) override { return UcluYanit::Hayir; }
+    void Tamam(QWidget *, const QString &, const QString &) override { gorulen.push_back(izleme()); }
+    std::optional<QString> Girdi(QWidget *, const QString &, const QString &, const QString &) override {
+        gorulen.push_back(izleme());
+        if (cevaplar.empty())
+            return std::nullopt;
+        const QString cevap = cevaplar.front();
+        cevaplar.pop_front();
+        return cevap;
+    }
+    std::optional<QString> AcilacakDosya(QWidget *, const DosyaDiyalogu &) override { return std::nullopt; }
+    std::optional<QString> KaydedilecekDosya(QWidget *, const DosyaDiyalogu &) override { return std::nullopt; }
+    QAction *Menu(QMenu &, const QPoint &) override { return nullptr; }
+    void Modal(QDialog &) override {}
+};
 
 // What the window showed at one step wait.
 struct Gorunum {
@@ -66,8 +102,25 @@ private slots:
     void kapatmaCalismayiBitirir();
     void calismaDurumunuHerYerAyniGorur();
     void hataliSekilBeyazYaziylaIsaretlenir();
+    void surekliCalismaHerDuraktaTamGosterir();
+    void surekliCalismaAdimliGibiDoldurur();
 
 private:
+    // The shape filled with the highlight colour on the canvas (at zoom level 1), or -1.
+    int16_t isaretliSekil() const {
+        const QImage &resim = pencere->Ekran()->Resim();
+        for (int i = 0; i < SekilSayisi(durum->Nesneler); ++i) {
+            const Nesne &n = durum->Nesneler[size_t(i)];
+            int kirmizi = 0;
+            for (int y = n.Y; y < n.Y + SekilYuksekligi(n); ++y)
+                for (int x = n.X; x < n.X + kSekilGenisligi; ++x)
+                    kirmizi += resim.pixel(x, y) == qRgb(255, 0, 0);
+            if (kirmizi > 500)
+                return int16_t(i);
+        }
+        return -1;
+    }
+
     void dogrusalDiyagram() {
         DiyagramiBosalt(durum->Nesneler);
         SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
@@ -254,6 +307,143 @@ void CalismaPenceresiTesti::hataliSekilBeyazYaziylaIsaretlenir() {
     QVERIFY2(kirmizi > 800, qPrintable(QString::number(kirmizi)));
     QVERIFY2(beyaz >= 10, qPrintable(QString::number(beyaz)));
     QCOMPARE(koyu, 0);  // no black text left under the fill
+}
+
+// A continuous run of a long loop, shown at the screen's pace: paused with F9 while it goes,
+// stepped with F8, run on with F9 and stopped with Ctrl+F2, all as keys arriving through the
+// run's own event loop. At the pause, every step and the end the watch shows exactly the
+// variables as they stand; the canvas marks the shape about to run in step mode only.
+void CalismaPenceresiTesti::surekliCalismaHerDuraktaTamGosterir() {
+    DiyagramiBosalt(durum->Nesneler);
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=0"), 2, 40));
+    SekilEkle(durum->Nesneler, sekil(Dongu, QStringLiteral("i=1,100000000,1"), 4, 70, 3));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("t=i\r\nu=t*2"), 2, 100));
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 130));
+    durum->SeciliNesne = -1;
+    pencere->HepsiniTekrarCiz();
+    QTest::keyClick(pencere.get(), Qt::Key_F9);
+    QVERIFY(durum->SurekliMod);
+
+    struct An {
+        QString ne;
+        int16_t secili;
+        int16_t isaretli;
+        QStringList izleme;
+        QStringList tablo;
+    };
+    std::vector<An> anlar;
+    const auto kaydet = [&](const QString &ne) {
+        anlar.push_back(
+            {ne, durum->SeciliNesne, isaretliSekil(), satirlar(*pencere->Izleme()), tablodakiler(durum->Degiskenler)});
+    };
+    const auto sonra = [this](int ms, std::function<void()> is) { QTimer::singleShot(ms, pencere.get(), is); };
+    int adimlar = 0;
+    std::function<void()> bekle = [&] {
+        if (!pencere->AdimBekleniyor()) {
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        kaydet(adimlar == 0 ? QStringLiteral("duraklama") : QStringLiteral("adım"));
+        if (adimlar++ < 3) {
+            QTest::keyClick(pencere.get(), Qt::Key_F8);
+            QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+            return;
+        }
+        QTest::keyClick(pencere.get(), Qt::Key_F9);
+        sonra(60, [&] {
+            kaydet(QStringLiteral("durdurma"));
+            QTest::keyClick(pencere.get(), Qt::Key_F2, Qt::ControlModifier);
+        });
+    };
+    sonra(60, [&] {
+        kaydet(QStringLiteral("sürerken"));
+        QTest::keyClick(pencere.get(), Qt::Key_F9);
+        QMetaObject::invokeMethod(pencere.get(), bekle, Qt::QueuedConnection);
+    });
+    QTest::keyClick(pencere.get(), Qt::Key_F5);
+    QVERIFY(!pencere->CalismaSuruyor());
+    kaydet(QStringLiteral("son"));
+
+    QCOMPARE(anlar.size(), size_t(7));
+    for (const An &an : anlar) {
+        QCOMPARE(an.izleme.size(), 3);
+        QVERIFY2(an.izleme[0].startsWith(QStringLiteral("i=")), qPrintable(an.ne));
+        // Whatever the moment, the rows are those of one refresh: u is twice t.
+        const auto deger = [&an](int r) { return an.izleme[r].section(u'=', 1).toLongLong(); };
+        QCOMPARE(deger(2), 2 * deger(1));
+        // A pause, a step and the end show the variables exactly; while the run goes on the
+        // watch may be up to one show behind.
+        if (an.ne != QStringLiteral("sürerken") && an.ne != QStringLiteral("durdurma"))
+            QCOMPARE(an.izleme, an.tablo);
+    }
+    // Shown while the loop was going round, not only at its start.
+    QVERIFY(anlar[0].izleme[0] != QStringLiteral("i=1"));
+    QCOMPARE(anlar[0].isaretli, int16_t(-1));
+    // F9 clears the mark; the step wait starts at the shape the run had reached.
+    QCOMPARE(anlar[1].secili, int16_t(-1));
+    QCOMPARE(anlar[1].isaretli, int16_t(-1));
+    for (size_t k = 2; k <= 4; ++k) {
+        QVERIFY(anlar[k].secili == 2 || anlar[k].secili == 3);
+        QCOMPARE(anlar[k].isaretli, anlar[k].secili);
+        QVERIFY(anlar[k].izleme != anlar[k - 1].izleme);
+    }
+    // Continuous mode does not redraw: the last step's mark stays until the stop redraws.
+    QCOMPARE(anlar[5].isaretli, anlar[4].secili);
+    QCOMPARE(anlar[6].isaretli, int16_t(-1));  // the stop clears the mark and redraws
+    QCOMPARE(pencere->Gunluk()->Metin(),
+             QStringLiteral(">> Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı\r\n"
+                            ">> Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı\r\n"
+                            ">> Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı\r\n"
+                            ">> Orvanta v.9.3.1\r\n"));
+}
+
+// The watch of a continuous run, compared with the same run in step mode, where every
+// refresh fills the grid: at every input box and at the end. Numbers with decimals, answers
+// whose comma does not read as a number (their cell keeps the text it had), and boxes inside
+// a loop that refreshes many times between them.
+void CalismaPenceresiTesti::surekliCalismaAdimliGibiDoldurur() {
+    const auto calistir = [](bool surekli) {
+        Durum d;
+        KutuDiyaloglari kutular;
+        kutular.cevaplar = {QStringLiteral("1,5"), QStringLiteral("x,y"), QStringLiteral("7"), QStringLiteral("x,y"),
+                            QStringLiteral("2")};
+        frmMain p(d, kutular);
+        kutular.izleme = [&p] { return satirlar(*p.Izleme()); };
+        p.Form_Load();
+        p.show();
+        DiyagramiBosalt(d.Nesneler);
+        SekilEkle(d.Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+        SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("t=0,5"), 2, 40));
+        SekilEkle(d.Nesneler, sekil(Dongu, QStringLiteral("j=1,5,1"), 6, 70, 3));
+        SekilEkle(d.Nesneler, sekil(VeriGirisi, QStringLiteral("a"), 4, 100));
+        SekilEkle(d.Nesneler, sekil(Dongu, QStringLiteral("i=1,150,1"), 2, 130, 5));
+        SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("t=t+0,5\r\nk=i+j"), 4, 160));
+        SekilEkle(d.Nesneler, sekil(Cikti, QStringLiteral("t,a"), 7, 190));
+        SekilEkle(d.Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 220));
+        d.SurekliMod = surekli;
+        std::function<void()> adimla = [&] {
+            if (!p.CalismaSuruyor())
+                return;
+            if (p.AdimBekleniyor())
+                p.DebugToolDugmesi(Komut::AdimAt)->trigger();
+            QMetaObject::invokeMethod(&p, adimla, Qt::QueuedConnection);
+        };
+        if (!surekli)
+            QMetaObject::invokeMethod(&p, adimla, Qt::QueuedConnection);
+        p.DebugToolDugmesi(Komut::Calistir)->trigger();
+        kutular.gorulen.push_back(satirlar(*p.Izleme()));
+        return kutular.gorulen;
+    };
+    const std::vector<QStringList> surekli = calistir(true);
+    const std::vector<QStringList> adimli = calistir(false);
+    QCOMPARE(surekli.size(), size_t(7));  // five input boxes, the output box, the end
+    QCOMPARE(surekli, adimli);
+    // The answer "x,y" leaves a's cell as the box before it showed it.
+    QCOMPARE(surekli[2][0], QStringLiteral("a=1,500"));
+    QCOMPARE(surekli[4][0], QStringLiteral("a=7"));
+    QCOMPARE(surekli[6], (QStringList{QStringLiteral("a=2"), QStringLiteral("i=150"), QStringLiteral("j=5"),
+                                      QStringLiteral("k=155"), QStringLiteral("t=375,500")}));
 }
 
 QTEST_MAIN(CalismaPenceresiTesti)

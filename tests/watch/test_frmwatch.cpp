@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
     void izgaraTablodanDolar();
     void degiskenTablosundanDegisenSatirlarAktarilir();
+    void ertelenenIcerikHerYenilemedeDolanlaAyni();
     void ctrlCSeciliHucreleriKopyalar();
     void digerTuslarAnaPencereyeGider();
 };
@@ -85,6 +87,79 @@ void IzlemePenceresiTesti::degiskenTablosundanDegisenSatirlarAktarilir() {
     QVERIFY(ayniMi());
     QCOMPARE(izgara->rowCount(), 2);
     QCOMPARE(izgara->item(1, 1)->text(), QStringLiteral("3"));
+}
+
+// A continuous run's refreshes against step mode's, which fill the grid every time: the same
+// writes to two tables, the same fills between refreshes (a box, the end of a run), and at
+// every show the same cells in the widget. Values that show with three decimals, values whose
+// comma does not read as a number (their cell keeps its text), names added out of order and
+// indices; seeded, so a failure repeats.
+void IzlemePenceresiTesti::ertelenenIcerikHerYenilemedeDolanlaAyni() {
+    const auto widget = [](const frmWatch &p) {
+        const auto hucre = [&p](int r, int s) {
+            const QTableWidgetItem *oge = p.Izgara()->item(r, s);
+            return oge ? oge->text() : QStringLiteral("(boş)");
+        };
+        QStringList s;
+        for (int r = 0; r < p.Izgara()->rowCount(); ++r)
+            s << hucre(r, 0) + u'=' + hucre(r, 1);
+        return s;
+    };
+    const QStringList adlar = {QStringLiteral("t"),    QStringLiteral("a"), QStringLiteral("A(10)"),
+                               QStringLiteral("A(2)"), QStringLiteral("ç"), QStringLiteral("B"),
+                               QStringLiteral("A(x)"), QStringLiteral("k")};
+    const QStringList degerler = {QStringLiteral("1"),     QStringLiteral("3,5"), QStringLiteral("x,y"),
+                                  QStringLiteral("-2,25"), QStringLiteral("ali"), QStringLiteral("1,2,3")};
+    for (const quint32 tohum : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        QRandomGenerator rastgele(tohum);
+        DegiskenTablosu adimli, surekli;
+        adimli.Sifirla();
+        surekli.Sifirla();
+        frmWatch a(nullptr), b(nullptr);
+        a.TabloyuBagla(&adimli);
+        b.TabloyuBagla(&surekli);
+        int gosterimler = 0;
+        for (int yenileme = 0; yenileme < 3000; ++yenileme) {
+            const int yazim = int(rastgele.bounded(4));
+            for (int k = 0; k < yazim; ++k) {
+                const QString &ad = adlar[int(rastgele.bounded(qsizetype(adlar.size())))];
+                // Mostly numbers, now and then anything else, so that runs without a comma
+                // in the table come and go.
+                const QString deger = rastgele.bounded(4) == 0
+                                          ? degerler[int(rastgele.bounded(qsizetype(degerler.size())))]
+                                          : QString::number(rastgele.bounded(100));
+                for (DegiskenTablosu *t : {&adimli, &surekli}) {
+                    const qsizetype r = t->Bul(ad);
+                    if (r < 0)
+                        t->Ekle(ad, deger);
+                    else
+                        t->DegerYaz(r, deger);
+                }
+            }
+            a.CalismaYenile(adimli, false);
+            b.CalismaYenile(surekli, true);
+            switch (rastgele.bounded(40)) {
+            case 0:  // a box or the end: a fill as the table stands
+                a.IzlemeDoldur();
+                b.IzlemeDoldur();
+                break;
+            case 1:
+            case 2:
+            case 3:
+                a.Goster();
+                b.Goster();
+                ++gosterimler;
+                QCOMPARE(widget(b), widget(a));
+                break;
+            default: break;
+            }
+        }
+        a.IzlemeDoldur();
+        b.IzlemeDoldur();
+        QCOMPARE(widget(b), widget(a));
+        QVERIFY(gosterimler > 100);
+        QCOMPARE(adimli.Satirlar(), surekli.Satirlar());
+    }
 }
 
 void IzlemePenceresiTesti::ctrlCSeciliHucreleriKopyalar() {

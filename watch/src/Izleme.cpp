@@ -358,13 +358,38 @@ bool IzlemeIzgarasi::YazilanSatirlariAl(std::vector<int> &satirlar) {
     return tek;
 }
 
-void IzlemeIzgarasi::satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel) {
+void IzlemeIzgarasi::yazildi(int satir) {
     if (!hepsiYazildi_) {
         if (yazilanlar_.size() < hucreler_.size())
             yazilanlar_.push_back(satir);
         else
             hepsiYazildi_ = true;
     }
+}
+
+void IzlemeIzgarasi::Esitle(const IzlemeIzgarasi &diger) {
+    // Texts that share their characters are equal without reading them.
+    const auto ayni = [](const QString &a, const QString &b) {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    };
+    const size_t eski = hucreler_.size();
+    boyutuDegistir(diger.SatirSayisi());
+    for (size_t r = 0; r < hucreler_.size(); ++r) {
+        std::array<QString, 2> &hucre = hucreler_[r];
+        const std::array<QString, 2> &yeni = diger.hucreler_[r];
+        if (r < eski && ayni(hucre[0], yeni[0]) && ayni(hucre[1], yeni[1]))
+            continue;
+        hucre = yeni;
+        yazildi(int(r));
+    }
+    kaynak_ = diger.kaynak_;
+    kaynakNesli_ = diger.kaynakNesli_;
+    kaynakSirasi_ = diger.kaynakSirasi_;
+    kaynakYereli_ = diger.kaynakYereli_;
+}
+
+void IzlemeIzgarasi::satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel) {
+    yazildi(satir);
     std::array<QString, 2> &hucre = hucreler_[size_t(satir)];
     if (hucre[0].constData() != ad.constData() || hucre[0].size() != ad.size())
         hucre[0] = ad;

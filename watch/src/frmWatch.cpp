@@ -60,6 +60,7 @@ void frmWatch::AnaPencereyeYanas(const QRect &anaCerceve) {
 }
 
 void frmWatch::IzgaraBoyutu(int sutun, int satir) {
+    ertelenenIcerigiAl();
     icerik_.BoyutAyarla(satir);
     izgara_->setColumnCount(sutun);
     izgara_->setRowCount(satir);
@@ -95,7 +96,42 @@ void frmWatch::izgarayaAktar() {
         izgara_->setCurrentCell(n - 1, 1, QItemSelectionModel::NoUpdate);
 }
 
+void frmWatch::ertelenenIcerigiAl() {
+    if (!ertelenen_)
+        return;
+    icerik_.Esitle(ertelenen_->Izgara(*tablo_));
+    ertelenen_.reset();
+    ertelemeyeKalan_ = kErtelemeBeklemesi;
+}
+
+void frmWatch::calismaYenile(DegiskenTablosu &tablo, bool ertelensin) {
+    if (&tablo == tablo_) {
+        // The deferred content starts out empty. It can take over only where every value of
+        // the table shows as it is: then the cells hold exactly the values, whatever the
+        // refreshes before left in them.
+        if (ertelensin && !ertelenen_ && tablo.VirgulluSatirlar() == 0 && (ertelemeyeKalan_ == 0 || tablo.size() <= 1))
+            ertelenen_.emplace(QLocale());
+        if (ertelenen_) {
+            ertelenen_->Yenile(tablo);
+            if (!ertelensin)
+                ertelenenIcerigiAl();
+            return;
+        }
+        if (ertelensin && ertelemeyeKalan_ > 0)
+            --ertelemeyeKalan_;
+    }
+    DegiskenleriSirala(tablo, siraBilgisi_);
+    IzlemeDoldur(false);
+}
+
+void frmWatch::Goster() {
+    if (ertelenen_)
+        icerik_.Esitle(ertelenen_->Izgara(*tablo_));
+    izgarayaAktar();
+}
+
 void frmWatch::IzlemeDoldur(bool gosterilsin) {
+    ertelenenIcerigiAl();
     if (tablo_)
         icerik_.Doldur(*tablo_);
     else if (degiskenler_)

@@ -87,8 +87,13 @@ public:
     // rows and its first sira changes, with the values they held then.
     void NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira, qsizetype satirlar, const QLocale &yerel);
 
+    // This content made the same as another's, filled from the same table; the rows whose
+    // cells differ count as written. Costs a comparison a cell where the two share their texts.
+    void Esitle(const IzlemeIzgarasi &diger);
+
 private:
     void satiriYaz(int satir, const QString &ad, const QString &deger, const QLocale &yerel);
+    void yazildi(int satir);
     void boyutuDegistir(int satir);
 
     std::vector<std::array<QString, 2>> hucreler_;
