@@ -272,11 +272,13 @@ void frmMain::yerlesimiKur() {
     txtSourceCode_->setReadOnly(true);
     txtSourceCode_->hide();
     kaynakKoduKutusunuKur();
+    ciktiBolmesiniKur();
 }
 
 void frmMain::Form_Load() {
     durum_.SurumMetni = SurumMetniOlustur();
     durum_.PencerelerGizli = false;
+    ciktiYeriniOku();
 
     frmEnvironment_ = new frmEnvironment(this);
     frmEnvironment_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
@@ -522,8 +524,8 @@ void frmMain::yanPencereleriYerlestir() {
     if (!frmWatch_ || !frmEnvironment_)
         return;
     const YanPencereler y =
-        YanPencereYerlesimi(frameGeometry(), centralWidget()->height(), isMaximized(),
-                            frmWatch_->frameGeometry().size(), frmEnvironment_->frameGeometry().size());
+        YanPencereYerlesimi(frameGeometry(), height(), isMaximized(), frmWatch_->frameGeometry().size(),
+                            frmEnvironment_->frameGeometry().size());
     cerceveyeYerlestir(frmWatch_, y.Izleme);
     cerceveyeYerlestir(frmEnvironment_, y.Gunluk);
 }

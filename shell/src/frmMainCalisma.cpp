@@ -17,6 +17,7 @@ void frmMain::calistir() {
         return;
     calismaSuruyor_ = true;
     DugmeleriAyarla();
+    ciktilar_->Temizle();
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
         Calistirici calistirici(durum_, sunucu);

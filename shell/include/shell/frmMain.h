@@ -6,6 +6,7 @@
 #include "render/Cizim.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
+#include "shell/CiktiBolmesi.h"
 #include "shell/Dugmeler.h"
 
 #include <QDateTime>
@@ -91,6 +92,11 @@ public:
     QAction *Toolbar1Dugmesi(int dugme) const { return Toolbar1Dugmesi(Arac(dugme)); }
     frmEnvironment *Gunluk() const { return frmEnvironment_; }
     frmWatch *Izleme() const { return frmWatch_; }
+    // The run's transcript, and where outputs go: the box (and the pane) or the pane alone.
+    // The choice is kept between sessions.
+    CiktiBolmesi *Ciktilar() const { return ciktilar_; }
+    CiktiYeri CiktilarNereye() const { return ciktiYeri_; }
+    void CiktiYeriniSec(CiktiYeri yer);
     Tuval *Ekran() const { return pEkran_; }
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
@@ -143,6 +149,9 @@ private:
     void HScroll1_Change();
     void yerlesimiKur();
     void kaynakKoduKutusunuKur();
+    void ciktiBolmesiniKur();
+    void ciktiYeriniOku();
+    void ciktiYeriniDegistir();
     void kaynakKodunuGosterGizle();
     // Regenerates the code while the box is visible, when the diagram's content changed.
     void kaynakKodunuGuncelle();
@@ -179,6 +188,8 @@ private:
     QPushButton *command1_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
     QString kaynakKoduAnahtari_;  // what the shown code was made from
+    CiktiBolmesi *ciktilar_ = nullptr;
+    CiktiYeri ciktiYeri_ = CiktiYeri::Kutu;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes

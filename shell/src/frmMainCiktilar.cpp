@@ -1,0 +1,56 @@
+// The output pane of the main window and the setting of where outputs go.
+#include "shell/CiktiBolmesi.h"
+#include "shell/frmMain.h"
+
+#include <QDockWidget>
+#include <QSettings>
+
+namespace orvanta {
+namespace {
+
+const QString kAyarAnahtari = QStringLiteral("Ciktilar/Yer");
+const QString kKutuDegeri = QStringLiteral("kutu");
+const QString kBolmeDegeri = QStringLiteral("bolme");
+
+// The program's settings file, by the same names whether or not the application set them.
+const QString kKurum = QStringLiteral("Orvanta");
+const QString kProgram = QStringLiteral("Orvanta");
+
+}  // namespace
+
+void frmMain::ciktiBolmesiniKur() {
+    // A pane below the central area: the canvas gives up the height, the toolbars along its
+    // top stay where they are.
+    auto *bolme = new QDockWidget(QStringLiteral("Çıktılar"), this);
+    bolme->setObjectName(QStringLiteral("CiktilarBolmesi"));
+    bolme->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    bolme->setAllowedAreas(Qt::BottomDockWidgetArea);
+    ciktilar_ = new CiktiBolmesi(diyaloglar_, bolme);
+    ciktilar_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
+    ciktilar_->Yer = [this] { return ciktiYeri_; };
+    ciktilar_->YerSecildi = [this](CiktiYeri yer) { CiktiYeriniSec(yer); };
+    bolme->setWidget(ciktilar_);
+    addDockWidget(Qt::BottomDockWidgetArea, bolme);
+}
+
+void frmMain::ciktiYeriniOku() {
+    const QSettings ayarlar(kKurum, kProgram);
+    ciktiYeri_ = ayarlar.value(kAyarAnahtari).toString() == kBolmeDegeri ? CiktiYeri::Bolme : CiktiYeri::Kutu;
+}
+
+void frmMain::CiktiYeriniSec(CiktiYeri yer) {
+    if (yer == ciktiYeri_)
+        return;
+    ciktiYeri_ = yer;
+    QSettings ayarlar(kKurum, kProgram);
+    ayarlar.setValue(kAyarAnahtari, yer == CiktiYeri::Bolme ? kBolmeDegeri : kKutuDegeri);
+    ayarlar.sync();
+    MesajYaz(yer == CiktiYeri::Bolme ? QStringLiteral("Çıktılar yalnızca Çıktılar bölmesinde gösterilecek")
+                                     : QStringLiteral("Çıktılar kutuda da gösterilecek"));
+}
+
+void frmMain::ciktiYeriniDegistir() {
+    CiktiYeriniSec(ciktiYeri_ == CiktiYeri::Kutu ? CiktiYeri::Bolme : CiktiYeri::Kutu);
+}
+
+}  // namespace orvanta
