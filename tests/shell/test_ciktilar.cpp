@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 using namespace orvanta;
 
@@ -173,11 +174,29 @@ void CiktilarTesti::sonSatirlarGorunur() {
     QScrollBar *cubuk = bolme()->verticalScrollBar();
     QVERIFY(cubuk->maximum() > 0);
     QCOMPARE(cubuk->value(), cubuk->maximum());
-    // Scrolled up by the student, the next run's lines still come into sight.
-    cubuk->setValue(0);
-    calistir({QStringLiteral("40"), QStringLiteral("3")});
+
+    // In step mode, scrolled up by the student during the run: the next line brings the
+    // newest back into sight.
+    QTest::keyClick(pencere->Ekran(), Qt::Key_F9);
+    QVERIFY(!durum->SurekliMod);
+    bool kaydirildi = false;
+    std::function<void()> adim = [&] {
+        if (!pencere->CalismaSuruyor())
+            return;
+        if (pencere->AdimBekleniyor()) {
+            if (!kaydirildi && cubuk->maximum() > 0) {
+                cubuk->setValue(0);
+                kaydirildi = true;
+            }
+            QTest::keyClick(pencere->Ekran(), Qt::Key_F8);
+        }
+        QMetaObject::invokeMethod(pencere, adim, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(pencere, adim, Qt::QueuedConnection);
+    calistir({QStringLiteral("20"), QStringLiteral("3")});
+    QVERIFY(kaydirildi);
     QCOMPARE(cubuk->value(), cubuk->maximum());
-    QCOMPARE(satirlari(bolme()->Metin()).last(), QStringLiteral("A, 40, 120"));
+    QCOMPARE(satirlari(bolme()->Metin()).last(), QStringLiteral("A, 20, 60"));
 }
 
 void CiktilarTesti::seciliSatirlarKopyalanir() {
