@@ -37,6 +37,15 @@ void CiktiBolmesi::ekle(const QString &satir) {
     cubuk->setValue(cubuk->maximum());
 }
 
+void CiktiBolmesi::resizeEvent(QResizeEvent *olay) {
+    // Made smaller or larger, it still shows the newest line when it showed it before.
+    QScrollBar *cubuk = verticalScrollBar();
+    const bool sonda = cubuk->value() == cubuk->maximum();
+    QPlainTextEdit::resizeEvent(olay);
+    if (sonda)
+        cubuk->setValue(cubuk->maximum());
+}
+
 QSize CiktiBolmesi::sizeHint() const {
     const int kenar = 2 * frameWidth() + int(2 * document()->documentMargin());
     return {QPlainTextEdit::sizeHint().width(), kGorunenSatir * fontMetrics().lineSpacing() + kenar};

@@ -503,6 +503,7 @@ void frmMain::Form_Resize() {
     const int enAzYukseklik = TwiptenPiksele(2000);
     if (frameGeometry().height() < enAzYukseklik)
         disBoyutla(this, frameGeometry().width(), enAzYukseklik);
+    ciktiBolmesiniBoyutla();
 
     const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
                                               toolbar1Cubugu_->sizeHint().width());

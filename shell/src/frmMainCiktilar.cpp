@@ -3,7 +3,9 @@
 #include "shell/frmMain.h"
 
 #include <QDockWidget>
+#include <QLayout>
 #include <QSettings>
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -31,6 +33,19 @@ void frmMain::ciktiBolmesiniKur() {
     ciktilar_->YerSecildi = [this](CiktiYeri yer) { CiktiYeriniSec(yer); };
     bolme->setWidget(ciktilar_);
     addDockWidget(Qt::BottomDockWidgetArea, bolme);
+    ciktiKabi_ = bolme;
+    ciktiKabiYuksekligi_ = bolme->sizeHint().height();
+}
+
+void frmMain::ciktiBolmesiniBoyutla() {
+    // Its six lines, or a third of the window's inside when that is less: in a small window
+    // the canvas keeps the most room. The layout follows at once, so the canvas is placed in
+    // what is left.
+    const int yukseklik = std::max(1, std::min(ciktiKabiYuksekligi_, height() / 3));
+    if (ciktiKabi_->height() == yukseklik && ciktiKabi_->minimumHeight() == yukseklik)
+        return;
+    ciktiKabi_->setFixedHeight(yukseklik);
+    layout()->activate();
 }
 
 void frmMain::ciktiYeriniOku() {

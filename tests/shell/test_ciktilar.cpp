@@ -239,12 +239,21 @@ void CiktilarTesti::ayarYenidenBaslamadaKalir() {
 
 void CiktilarTesti::bolmeDugmeleriVeTuvaliOynatmaz() {
     // At a small, the default and a large size: the toolbars stand where the layout puts
-    // them, the canvas ends above the pane, and the pane spans the window's width.
+    // them, the canvas ends above the pane, and the pane spans the window's width, six lines
+    // high or a third of the window when that is less.
     const QToolBar *komutlar = pencere->findChild<QToolBar *>(QStringLiteral("DebugTool"));
     const QToolBar *palet = pencere->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
     const QDockWidget *kap = pencere->findChild<QDockWidget *>(QStringLiteral("CiktilarBolmesi"));
     QVERIFY(komutlar && palet && kap);
-    for (const QSize boyut : {QSize(640, 360), pencere->size(), QSize(1200, 900)}) {
+    // The newest line of a long transcript stays in sight through the resizes.
+    o->diyagram(diziDiyagrami());
+    QTest::keyClick(pencere->Ekran(), Qt::Key_F9);
+    QTest::keyClick(pencere->Ekran(), Qt::Key_F6);
+    calistir({QStringLiteral("30"), QStringLiteral("1")});
+    const QScrollBar *cubuk = bolme()->verticalScrollBar();
+    const int tamYukseklik = kap->height();
+    QVERIFY(tamYukseklik >= 6 * bolme()->fontMetrics().lineSpacing());
+    for (const QSize boyut : {QSize(480, 260), pencere->size(), QSize(1200, 900)}) {
         pencere->resize(boyut);
         QTRY_COMPARE(pencere->size(), boyut);
         const AnaYerlesim y = AnaPencereYerlesimi(pencere->centralWidget()->size(), komutlar->sizeHint().width(),
@@ -255,7 +264,10 @@ void CiktilarTesti::bolmeDugmeleriVeTuvaliOynatmaz() {
         QVERIFY2(tuval.bottom() < kap->geometry().top(), qPrintable(QStringLiteral("%1").arg(boyut.height())));
         QVERIFY(tuval.height() > boyut.height() / 3);
         QCOMPARE(kap->width(), boyut.width());
+        QCOMPARE(kap->height(), std::min(tamYukseklik, boyut.height() / 3));
         QVERIFY(bolme()->height() >= 2 * bolme()->fontMetrics().lineSpacing());
+        QVERIFY(cubuk->maximum() > 0);
+        QCOMPARE(cubuk->value(), cubuk->maximum());
     }
 }
 

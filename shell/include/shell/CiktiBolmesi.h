@@ -6,6 +6,7 @@
 
 class QContextMenuEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace orvanta {
 
@@ -46,6 +47,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     void ekle(const QString &satir);

@@ -150,6 +150,7 @@ private:
     void yerlesimiKur();
     void kaynakKoduKutusunuKur();
     void ciktiBolmesiniKur();
+    void ciktiBolmesiniBoyutla();
     void ciktiYeriniOku();
     void ciktiYeriniDegistir();
     void kaynakKodunuGosterGizle();
@@ -189,6 +190,8 @@ private:
     QPlainTextEdit *txtSourceCode_ = nullptr;
     QString kaynakKoduAnahtari_;  // what the shown code was made from
     CiktiBolmesi *ciktilar_ = nullptr;
+    QWidget *ciktiKabi_ = nullptr;  // the pane's frame, with its title
+    int ciktiKabiYuksekligi_ = 0;   // the frame's height with six lines
     CiktiYeri ciktiYeri_ = CiktiYeri::Kutu;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
