@@ -47,8 +47,10 @@ void CiktiBolmesi::resizeEvent(QResizeEvent *olay) {
 }
 
 QSize CiktiBolmesi::sizeHint() const {
-    const int kenar = 2 * frameWidth() + int(2 * document()->documentMargin());
-    return {QPlainTextEdit::sizeHint().width(), kGorunenSatir * fontMetrics().lineSpacing() + kenar};
+    // Half a line to spare: the view scrolls by whole lines and shows only those that fit.
+    const int satir = fontMetrics().lineSpacing();
+    const int kenar = 2 * frameWidth() + int(2 * document()->documentMargin()) + satir / 2;
+    return {QPlainTextEdit::sizeHint().width(), kGorunenSatir * satir + kenar};
 }
 
 void CiktiBolmesi::keyPressEvent(QKeyEvent *olay) {

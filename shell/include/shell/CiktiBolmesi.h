@@ -41,7 +41,7 @@ public:
     std::function<CiktiYeri()> Yer;
     std::function<void(CiktiYeri)> YerSecildi;
 
-    // About six lines high.
+    // Six lines high.
     QSize sizeHint() const override;
 
 protected:
