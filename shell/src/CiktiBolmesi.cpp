@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <memory>
 
 namespace orvanta {
@@ -30,8 +31,30 @@ CiktiBolmesi::CiktiBolmesi(Diyaloglar &diyaloglar, QWidget *ust) : QPlainTextEdi
     setFont(yazitipi);
 }
 
+void CiktiBolmesi::Temizle() {
+    bekleyen_.clear();
+    clear();
+}
+
+QString CiktiBolmesi::Metin() {
+    goster();
+    return toPlainText();
+}
+
 void CiktiBolmesi::ekle(const QString &satir) {
-    appendPlainText(satir);
+    if (bekleyen_.isEmpty())
+        QTimer::singleShot(0, this, [this] { goster(); });
+    bekleyen_.push_back(satir);
+    // Only the lines the view would keep need to wait.
+    if (bekleyen_.size() > kEnCokSatir)
+        bekleyen_.removeFirst();
+}
+
+void CiktiBolmesi::goster() {
+    if (bekleyen_.isEmpty())
+        return;
+    appendPlainText(bekleyen_.join(u'\n'));
+    bekleyen_.clear();
     // The newest line comes into sight even when the student has scrolled up meanwhile.
     QScrollBar *cubuk = verticalScrollBar();
     cubuk->setValue(cubuk->maximum());

@@ -79,6 +79,8 @@ private:
             diyaloglar->Ekle(c);
         QTest::keyClick(pencere->Ekran(), Qt::Key_F5);
         QVERIFY(!pencere->CalismaSuruyor());
+        // Back in the window's own event loop, as after every run.
+        QCoreApplication::processEvents();
         QCOMPARE(diyaloglar->KalanYanit(), size_t(0));
     }
     QStringList sorulan(const QString &tur) const {

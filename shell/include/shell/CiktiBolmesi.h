@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QContextMenuEvent;
@@ -29,11 +30,11 @@ public:
 
     CiktiBolmesi(Diyaloglar &diyaloglar, QWidget *ust);
 
-    void Temizle() { clear(); }
+    void Temizle();
     void CiktiEkle(const QString &satir) { ekle(satir); }
     void CevapEkle(const QString &cevap) { ekle(kCevapIsareti + cevap); }
-    // The transcript, one line for each output or answer.
-    QString Metin() const { return toPlainText(); }
+    // The transcript, one line for each output or answer, the lines not yet shown included.
+    QString Metin();
 
     // Keys typed here work as in the main window, as in the log.
     std::function<void(QKeyEvent *)> TusIlet;
@@ -51,8 +52,12 @@ protected:
 
 private:
     void ekle(const QString &satir);
+    void goster();
 
     Diyaloglar &diyaloglar_;
+    // Lines wait here until the run lets events through, and are added together: one line
+    // at a time would cost a run that prints much more than its shapes.
+    QStringList bekleyen_;
 };
 
 }  // namespace orvanta
