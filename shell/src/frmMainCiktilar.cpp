@@ -35,6 +35,9 @@ void frmMain::ciktiBolmesiniKur() {
     addDockWidget(Qt::BottomDockWidgetArea, bolme);
     ciktiKabi_ = bolme;
     ciktiKabiYuksekligi_ = bolme->sizeHint().height();
+    // Neither the frame nor its content holds the window above its smallest size.
+    bolme->setMinimumHeight(1);
+    ciktilar_->setMinimumHeight(1);
 }
 
 void frmMain::ciktiBolmesiniBoyutla() {
@@ -42,9 +45,9 @@ void frmMain::ciktiBolmesiniBoyutla() {
     // the canvas keeps the most room. The layout follows at once, so the canvas is placed in
     // what is left.
     const int yukseklik = std::max(1, std::min(ciktiKabiYuksekligi_, height() / 3));
-    if (ciktiKabi_->height() == yukseklik && ciktiKabi_->minimumHeight() == yukseklik)
+    if (ciktiKabi_->maximumHeight() == yukseklik)
         return;
-    ciktiKabi_->setFixedHeight(yukseklik);
+    ciktiKabi_->setMaximumHeight(yukseklik);
     layout()->activate();
 }
 
