@@ -86,6 +86,23 @@ inline bool SonucSayisi(const Sonuc &s, double &sayi) {
     return s.tur == SonucTuru::Sayi;
 }
 
+// A call that Degerlendirici computes straight (a sade call within the nesting bound) made
+// into a program over name numbers, run without walking the form: numbers and names pushed,
+// each operator taking the two values before it. It gives what the straight computation
+// gives, and gives up wherever that does (the full walk then does it all again).
+struct SadeAdim {
+    enum class Tur : uint8_t { Sabit, Ad, Islec };
+    Tur tur = Tur::Sabit;
+    uint8_t islec = 0;
+    int32_t ad = -1;
+    double sayi = 0;
+};
+inline constexpr int kSadeYigin = 32;
+// The program of node kok appended to adimlar; false (adimlar as it was) when the node is not
+// sade or its program would need more than kSadeYigin values at once.
+bool SadeDerle(const SekilFormu &f, int32_t kok, std::vector<SadeAdim> &adimlar);
+bool SadeCalistir(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi);
+
 // The variable table's side. The key of a name, as the naming rule makes it.
 struct Anahtar {
     QString metin;

@@ -47,6 +47,8 @@ const std::array<char16_t, 256> &tablo() {
 
 }  // namespace
 
+char16_t Karakter(unsigned char bayt) { return tablo()[bayt]; }
+
 QString Coz(const QByteArray &baytlar) {
     const auto &t = tablo();
     QString metin(baytlar.size(), Qt::Uninitialized);

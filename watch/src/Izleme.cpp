@@ -4,6 +4,7 @@
 #include "model/Sayilar.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -79,19 +80,6 @@ std::string ucOndalik(double deger) {
 
 namespace {
 
-int16_t siraHesapla(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return int16_t(100 + (c - u'0'));
-    for (int k = 0; k < 32; ++k) {
-        if (c == kKucuk[k])
-            return int16_t(2 * k + 1);
-        if (c == kBuyuk[k])
-            return int16_t(2 * k + 2);
-    }
-    const int kod = cp1254::KodDegeri(QChar(c));
-    return int16_t(kod < 0 ? kSoruIsareti : kod);
-}
-
 // A name as the comparison sees it: the value at every position, and the first position
 // whose value cannot be had (an index that is missing or does not convert), or -1.
 struct AdDegerleri {
@@ -136,18 +124,52 @@ std::optional<bool> onceMi(const AdDegerleri &a, const AdDegerleri &b) {
 
 }  // namespace
 
-int16_t KarakterSirasi(QChar c) {
-    // Only the code page's 256 characters have an order of their own; every other sorts as
-    // '?'. Built from the code page, so a process start pays for 256 lookups, not 65,536.
-    static const std::vector<int16_t> tablo = [] {
-        std::vector<int16_t> t(0x10000, kSoruIsareti);
-        for (int b = 0; b < 0x100; ++b) {
-            const char16_t u = cp1254::Coz(QByteArray(1, char(b))).at(0).unicode();
-            t[size_t(u)] = siraHesapla(u);
+namespace {
+
+// The order of the code page's characters: a letter by its place, a digit after every letter,
+// any other by its code page value. Those below U+0100 by the character, the few above it
+// (the Turkish letters, the punctuation of 80..9F) in a short list; every other sorts as '?'.
+struct SiraTablosu {
+    std::array<int16_t, 0x100> alt{};
+    std::array<std::pair<char16_t, int16_t>, 64> ust{};
+    size_t ustSayisi = 0;
+
+    SiraTablosu() {
+        alt.fill(kSoruIsareti);
+        for (int b = 0; b < 0x100; ++b)
+            ayarla(cp1254::Karakter(static_cast<unsigned char>(b)), int16_t(b));
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            ayarla(c, int16_t(100 + (c - u'0')));
+        for (int k = 0; k < 32; ++k) {
+            ayarla(kKucuk[k], int16_t(2 * k + 1));
+            ayarla(kBuyuk[k], int16_t(2 * k + 2));
         }
-        return t;
-    }();
-    return tablo[c.unicode()];
+    }
+    void ayarla(char16_t c, int16_t sira) {
+        if (c < 0x100) {
+            alt[c] = sira;
+            return;
+        }
+        for (size_t i = 0; i < ustSayisi; ++i)
+            if (ust[i].first == c) {
+                ust[i].second = sira;
+                return;
+            }
+        ust[ustSayisi++] = {c, sira};
+    }
+};
+
+}  // namespace
+
+int16_t KarakterSirasi(QChar c) {
+    static const SiraTablosu tablo;
+    const char16_t u = c.unicode();
+    if (u < 0x100)
+        return tablo.alt[u];
+    for (size_t i = 0; i < tablo.ustSayisi; ++i)
+        if (tablo.ust[i].first == u)
+            return tablo.ust[i].second;
+    return kSoruIsareti;
 }
 
 std::optional<bool> AdOnceMi(const QString &a, const QString &b) { return onceMi(adDegerleri(a), adDegerleri(b)); }
@@ -413,7 +435,7 @@ void IzlemeIzgarasi::NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira,
 
 void ErtelenenIzleme::doldur(const DegiskenTablosu &tablo) {
     if (bekleyen_ && tablo_ == &tablo)
-        izgara_.NoktadanDoldur(tablo, sira_, satirlar_, yerel_);
+        izgara_.NoktadanDoldur(tablo, tablo.NoktaSirasi(), satirlar_, yerel_);
     bekleyen_ = false;
 }
 
@@ -426,7 +448,6 @@ void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
     tablo.YenilemeNoktasi();
     bekleyen_ = true;
     tablo_ = &tablo;
-    sira_ = tablo.DegisiklikSayisi();
     satirlar_ = qsizetype(tablo.size());
     virgulluYazimlar_ = tablo.VirgulluYazimlar();
     if (tablo.VirgulluSatirlar() > 0)

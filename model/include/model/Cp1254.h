@@ -10,6 +10,9 @@ namespace orvanta::cp1254 {
 // the same bytes, so no file changes by being opened and saved.
 QString Coz(const QByteArray &baytlar);
 
+// The character of one byte, as Coz reads it.
+char16_t Karakter(unsigned char bayt);
+
 // A character the code page cannot hold is written as '?'.
 QByteArray Kodla(const QString &metin);
 
