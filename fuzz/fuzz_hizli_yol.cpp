@@ -55,13 +55,10 @@ public:
             }
             // Grants of 1 to 7 steps, so that the run's own steps and the host's interleave
             // at every place of a loop body.
-            izin_.kalan = 0;
-            izin_.tablo = nullptr;
-            if (ertelenen.HizliYenilenir(durum_.Degiskenler) && durum_.Degiskenler.size() <= kEnCokSatir) {
-                izin_.kalan = std::min<long>(kalanAdim_, 1 + (++izinler_ % 7));
-                izin_.tablo = &durum_.Degiskenler;
-                izin_.yapi = durum_.Degiskenler.Yapi();
-            }
+            if (ertelenen.HizliYenilenir(durum_.Degiskenler) && durum_.Degiskenler.size() <= kEnCokSatir)
+                izin_.Ver(durum_.Degiskenler, std::min<long>(kalanAdim_, 1 + (++izinler_ % 7)));
+            else
+                izin_.Geri();
             return;
         }
         DegiskenleriSirala(durum_.Degiskenler, sira);

@@ -215,16 +215,14 @@ private:
         simdiki_ = sessiz_.son;
     }
     void izinVer() {
-        sessiz_.kalan = 0;
-        sessiz_.tablo = nullptr;
-        if (iz_ || !izleme_.HizliYenilenir(durum_.Degiskenler))
+        if (iz_ || !izleme_.HizliYenilenir(durum_.Degiskenler)) {
+            sessiz_.Geri();
             return;
+        }
         long long hak = kBakmaAraligi - 1 - sekilSayaci_ % kBakmaAraligi;
         if (kalanAdim_ >= 0)
             hak = std::min(hak, kalanAdim_);
-        sessiz_.kalan = hak;
-        sessiz_.tablo = &durum_.Degiskenler;
-        sessiz_.yapi = durum_.Degiskenler.Yapi();
+        sessiz_.Ver(durum_.Degiskenler, hak);
     }
 
     bool sinyaleBak() {

@@ -55,6 +55,7 @@ struct Yurutucu {
         uint64_t nesil = 0;
     };
     std::vector<Eleman> elemanlar;
+    QString indexMetni;  // an index's text while its key is made, the buffer kept
 };
 
 // The context's store, made on first use; emptied of what depends on the locale when that

@@ -124,10 +124,12 @@ void DegiskenTablosu::dizinKur() {
 }
 
 void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype yuva) {
-    if (dizin_.contains(ad))
+    const qsizetype onceki = dizin_.size();
+    qsizetype &yer = dizin_[ad];
+    if (dizin_.size() == onceki)
         tekrarVar_ = true;
     else
-        dizin_.insert(ad, yuva);
+        yer = yuva;
 }
 
 void DegiskenTablosu::virgulDurumu(Yuva &y) {

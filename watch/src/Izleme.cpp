@@ -29,7 +29,28 @@ std::optional<int> konumDegeri(const QString &ad, qsizetype p) {
     const qsizetype kapanis = ad.indexOf(u')', p + 1);
     if (kapanis < 0)
         return std::nullopt;
-    const auto sayi = MetniSayiyaCevir(ad.mid(p + 1, kapanis - p - 1));
+    // The usual index, a few digits with or without a minus, reads the same in every locale.
+    const QStringView metin = QStringView(ad).sliced(p + 1, kapanis - p - 1);
+    const bool eksi = !metin.isEmpty() && metin.front() == u'-';
+    if (const qsizetype basamak = metin.size() - (eksi ? 1 : 0); basamak >= 1 && basamak <= 9) {
+        int deger = 0;
+        bool rakamlar = true;
+        for (const QChar c : metin.sliced(eksi ? 1 : 0)) {
+            if (c < u'0' || c > u'9') {
+                rakamlar = false;
+                break;
+            }
+            deger = deger * 10 + (c.unicode() - u'0');
+        }
+        if (rakamlar) {
+            if (eksi)
+                deger = -deger;
+            if (deger < -32768 || deger > 32767)
+                return std::nullopt;
+            return deger;
+        }
+    }
+    const auto sayi = MetniSayiyaCevir(metin.toString());
     if (!sayi)
         return std::nullopt;
     const auto indeks = Tamsayi16(*sayi);
@@ -214,6 +235,19 @@ template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, 
 // a sorts strictly before b (no name of the two fails).
 bool kesinOnce(const AdDegerleri &a, const AdDegerleri &b) { return !*onceMi(b, a); }
 
+// The same against a name of the table that does not fail, its values worked out only as far
+// as the comparison reads them.
+bool kesinOnce(const AdDegerleri &a, const QString &b) {
+    const qsizetype m = std::min(a.uzunluk, b.size());
+    for (qsizetype p = 0; p < m; ++p) {
+        const int va = a.degerler[size_t(p)];
+        const int vb = *konumDegeri(b, p);
+        if (vb != va)
+            return vb > va;
+    }
+    return !(b.size() <= a.uzunluk);
+}
+
 // Above this many rows added since the last sort, the order is worked out by sorting when
 // no two names compare equal: the exchange sort can only end in that one order then.
 constexpr int kCokYeniSatir = 32;
@@ -230,11 +264,22 @@ void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDe
     for (size_t e = 1; e < eklenen.size(); ++e)
         if (kesinOnce(eklenen[e], eklenen[enKucuk]))
             enKucuk = e;
+    // The first sorted row the smallest added one sorts strictly before. Rows are mostly added
+    // near the end of the order, so the search steps back from the end in doubling steps
+    // before it halves.
+    const auto onunde = [&](int satir) { return kesinOnce(eklenen[enKucuk], tablo.Ad(satir)); };
     int bas = 0;
     int son = k;
+    for (int adim = 1; son - adim >= 0; adim *= 2) {
+        if (!onunde(son - adim)) {
+            bas = son - adim + 1;
+            break;
+        }
+        son -= adim;
+    }
     while (bas < son) {
         const int orta = bas + (son - bas) / 2;
-        if (kesinOnce(eklenen[enKucuk], satirDegeri(orta)))
+        if (onunde(orta))
             son = orta;
         else
             bas = orta + 1;
@@ -298,6 +343,10 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
 }
 
 void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi) {
+    DegiskenleriSirala(tablo, bilgi, OndalikAyraci(QLocale()));
+}
+
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QString &ayrac) {
     const int n = int(tablo.size()) - 1;
     const auto ad = [&](int i) -> const QString & { return tablo.Ad(i); };
     const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
@@ -309,7 +358,6 @@ void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi) {
     const QString bilinenAyrac = bilgi.Ayrac(tablo);
     if (k == n && bilinenAyrac.isEmpty())
         return;  // nothing added since the rows were found in order
-    const QString ayrac = OndalikAyraci(QLocale());
     if (!bilinenAyrac.isEmpty() && bilinenAyrac != ayrac)
         k = 0;
     if (k == n)
@@ -444,7 +492,7 @@ void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
     // that refresh left is made now, from the values it saw.
     if (tablo.VirgulluYazimlar() != virgulluYazimlar_)
         doldur(tablo);
-    DegiskenleriSirala(tablo, siraBilgisi_);
+    DegiskenleriSirala(tablo, siraBilgisi_, ayrac_);
     tablo.YenilemeNoktasi();
     bekleyen_ = true;
     tablo_ = &tablo;

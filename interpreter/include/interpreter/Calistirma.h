@@ -42,6 +42,16 @@ struct SessizAdimlar {
     int16_t son = -1;      // the shape of the last of them
 
     bool Gecerli(const DegiskenTablosu &t) const { return tablo == &t && yapi == t.Yapi(); }
+    // The grant renewed, or withdrawn (Ver with hak 0 still lets the refreshes between rounds go).
+    void Ver(const DegiskenTablosu &t, long long hak) {
+        kalan = hak;
+        tablo = &t;
+        yapi = t.Yapi();
+    }
+    void Geri() {
+        kalan = 0;
+        tablo = nullptr;
+    }
 };
 
 // What a run needs from the program around it. The windows wait, draw and ask with dialogs;

@@ -56,6 +56,8 @@ private:
 // refresh that finds nothing added since costs nothing, and an added row costs about the rows
 // it passes; without it every row is compared.
 void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi);
+// The same with the default locale's decimal separator given (it does not change meanwhile).
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QString &ayrac);
 void DegiskenleriSirala(DegiskenTablosu &tablo);
 void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
 
