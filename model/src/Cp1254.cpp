@@ -49,7 +49,7 @@ const std::array<char16_t, 256> &tablo() {
 
 char16_t Karakter(unsigned char bayt) { return tablo()[bayt]; }
 
-QString Coz(const QByteArray &baytlar) {
+QString Coz(QByteArrayView baytlar) {
     const auto &t = tablo();
     QString metin(baytlar.size(), Qt::Uninitialized);
     QChar *hedef = metin.data();
