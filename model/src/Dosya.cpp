@@ -12,10 +12,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace orvanta {
 namespace {
@@ -219,11 +222,15 @@ namespace {
 // at the file's own size and grows only if the file grows while it is read, so an ordinary
 // diagram never asks for the bound's worth of memory (which a process under an address-space
 // limit does not get).
-std::optional<QByteArray> sinirliOku(QFile &dosya) {
-    QByteArray baytlar(std::min(dosya.size(), kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
+// The whole of an open file, read straight from its descriptor; nullopt when a read fails
+// or the file grew past the bound while it was read.
+std::optional<QByteArray> sinirliOku(int fd, qint64 boyut) {
+    QByteArray baytlar(std::min(boyut, kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
     qsizetype okunan = 0;
     for (;;) {
-        const qint64 n = dosya.read(baytlar.data() + okunan, baytlar.size() - okunan);
+        const ssize_t n = ::read(fd, baytlar.data() + okunan, size_t(baytlar.size() - okunan));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
@@ -243,12 +250,15 @@ std::optional<QByteArray> sinirliOku(QFile &dosya) {
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
     // a huge file would take all the memory along with the diagram in the window.
-    QFile dosya;
-    bool tamam = OkumakIcinAc(dosya, yol) && dosya.size() <= kEnBuyukDiyagramBaytlari;
+    qint64 boyut = 0;
+    const int fd = OkumakIcinAc(yol, boyut);
+    bool tamam = fd >= 0 && boyut <= kEnBuyukDiyagramBaytlari;
     if (tamam) {
-        const std::optional<QByteArray> baytlar = sinirliOku(dosya);
+        const std::optional<QByteArray> baytlar = sinirliOku(fd, boyut);
         tamam = baytlar && DiyagramiCoz(nesneler, *baytlar, yerel);
     }
+    if (fd >= 0)
+        ::close(fd);
     if (!tamam && mesajYaz)
         mesajYaz(kDosyaAcilamadi);
     return tamam;
