@@ -343,8 +343,8 @@ int CalistirKomutu(const KomutBaglami &b) {
     DurdurmaNotunuSil();
     const SinyalKorumasi koruma(DurdurmaIste);
 
+    // No version text: a run never saves the diagram.
     Durum durum;
-    durum.SurumMetni = SurumMetniOlustur();
     durum.Olcek = 1;
     durum.SeciliNesne = -1;
     durum.SurekliMod = true;

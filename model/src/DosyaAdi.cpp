@@ -1,5 +1,7 @@
 #include "model/DosyaAdi.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,9 @@ QString DosyaAdiCoz(const QByteArray &baytlar) {
 }
 
 QByteArray DosyaAdiBaytlari(const QString &ad) {
+    // A name of ASCII characters only is its own bytes.
+    if (std::all_of(ad.cbegin(), ad.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return ad.toLatin1();
     QByteArray b;
     b.reserve(ad.size());
     kodNoktalari(ad, [&b](char32_t k) {
