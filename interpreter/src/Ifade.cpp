@@ -46,35 +46,6 @@ namespace {
 
 constexpr Sonuc kHata{0, SonucTuru::Hata};
 
-// A name's value in the straight computation: a number in its slot, under the separator.
-inline bool sadeAdDegeri(DilBaglami &baglam, Yurutucu &y, int32_t ad, double &v) {
-    const qsizetype yuva = KimlikYuvasi(baglam, y, ad);
-    if (yuva < 0)
-        return false;
-    const DegiskenDegeri &deger = baglam.durum.Degiskenler.YuvaDegeri(yuva);
-    if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y.ayrac)
-        return false;
-    v = deger.sayi;
-    return true;
-}
-
-// An operator on two values in the straight computation: finite, and as its text reads back.
-inline bool sadeIslemi(uint8_t islec, double sol, double sag, double &sonuc) {
-    double v;
-    switch (kIslecler[islec].karakter) {
-    case u'+': v = sol + sag; break;
-    case u'-': v = sol - sag; break;
-    case u'*': v = sol * sag; break;
-    default: {
-        double w = 0;
-        if (!kIslecler[islec].hesapla(sol, sag, w))
-            return false;
-        v = w;
-    }
-    }
-    return std::isfinite(v) && GidisDonusAl(v, sonuc);
-}
-
 class Degerlendirici {
 public:
     Degerlendirici(DilBaglami &b, Yurutucu &y) : b_(b), y_(y) {}
@@ -156,10 +127,10 @@ private:
     bool sade(const SekilFormu &f, const FormDugumu &d, double &sayi) {
         switch (d.tur) {
         case OkumaTuru::Sabit: sayi = d.sayi; return true;
-        case OkumaTuru::Degisken: return sadeAdDegeri(b_, y_, d.ad, sayi);
+        case OkumaTuru::Degisken: return SadeAdDegeri(b_, y_, d.ad, sayi);
         case OkumaTuru::Islem: {
             double sol = 0, sag = 0;
-            return sade(f, f[d.sol], sol) && sade(f, f[d.sag], sag) && sadeIslemi(d.islec, sol, sag, sayi);
+            return sade(f, f[d.sol], sol) && sade(f, f[d.sag], sag) && SadeIslemi(d.islec, sol, sag, sayi);
         }
         default: return false;
         }
@@ -437,37 +408,17 @@ bool SadeDerle(const SekilFormu &f, int32_t kok, std::vector<SadeAdim> &adimlar)
     return false;
 }
 
-namespace {
-
-inline bool sadeDegeri(DilBaglami &baglam, Yurutucu &y, const SadeAdim &a, double &v) {
-    if (a.tur == SadeAdim::Tur::Sabit) {
-        v = a.sayi;
-        return true;
-    }
-    return sadeAdDegeri(baglam, y, a.ad, v);
-}
-
-}  // namespace
-
-bool SadeCalistir(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi) {
-    // The usual lines, a name or a number, or one operator on two of them, without the stack.
-    if (son - bas == 1)
-        return sadeDegeri(baglam, y, bas[0], sayi);
-    if (son - bas == 3) {
-        double sol = 0, sag = 0;
-        return sadeDegeri(baglam, y, bas[0], sol) && sadeDegeri(baglam, y, bas[1], sag) &&
-               sadeIslemi(bas[2].islec, sol, sag, sayi);
-    }
+bool SadeYiginla(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi) {
     double yigin[kSadeYigin];
     int n = 0;
     for (const SadeAdim *a = bas; a != son; ++a) {
         if (a->tur != SadeAdim::Tur::Islec) {
-            if (!sadeDegeri(baglam, y, *a, yigin[n++]))
+            if (!SadeDegeri(baglam, y, *a, yigin[n++]))
                 return false;
             continue;
         }
         --n;
-        if (!sadeIslemi(a->islec, yigin[n - 1], yigin[n], yigin[n - 1]))
+        if (!SadeIslemi(a->islec, yigin[n - 1], yigin[n], yigin[n - 1]))
             return false;
     }
     sayi = yigin[0];
