@@ -17,11 +17,15 @@ void frmMain::calistir() {
         return;
     calismaSuruyor_ = true;
     DugmeleriAyarla();
+    kaynakKoduIsaretiniKaldir();
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
         Calistirici calistirici(durum_, sunucu);
         AkisiCalistir(calistirici);
     }
+    // The code shows where the run ended: its last shape, the failing one, or where it was
+    // stopped.
+    kaynakKodundaIsaretle(durum_.SeciliNesne);
     calismaSuruyor_ = false;
     DugmeleriAyarla();
     if (kapanisBekliyor_) {

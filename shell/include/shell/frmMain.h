@@ -144,8 +144,16 @@ private:
     void yerlesimiKur();
     void kaynakKoduKutusunuKur();
     void kaynakKodunuGosterGizle();
-    // Regenerates the code while the box is visible, when the diagram's content changed.
+    // Regenerates the code while the box is visible, when the diagram's content changed;
+    // during a run, marks the shape a step-mode run stands at.
     void kaynakKodunuGuncelle();
+    void kaynakKodunuUret();
+    void programaKaydir();
+    // The shape's lines marked and brought into view; a shape without code leaves the mark.
+    void kaynakKodundaIsaretle(int sekil);
+    void kaynakKoduIsaretiniKaldir();
+    // The box's own menu: copying, and the language it shows.
+    void kaynakKoduMenusu(const QPoint &konum);
 
     Durum &durum_;
     bool calismaSuruyor_ = false;
@@ -178,7 +186,11 @@ private:
     QScrollBar *hScroll1_ = nullptr;
     QPushButton *command1_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
-    QString kaynakKoduAnahtari_;  // what the shown code was made from
+    QString kaynakKoduAnahtari_;                         // what the shown code was made from
+    bool kaynakKoduPython_ = false;                      // the box shows Python, else C; kept in the settings
+    std::vector<std::vector<int>> kaynakKoduSatirlari_;  // each shape's lines in the shown code
+    int kaynakKoduProgrami_ = -1;                        // the line the diagram's program starts at
+    int kaynakKoduIsaretli_ = -1;                        // the shape whose lines are marked
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
