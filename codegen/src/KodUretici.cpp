@@ -214,30 +214,33 @@ std::unique_ptr<Yazici> yaziciYap(KodDili dil) { return dil == KodDili::C ? CYaz
 IzliKod isaretleriAyikla(const QString &isaretli, size_t sekilSayisi, const QString &programBasligi) {
     IzliKod k;
     k.sekilSatirlari.resize(sekilSayisi);
-    const QStringList satirlar = isaretli.split(u'\n');
-    QStringList temiz;
-    temiz.reserve(satirlar.size());
-    for (const QString &satir : satirlar) {
-        const int no = int(temiz.size());
-        QString t;
-        for (qsizetype i = 0; i < satir.size();) {
-            const qsizetype son = satir[i] == kIsaretBasi ? satir.indexOf(kIsaretSonu, i) : -1;
+    k.metin.reserve(isaretli.size());
+    int no = 0;
+    for (const QStringView satir : QStringView(isaretli).tokenize(u'\n')) {
+        if (no > 0)
+            k.metin += u'\n';
+        const qsizetype bas = k.metin.size();
+        qsizetype i = 0;
+        for (qsizetype isaret; (isaret = satir.indexOf(kIsaretBasi, i)) >= 0;) {
+            const qsizetype son = satir.indexOf(kIsaretSonu, isaret);
             bool sayi = false;
-            const int sekil = son > i ? QStringView(satir).sliced(i + 1, son - i - 1).toInt(&sayi) : -1;
+            const int sekil = son > isaret ? satir.sliced(isaret + 1, son - isaret - 1).toInt(&sayi) : -1;
             if (!sayi || sekil < 0 || size_t(sekil) >= sekilSayisi) {
-                t += satir[i++];
+                k.metin += satir.sliced(i, isaret + 1 - i);
+                i = isaret + 1;
                 continue;
             }
+            k.metin += satir.sliced(i, isaret - i);
             std::vector<int> &sekilinki = k.sekilSatirlari[size_t(sekil)];
             if (sekilinki.empty() || sekilinki.back() != no)
                 sekilinki.push_back(no);
             i = son + 1;
         }
-        if (k.programSatiri < 0 && t == programBasligi)
+        k.metin += satir.sliced(i);
+        if (k.programSatiri < 0 && QStringView(k.metin).sliced(bas) == programBasligi)
             k.programSatiri = no;
-        temiz << t;
+        ++no;
     }
-    k.metin = temiz.join(u'\n');
     return k;
 }
 
