@@ -22,6 +22,16 @@ QString oku(const QString &yol) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A shape linked on to sonraki, at the end of the diagram.
+void ekle(Nesneler &n, int tip, const QString &metin, int sonraki) {
+    Nesne s;
+    s.Tip = tip;
+    s.Icerik = metin;
+    s.Sonraki = int16_t(sonraki);
+    s.Dal = -1;
+    SekilEkle(n, s);
+}
+
 Nesneler yukle(const QString &ad) {
     Nesneler n;
     DiyagramiBosalt(n);
@@ -130,17 +140,9 @@ TEST(KodUretici, CalismayanDiyagram) {
 TEST(KodUretici, MetinYerTutucuSayilmaz) {
     Nesneler n;
     DiyagramiBosalt(n);
-    const auto ekle = [&](int tip, const QString &metin, int sonraki) {
-        Nesne s;
-        s.Tip = tip;
-        s.Icerik = metin;
-        s.Sonraki = int16_t(sonraki);
-        s.Dal = -1;
-        SekilEkle(n, s);
-    };
-    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1);
-    ekle(VeriGirisi, QStringLiteral("a%1"), 2);
-    ekle(BaslaDur, QStringLiteral("DUR"), -1);
+    ekle(n, BaslaDur, QStringLiteral("BAŞLA"), 1);
+    ekle(n, VeriGirisi, QStringLiteral("a%1"), 2);
+    ekle(n, BaslaDur, QStringLiteral("DUR"), -1);
     for (KodDili dil : {KodDili::C, KodDili::Python}) {
         const QString kod = KodUret(n, dil);
         EXPECT_TRUE(kod.contains(QStringLiteral("ov_girdi_oku(\"a%1\", 1)"))) << kod.toStdString();
@@ -218,6 +220,20 @@ TEST(KodUretici, SekillerinSatirlari) {
                 }
                 EXPECT_GT(adli, 0) << ne;
             }
+    }
+
+    // A shape's text that holds what a mark looks like stays in the text as KodUret writes it.
+    Nesneler isaretli;
+    DiyagramiBosalt(isaretli);
+    const QString isaret = QChar(1) + QStringLiteral("1") + QChar(2);
+    ekle(isaretli, BaslaDur, QStringLiteral("BAŞLA"), 1);
+    ekle(isaretli, VeriGirisi, QStringLiteral("a") + isaret, 2);
+    ekle(isaretli, Cikti, QStringLiteral("'") + isaret + QStringLiteral("',a"), 3);
+    ekle(isaretli, BaslaDur, QStringLiteral("DUR"), -1);
+    for (KodDili dil : {KodDili::C, KodDili::Python}) {
+        const IzliKod k = IzliKodUret(isaretli, dil);
+        EXPECT_EQ(k.metin.toStdString(), KodUret(isaretli, dil).toStdString());
+        EXPECT_EQ(k.sekilSatirlari[2].size(), 1u);
     }
 
     Nesneler toplam;
