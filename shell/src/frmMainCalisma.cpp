@@ -36,6 +36,12 @@ void frmMain::calistir() {
     }
 }
 
+void frmMain::AdimBeklemesiniBildir(bool bekleniyor) {
+    adimBekleniyor_ = bekleniyor;
+    if (bekleniyor)
+        kaynakKodundaIsaretle(durum_.SeciliNesne);
+}
+
 void frmMain::surekliModuDegistir() {
     durum_.SurekliMod = !durum_.SurekliMod;
     MesajYaz(durum_.SurekliMod ? QStringLiteral("Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı")

@@ -59,16 +59,10 @@ void frmMain::kaynakKodunuGuncelle() {
     if (txtSourceCode_->isHidden())
         return;
     // During a run nothing can change the diagram: the code is made once, when the box is
-    // shown or its language chosen, and a pause in step mode marks the current shape. A
-    // continuous run is not slowed by it; its end is marked when it is over.
-    if (CalismaSuruyor()) {
-        if (kaynakKoduAnahtari_.isEmpty())
-            kaynakKodunuUret();
-        if (!durum_.SurekliMod)
-            kaynakKodundaIsaretle(durum_.SeciliNesne);
-        return;
-    }
-    kaynakKodunuUret();
+    // shown or its language chosen. The run's shapes are marked where it waits for a step
+    // and where it ends, never on its way in continuous mode.
+    if (!CalismaSuruyor() || kaynakKoduAnahtari_.isEmpty())
+        kaynakKodunuUret();
 }
 
 void frmMain::kaynakKodunuUret() {

@@ -78,9 +78,10 @@ public:
     // (The shared record's Calisiyor is the other way round: what the stop button tells the
     // run.)
     bool CalismaSuruyor() const { return calismaSuruyor_; }
-    // True while a step-mode run waits for the next step.
+    // True while a step-mode run waits for the next step. At each such pause the code box
+    // marks the shape the run stands at.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
-    void AdimBeklemesiniBildir(bool bekleniyor) { adimBekleniyor_ = bekleniyor; }
+    void AdimBeklemesiniBildir(bool bekleniyor);
 
     // The one place every key press is handed to (canvas, main window, log, watch).
     void Form_KeyDown(int16_t tusKodu, int16_t shift);
