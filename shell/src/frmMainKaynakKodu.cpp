@@ -87,8 +87,8 @@ void frmMain::kaynakKodunuUret() {
 }
 
 void frmMain::kaynakKodundaIsaretle(int sekil) {
-    // A shape that gives no code, or none at all (a step's press clears the selection): the
-    // last mark stays, so that the box shows where the run stood.
+    // A shape that gives no code, or none at all (the stop button clears the selected shape):
+    // the last mark stays, so that the box shows where the run stood.
     if (txtSourceCode_->isHidden() || sekil < 0 || size_t(sekil) >= kaynakKoduSatirlari_.size() ||
         kaynakKoduSatirlari_[size_t(sekil)].empty())
         return;

@@ -145,8 +145,7 @@ private:
     void yerlesimiKur();
     void kaynakKoduKutusunuKur();
     void kaynakKodunuGosterGizle();
-    // Regenerates the code while the box is visible, when the diagram's content changed;
-    // during a run, marks the shape a step-mode run stands at.
+    // Regenerates the code while the box is visible, when the diagram's content changed.
     void kaynakKodunuGuncelle();
     void kaynakKodunuUret();
     void programaKaydir();
