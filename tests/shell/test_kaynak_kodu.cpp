@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <QTest>
 #include <QToolBar>
 
@@ -181,6 +182,41 @@ private slots:
         o->diyaloglar.Ekle(QStringLiteral("Evet"));
         o->pencere.DebugTool_ButtonClick(4);
         QVERIFY(isaretliSatirlar().isEmpty());
+    }
+
+    // A continuous run marks nothing on its way; switched to step mode in its course, it
+    // pauses at a shape it has not redrawn, and the pause marks it all the same.
+    void surekliCalismaDuraklayincaIsaretler() {
+        ac(QStringLiteral("01_toplam.zev"));
+        tikla17();
+        o->tus(Qt::Key_F9);
+        QVERIFY(o->durum.SurekliMod);
+        o->diyaloglar.Ekle(QStringLiteral("1000000"));  // n: a loop that outlasts the test
+        QStringList isaretli;
+        std::optional<QStringList> yolda;
+        std::function<void()> bekle = [&] {
+            if (o->durum.SurekliMod) {
+                yolda = isaretliSatirlar();
+                o->tus(Qt::Key_F9);  // the press clears the selected shape, as every button does
+            }
+            if (!o->pencere.AdimBekleniyor()) {
+                QMetaObject::invokeMethod(&o->pencere, bekle, Qt::QueuedConnection);
+                return;
+            }
+            isaretli = isaretliSatirlar();
+            o->pencere.DebugTool_ButtonClick(Komut::Durdur);
+        };
+        QMetaObject::invokeMethod(&o->pencere, bekle, Qt::QueuedConnection);
+        o->tus(Qt::Key_F5);
+        QVERIFY(!o->pencere.CalismaSuruyor());
+        QVERIFY(yolda);
+        QCOMPARE(*yolda, QStringList());
+        // Deep in the loop: its shape or its body's.
+        const QString ne = isaretli.join(u'|');
+        QVERIFY2(ne.contains(QStringLiteral("/* 3: i=1,n,1 */")) || ne.contains(QStringLiteral("/* 4: ")),
+                 qPrintable(ne));
+        // The stop leaves the mark where the run stood.
+        QCOMPARE(isaretliSatirlar(), isaretli);
     }
 
     // The language is chosen in the box's own menu, opened by a right click, and is kept for

@@ -168,6 +168,7 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
+    int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
