@@ -14,10 +14,6 @@ const QString kAyarAnahtari = QStringLiteral("Ciktilar/Yer");
 const QString kKutuDegeri = QStringLiteral("kutu");
 const QString kBolmeDegeri = QStringLiteral("bolme");
 
-// The program's settings file, by the same names whether or not the application set them.
-const QString kKurum = QStringLiteral("Orvanta");
-const QString kProgram = QStringLiteral("Orvanta");
-
 }  // namespace
 
 void frmMain::ciktiBolmesiniKur() {
@@ -52,7 +48,7 @@ void frmMain::ciktiBolmesiniBoyutla() {
 }
 
 void frmMain::ciktiYeriniOku() {
-    const QSettings ayarlar(kKurum, kProgram);
+    const QSettings ayarlar;
     ciktiYeri_ = ayarlar.value(kAyarAnahtari).toString() == kBolmeDegeri ? CiktiYeri::Bolme : CiktiYeri::Kutu;
 }
 
@@ -60,7 +56,7 @@ void frmMain::CiktiYeriniSec(CiktiYeri yer) {
     if (yer == ciktiYeri_)
         return;
     ciktiYeri_ = yer;
-    QSettings ayarlar(kKurum, kProgram);
+    QSettings ayarlar;
     ayarlar.setValue(kAyarAnahtari, yer == CiktiYeri::Bolme ? kBolmeDegeri : kKutuDegeri);
     ayarlar.sync();
     MesajYaz(yer == CiktiYeri::Bolme ? QStringLiteral("Çıktılar yalnızca Çıktılar bölmesinde gösterilecek")

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -42,7 +43,8 @@ QStringList satirlari(const QString &metin) {
     return s;
 }
 
-QString ayarDosyasi() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Orvanta/Orvanta.conf"); }
+// The program's settings file, in the test's own settings folder.
+QString ayarDosyasi() { return QSettings().fileName(); }
 
 }  // namespace
 
@@ -50,6 +52,7 @@ class CiktilarTesti : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(ayarDosyasi().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/')); }
     void init() {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         QFile::remove(ayarDosyasi());
