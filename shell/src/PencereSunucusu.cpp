@@ -45,6 +45,8 @@ PencereSunucusu::Zaman PencereSunucusu::saateBak() {
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
     const bool surekli = d.SurekliMod;
+    sessizleriSay();
+    sessiz_.Geri();
     if (indeks > 0) {
         d.SeciliNesne = indeks;
         if (!surekli)
@@ -55,8 +57,13 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     // Only events change the three flags the wait tests, and in continuous mode it would
     // return at once: in between there is nothing to let through or wait for.
     const Zaman z = surekli ? zaman() : Zaman::Gosterim;
-    if (z == Zaman::Yok)
+    if (z == Zaman::Yok) {
+        // Until the next look at the clock nothing can let events through, so the shapes in
+        // between may go by themselves while their refresh would only mark the table's point.
+        if (bakmayaKalan_ > 1 && izleme.HizliYenilenir(d.Degiskenler))
+            sessiz_.Ver(d.Degiskenler, bakmayaKalan_ - 1);
         return;
+    }
     if (z == Zaman::Gosterim)
         izleme.Goster();
 
@@ -75,6 +82,7 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
 }
 
 Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {
+    sessiz_.Geri();
     pencere_.Izleme()->IzlemeDoldur(true);
     const auto cevap = diyaloglar_.Girdi(&pencere_, baslik, istem, QString());
     if (cevap)
@@ -83,6 +91,7 @@ Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {
 }
 
 void PencereSunucusu::CiktiGoster(const QString &metin, const QString &baslik) {
+    sessiz_.Geri();
     // The line as orvanta-cli run prints it; the box shows the same text.
     pencere_.Ciktilar()->CiktiEkle(metin);
     if (pencere_.CiktilarNereye() == CiktiYeri::Bolme)
@@ -97,6 +106,7 @@ void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(K
 void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocusReason); }
 
 void PencereSunucusu::OlaylariIsle() {
+    sessizleriSay();
     // Step mode shows the state after every shape; a continuous run shows the last refresh.
     if (!pencere_.OrtakDurum().SurekliMod) {
         pencere_.Izleme()->IzlemeDoldur(true);
@@ -107,10 +117,13 @@ void PencereSunucusu::OlaylariIsle() {
         if (z == Zaman::Gosterim)
             pencere_.Izleme()->Goster();
     }
+    sessiz_.Geri();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void PencereSunucusu::DugmeleriAyarla(bool etkin) {
+    sessizleriSay();
+    sessiz_.Geri();  // a grant belongs to the run it was given in
     // The window sets its buttons itself at both ends of the run, from its own run state.
     if (etkin)
         pencere_.Izleme()->IzlemeDoldur(true);  // the last refresh of a continuous run shows
