@@ -85,11 +85,17 @@ Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {
     sessiz_.Geri();
     pencere_.Izleme()->IzlemeDoldur(true);
     const auto cevap = diyaloglar_.Girdi(&pencere_, baslik, istem, QString());
+    if (cevap)
+        pencere_.Ciktilar()->CevapEkle(*cevap);
     return {Girdi::Tur::Cevap, cevap.value_or(QString())};
 }
 
 void PencereSunucusu::CiktiGoster(const QString &metin, const QString &baslik) {
     sessiz_.Geri();
+    // The line as orvanta-cli run prints it; the box shows the same text.
+    pencere_.Ciktilar()->CiktiEkle(metin);
+    if (pencere_.CiktilarNereye() == CiktiYeri::Bolme)
+        return;
     // The watch shows what the box is about before the run waits on it.
     pencere_.Izleme()->IzlemeDoldur(true);
     diyaloglar_.Tamam(&pencere_, baslik, metin);

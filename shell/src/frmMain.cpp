@@ -272,11 +272,13 @@ void frmMain::yerlesimiKur() {
     txtSourceCode_->setReadOnly(true);
     txtSourceCode_->hide();
     kaynakKoduKutusunuKur();
+    ciktiBolmesiniKur();
 }
 
 void frmMain::Form_Load() {
     durum_.SurumMetni = SurumMetniOlustur();
     durum_.PencerelerGizli = false;
+    ciktiYeriniOku();
 
     frmEnvironment_ = new frmEnvironment(this);
     frmEnvironment_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
@@ -505,6 +507,7 @@ void frmMain::Form_Resize() {
     const int enAzYukseklik = TwiptenPiksele(2000);
     if (frameGeometry().height() < enAzYukseklik)
         disBoyutla(this, frameGeometry().width(), enAzYukseklik);
+    ciktiBolmesiniBoyutla();
 
     const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
                                               toolbar1Cubugu_->sizeHint().width());
@@ -526,8 +529,8 @@ void frmMain::yanPencereleriYerlestir() {
     if (!frmWatch_ || !frmEnvironment_)
         return;
     const YanPencereler y =
-        YanPencereYerlesimi(frameGeometry(), centralWidget()->height(), isMaximized(),
-                            frmWatch_->frameGeometry().size(), frmEnvironment_->frameGeometry().size());
+        YanPencereYerlesimi(frameGeometry(), height(), isMaximized(), frmWatch_->frameGeometry().size(),
+                            frmEnvironment_->frameGeometry().size());
     cerceveyeYerlestir(frmWatch_, y.Izleme);
     cerceveyeYerlestir(frmEnvironment_, y.Gunluk);
 }

@@ -17,6 +17,7 @@ void frmMain::calistir() {
         return;
     calismaSuruyor_ = true;
     DugmeleriAyarla();
+    ciktilar_->Temizle();
     kaynakKoduIsaretiniKaldir();
     calismaninSekli_ = -1;
     AkisSonucu sonuc;

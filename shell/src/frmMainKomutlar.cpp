@@ -181,6 +181,8 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 21 */ {kTus6, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Cikti); }},
         /* 22 */ {kTusEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
         /* 23 */ {kTusEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
+        // The program's own keys, after the described ones.
+        {kTusF6, kShiftYok, her, [](frmMain &p) { p.ciktiYeriniDegistir(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -32,8 +32,8 @@ pidler+=($!)
 # Windows mapped while the window manager is still starting can be left unmanaged.
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "pencereler: openbox başlamadı" >&2; exit 1; }
-mkdir -m 700 "$gecici/run"
-XDG_RUNTIME_DIR="$gecici/run" QT_QPA_PLATFORM=xcb "$program" >"$gecici/program.log" 2>&1 &
+mkdir -m 700 "$gecici/run" "$gecici/veri" "$gecici/ayar"
+XDG_RUNTIME_DIR="$gecici/run" XDG_DATA_HOME="$gecici/veri" XDG_CONFIG_HOME="$gecici/ayar" QT_QPA_PLATFORM=xcb "$program" >"$gecici/program.log" 2>&1 &
 pidler+=($!)
 
 surum=$(sed -n 's/^project(Orvanta VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

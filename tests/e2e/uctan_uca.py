@@ -284,6 +284,7 @@ class Orvanta:
             if ad not in self.palet:
                 raise Hata(f"palette '{ad}' düğmesi yok: {sorted(self.palet)}")
         self.tuval = bekle(lambda: bul(ana, None, "Çalışma alanı"), "tuval pEkran")
+        self.ciktilar = bekle(lambda: bul(ana, "text", "Çıktılar"), "çıktı bölmesi")
         self.tx, self.ty, self.tg, self.th = kutu(self.tuval)
 
     # Shapes on the screen.
@@ -506,6 +507,8 @@ def adimli_calistir(o):
     adim_at(o)
     bekle(lambda: o.son_ileti() == ">> Program akışı bitti...", "'Program akışı bitti...' iletisi")
     dugmeler_bekle(o, BOSTA, "çalışma bittikten sonra")
+    # The pane keeps the run's transcript: the answer, marked, and the output line.
+    metin_bekle(o.ciktilar, "› 21\nSonuç:, 42", "çıktı bölmesinde cevap ve çıktı")
 
 
 def gunluk_denetle(o):

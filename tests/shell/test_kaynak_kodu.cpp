@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <QTest>
@@ -98,6 +99,10 @@ private slots:
         const int main = int(satirlar.indexOf(QStringLiteral("int main(void) {")));
         QVERIFY(program > 100);  // the helpers come first
         QCOMPARE(ilkGorunenSatir(), program);
+        const int enUzun =
+            int(std::max_element(satirlar.begin() + program, satirlar.end(),
+                                 [](const QString &a, const QString &b) { return a.size() < b.size(); }) -
+                satirlar.begin());
         for (const QSize boyut : {QSize(520, 300), QSize(750, 550), QSize(1200, 900)}) {
             const QByteArray ne = QByteArray::number(boyut.width()) + 'x' + QByteArray::number(boyut.height());
             o->pencere.resize(boyut);
@@ -109,7 +114,6 @@ private slots:
             // A long file, and lines longer than all but the widest box: a bar wherever it is
             // needed, each whole inside the window.
             QVERIFY2(kutu->verticalScrollBar()->maximum() > 0, ne);
-            QCOMPARE(kutu->horizontalScrollBar()->maximum() > 0, boyut.width() < 1000);
             for (QScrollBar *cubuk : {kutu->horizontalScrollBar(), kutu->verticalScrollBar()}) {
                 QCOMPARE(cubuk->isVisible(), cubuk->maximum() > 0);
                 if (!cubuk->isVisible())
@@ -117,6 +121,12 @@ private slots:
                 QVERIFY2(ic->rect().contains(QRect(cubuk->mapTo(ic, QPoint(0, 0)), cubuk->size())), ne);
             }
             QVERIFY2(satirGorunur(program) && satirGorunur(main), ne);
+            // The view measures only the lines it has shown: the program's longest is brought
+            // into view.
+            const int ilk = kutu->verticalScrollBar()->value();
+            kutu->verticalScrollBar()->setValue(enUzun);
+            QCOMPARE(kutu->horizontalScrollBar()->maximum() > 0, boyut.width() < 1000);
+            kutu->verticalScrollBar()->setValue(ilk);
         }
         o->pencere.resize(600, 320);
         QTRY_COMPARE(o->pencere.size(), QSize(600, 320));

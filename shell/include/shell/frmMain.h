@@ -6,6 +6,7 @@
 #include "render/Cizim.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Yazitipleri.h"
+#include "shell/CiktiBolmesi.h"
 #include "shell/Dugmeler.h"
 
 #include <QDateTime>
@@ -92,6 +93,11 @@ public:
     QAction *Toolbar1Dugmesi(int dugme) const { return Toolbar1Dugmesi(Arac(dugme)); }
     frmEnvironment *Gunluk() const { return frmEnvironment_; }
     frmWatch *Izleme() const { return frmWatch_; }
+    // The run's transcript, and where outputs go: the box (and the pane) or the pane alone.
+    // The choice is kept between sessions.
+    CiktiBolmesi *Ciktilar() const { return ciktilar_; }
+    CiktiYeri CiktilarNereye() const { return ciktiYeri_; }
+    void CiktiYeriniSec(CiktiYeri yer);
     Tuval *Ekran() const { return pEkran_; }
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
@@ -144,6 +150,10 @@ private:
     void HScroll1_Change();
     void yerlesimiKur();
     void kaynakKoduKutusunuKur();
+    void ciktiBolmesiniKur();
+    void ciktiBolmesiniBoyutla();
+    void ciktiYeriniOku();
+    void ciktiYeriniDegistir();
     void kaynakKodunuGosterGizle();
     // Regenerates the code while the box is visible, when the diagram's content changed.
     void kaynakKodunuGuncelle();
@@ -192,6 +202,10 @@ private:
     std::vector<std::vector<int>> kaynakKoduSatirlari_;  // each shape's lines in the shown code
     int kaynakKoduProgrami_ = -1;                        // the line the diagram's program starts at
     int kaynakKoduIsaretli_ = -1;                        // the shape whose lines are marked
+    CiktiBolmesi *ciktilar_ = nullptr;
+    QWidget *ciktiKabi_ = nullptr;  // the pane's frame, with its title
+    int ciktiKabiYuksekligi_ = 0;   // the frame's height with six lines
+    CiktiYeri ciktiYeri_ = CiktiYeri::Kutu;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
