@@ -105,6 +105,23 @@ void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
     }
 }
 
+void KesmeIsaretiCiz(CizimOrtami &ortam, int j) {
+    const Nesne *n = sekil(ortam, j);
+    if (!n || !n->KesmeNoktasi || n->Tip < BaslaDur || n->Tip > Cikti)
+        return;
+    const int o = ortam.O();
+    // Between the left neighbour's outline and the vertical run of a link that turns back,
+    // both left in sight.
+    const int sol = (n->X - kIzgaraSutunu + kSekilGenisligi) * o + 1;
+    const int sag = (n->X - kDonusPayi) * o - 1;  // the pen takes the right edge too
+    const int cap = sag - sol;
+    const int ust = (n->Y + kSekilYariYuksekligi) * o - cap / 2;
+    Yuzey &t = ortam.tuval;
+    t.KalemSec(ortam.kalemler.Kirmizi);
+    t.DolguRengi(kSeciliDolgu);
+    t.YuvarlakDikdortgen({sol, ust, sag, ust + cap}, cap, cap);
+}
+
 void IcerikYaz(CizimOrtami &ortam, int j) {
     const Nesne *n = sekil(ortam, j);
     if (!n || !ortam.ayar.IfadeGoster)

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -267,6 +268,8 @@ void frmMain::yerlesimiKur() {
     label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
     label2_->move(TwiptenPiksele(30), TwiptenPiksele(270));
 
+    hizKutusunuKur();
+
     txtSourceCode_ = new QPlainTextEdit(orta);
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));
     txtSourceCode_->setReadOnly(true);
@@ -503,7 +506,7 @@ void frmMain::Form_Resize() {
         disBoyutla(this, frameGeometry().width(), enAzYukseklik);
 
     const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
-                                              toolbar1Cubugu_->sizeHint().width());
+                                              toolbar1Cubugu_->sizeHint().width(), hiz_->sizeHint());
     debugToolCubugu_->setGeometry(y.DebugTool);
     toolbar1Cubugu_->setGeometry(y.Toolbar1);
     pEkran_->setGeometry(y.pEkran);
@@ -512,6 +515,7 @@ void frmMain::Form_Resize() {
     command1_->setGeometry(y.Command1);
     txtSourceCode_->setGeometry(y.txtSourceCode);
     frame1_->setGeometry(y.Frame1);
+    hiz_->setGeometry(y.Hiz);
 
     yanPencereleriYerlestir();
     Resetle();

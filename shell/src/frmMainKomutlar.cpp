@@ -181,6 +181,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 21 */ {kTus6, kCtrl, her, [](frmMain &p) { p.Toolbar1_ButtonClick(Arac::Cikti); }},
         /* 22 */ {kTusEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
         /* 23 */ {kTusEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
+        /* 24 */ {kTusF7, kShiftYok, her, [](frmMain &p) { p.kesmeNoktasiDegistir(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -81,6 +82,13 @@ public:
     // True while a step-mode run waits for the next step.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
     void AdimBeklemesiniBildir(bool bekleniyor) { adimBekleniyor_ = bekleniyor; }
+    // The pace of continuous mode in shapes a second, as the "Hız" box says; 0 runs as fast
+    // as it goes.
+    int CalismaHizi() const { return calismaHizi_; }
+    static constexpr int kEnYuksekHiz = 20;
+    QComboBox *HizKutusu() const { return hiz_; }
+    // A continuous run has reached a shape with a breakpoint: it goes on in step mode.
+    void KesmeNoktasindaDur();
 
     // The one place every key press is handed to (canvas, main window, log, watch).
     void Form_KeyDown(int16_t tusKodu, int16_t shift);
@@ -111,6 +119,9 @@ private:
     void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
     void calistir();
     void surekliModuDegistir();
+    void hizKutusunuKur();
+    // F7: the selected shape's breakpoint set or cleared.
+    void kesmeNoktasiDegistir();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
@@ -160,6 +171,7 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
+    int calismaHizi_ = 0;
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
@@ -177,6 +189,7 @@ private:
     QScrollBar *vScroll1_ = nullptr;
     QScrollBar *hScroll1_ = nullptr;
     QPushButton *command1_ = nullptr;
+    QComboBox *hiz_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
     QString kaynakKoduAnahtari_;  // what the shown code was made from
     frmEnvironment *frmEnvironment_ = nullptr;
