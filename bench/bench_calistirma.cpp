@@ -12,7 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -177,7 +178,7 @@ void PencereHizi(benchmark::State &durum) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.path());
     AnaPencere ana;
     ana.ortak.Nesneler = donguDiyagrami(1);
-    ana.pencere.HizKutusu()->setCurrentIndex(5);
+    ana.pencere.HizDugmesi()->menu()->actions().at(5)->trigger();
     ana.pencere.DebugTool_ButtonClick(9);  // continuous mode
     for (auto _ : durum)
         ana.pencere.DebugToolDugmesi(6)->trigger();

@@ -110,12 +110,12 @@ void KesmeIsaretiCiz(CizimOrtami &ortam, int j) {
     if (!n || !n->KesmeNoktasi || n->Tip < BaslaDur || n->Tip > Cikti)
         return;
     const int o = ortam.O();
-    // Between the left neighbour's outline and the vertical run of a link that turns back,
-    // both left in sight.
+    // In the gap left of the shape, clear of the left neighbour's outline and of the side
+    // links at mid-height; the pen takes the right and bottom edges too.
     const int sol = (n->X - kIzgaraSutunu + kSekilGenisligi) * o + 1;
-    const int sag = (n->X - kDonusPayi) * o - 1;  // the pen takes the right edge too
+    const int sag = n->X * o - 2;
     const int cap = sag - sol;
-    const int ust = (n->Y + kSekilYariYuksekligi) * o - cap / 2;
+    const int ust = n->Y * o + 1;
     Yuzey &t = ortam.tuval;
     t.KalemSec(ortam.kalemler.Kirmizi);
     t.DolguRengi(kSeciliDolgu);

@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <map>
 #include <utility>
@@ -268,7 +268,7 @@ void frmMain::yerlesimiKur() {
     label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
     label2_->move(TwiptenPiksele(30), TwiptenPiksele(270));
 
-    hizKutusunuKur();
+    hizDugmesiniKur();
 
     txtSourceCode_ = new QPlainTextEdit(orta);
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));

@@ -4,12 +4,15 @@
 #include "model/Diyagram.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Cizim.h"
+#include "shell/Simgeler.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QActionGroup>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QToolButton>
 
 namespace orvanta {
 namespace {
@@ -46,25 +49,41 @@ void frmMain::surekliModuDegistir() {
                                : QStringLiteral("Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı"));
 }
 
-void frmMain::hizKutusunuKur() {
-    hiz_ = new QComboBox(centralWidget());
+void frmMain::hizDugmesiniKur() {
+    hiz_ = new QToolButton(centralWidget());
     hiz_->setObjectName(QStringLiteral("Hiz"));
     hiz_->setAccessibleName(QStringLiteral("Hız"));
-    hiz_->setToolTip(QStringLiteral("Sürekli çalışma hızı"));
-    hiz_->addItem(QStringLiteral("En hızlı"), 0);
-    for (int h = 1; h <= kEnYuksekHiz; ++h)
-        hiz_->addItem(QStringLiteral("%1 şekil/sn").arg(h), h);
+    hiz_->setAutoRaise(true);
+    hiz_->setIconSize(QSize(20, 20));
+    hiz_->setPopupMode(QToolButton::InstantPopup);
+    hiz_->setFocusPolicy(Qt::NoFocus);
+    auto *menu = new QMenu(hiz_);
+    menu->setObjectName(QStringLiteral("HizMenusu"));
+    auto *grup = new QActionGroup(menu);
+    for (int h = 0; h <= kEnYuksekHiz; ++h) {
+        QAction *eylem = menu->addAction(HizMetni(h));
+        eylem->setObjectName(QStringLiteral("Hiz_%1").arg(h));
+        eylem->setCheckable(true);
+        eylem->setActionGroup(grup);
+        connect(eylem, &QAction::triggered, this, [this, h] {
+            hiziSec(h);
+            QSettings().setValue(kHizAyari, h);
+        });
+    }
+    hiz_->setMenu(menu);
     // The choice of the last session; anything else stored there is the default.
     const int kayitli = QSettings().value(kHizAyari, 0).toInt();
-    calismaHizi_ = kayitli >= 1 && kayitli <= kEnYuksekHiz ? kayitli : 0;
-    hiz_->setCurrentIndex(calismaHizi_);
+    hiziSec(kayitli >= 1 && kayitli <= kEnYuksekHiz ? kayitli : 0);
+}
+
+void frmMain::hiziSec(int hiz) {
     // A run reads the speed at every shape: a change takes effect at once, also mid-run.
-    connect(hiz_, &QComboBox::currentIndexChanged, this, [this](int sira) {
-        calismaHizi_ = std::max(0, sira);
-        QSettings().setValue(kHizAyari, calismaHizi_);
-    });
-    // Chosen, it hands the keys back to the canvas.
-    connect(hiz_, &QComboBox::activated, this, [this] { pEkran_->setFocus(Qt::OtherFocusReason); });
+    calismaHizi_ = hiz;
+    const QString metin = HizMetni(hiz);
+    hiz_->setIcon(HizSimgesi(hiz, kEnYuksekHiz));
+    hiz_->setToolTip(QStringLiteral("Hız: ") + metin);
+    hiz_->setAccessibleDescription(metin);
+    hiz_->menu()->actions().at(hiz)->setChecked(true);
 }
 
 void frmMain::kesmeNoktasiDegistir() {

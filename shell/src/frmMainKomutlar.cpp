@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QToolButton>
 
 namespace orvanta {
 namespace {
@@ -182,6 +183,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 22 */ {kTusEnter, kAlt, her, [](frmMain &p) { p.buyutKucult(); }},
         /* 23 */ {kTusEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
         /* 24 */ {kTusF7, kShiftYok, her, [](frmMain &p) { p.kesmeNoktasiDegistir(); }},
+        /* 25 */ {kTusF9, kCtrl, her, [](frmMain &p) { p.hiz_->showMenu(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -12,7 +12,9 @@
 #include "shell/frmEnvironment.h"
 #include "watch/frmWatch.h"
 
-#include <QComboBox>
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,7 +49,7 @@ std::vector<Nesne> donguDiyagrami(const QString &dongu = QStringLiteral("i=1,3,1
 }
 
 // The centre of shape i's breakpoint dot on the canvas at zoom 1.
-QPoint kesmeNoktasi(const Nesne &n) { return {n.X - 8, n.Y + kSekilYariYuksekligi}; }
+QPoint kesmeNoktasi(const Nesne &n) { return {n.X - 6, n.Y + 5}; }
 
 // What the window showed whenever the run waited for a step.
 struct Durak {
@@ -125,7 +127,7 @@ void KesmeHizTesti::kesmeNoktasiHerTurdaDurur() {
     QVERIFY(o.n(2).KesmeNoktasi);
 
     // F7 again clears it; the next continuous run goes through without a stop. The link that
-    // runs up beside the body was in sight all along.
+    // runs up beside the body stays in sight beside the mark.
     const QPoint bag(o.n(2).X - kDonusPayi, o.n(2).Y + kSekilYariYuksekligi);
     QCOMPARE(o.pencere.Ekran()->Resim().pixel(bag), qRgb(0, 0, 0));
     o.tikla(o.orta(2));
@@ -283,13 +285,24 @@ std::vector<Nesne> dogrusalDiyagram() {
             SekilKur(BaslaDur, 10, 160, QStringLiteral("DUR"))};
 }
 
-// The speed chosen in the box with the keyboard, as a user would.
-void hizSec(Ortam &o, int hiz) {
-    QComboBox *kutu = o.pencere.HizKutusu();
-    kutu->setFocus();
-    QTest::keyClick(kutu, Qt::Key_Home);
-    for (int i = 0; i < hiz; ++i)
-        QTest::keyClick(kutu, Qt::Key_Down);
+// The speed chosen as a user does: a click on the button (or Ctrl+F9) opens its menu, the
+// arrow keys go down to the speed and Enter takes it.
+void hizSec(Ortam &o, int hiz, bool tusla = false) {
+    bool secildi = false;
+    QTimer::singleShot(0, &o.pencere, [hiz, &secildi] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        for (int i = 0; i <= hiz; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        secildi = true;
+    });
+    if (tusla)
+        o.tus(Qt::Key_F9, Qt::ControlModifier);
+    else
+        QTest::mouseClick(o.pencere.HizDugmesi(), Qt::LeftButton);
+    QTRY_VERIFY(secildi);
 }
 
 }  // namespace
@@ -298,11 +311,11 @@ void hizSec(Ortam &o, int hiz) {
 // highlighted, with the watch showing exactly what the earlier shapes did, while it waits.
 void KesmeHizTesti::hizBesSekilBirSaniyede() {
     Ortam o;
-    QCOMPARE(o.pencere.HizKutusu()->accessibleName(), QStringLiteral("Hız"));
-    QCOMPARE(o.pencere.HizKutusu()->currentText(), QStringLiteral("En hızlı"));
+    QCOMPARE(o.pencere.HizDugmesi()->accessibleName(), QStringLiteral("Hız"));
+    QCOMPARE(o.pencere.HizDugmesi()->toolTip(), QStringLiteral("Hız: En hızlı"));
     hizSec(o, 5);
     QCOMPARE(o.pencere.CalismaHizi(), 5);
-    QCOMPARE(o.pencere.HizKutusu()->currentText(), QStringLiteral("5 şekil/sn"));
+    QCOMPARE(o.pencere.HizDugmesi()->toolTip(), QStringLiteral("Hız: 5 şekil/sn"));
     o.diyagram(dogrusalDiyagram());
     o.tus(Qt::Key_F9);
 
@@ -378,9 +391,11 @@ void KesmeHizTesti::hizAyariKalir() {
     }
     Ortam o;
     QCOMPARE(o.pencere.CalismaHizi(), 12);
-    QCOMPARE(o.pencere.HizKutusu()->currentText(), QStringLiteral("12 şekil/sn"));
-    hizSec(o, 0);
+    QCOMPARE(o.pencere.HizDugmesi()->accessibleDescription(), QStringLiteral("12 şekil/sn"));
+    QVERIFY(o.pencere.HizDugmesi()->menu()->actions().at(12)->isChecked());
+    hizSec(o, 0, true);
     QCOMPARE(o.pencere.CalismaHizi(), 0);
+    QVERIFY(!o.durum.SurekliMod);  // Ctrl+F9 is not F9
 }
 
 QTEST_MAIN(KesmeHizTesti)

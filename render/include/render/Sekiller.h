@@ -33,7 +33,7 @@ void CiktiCiz(Yuzey &yuzey, int x, int y, int olcek);
 void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum);
 
 // The breakpoint mark of shape j, if it has one: a red dot in the grid's gap at its left,
-// where no text of the shape or of a neighbour ever is and no link is hidden; on the canvas
+// level with its top, where no text of the shape or of a neighbour ever is; on the canvas
 // only.
 void KesmeIsaretiCiz(CizimOrtami &ortam, int j);
 

@@ -17,7 +17,8 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
+class QMenu;
+class QToolButton;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -86,7 +87,12 @@ public:
     // as it goes.
     int CalismaHizi() const { return calismaHizi_; }
     static constexpr int kEnYuksekHiz = 20;
-    QComboBox *HizKutusu() const { return hiz_; }
+    // "En hızlı", or "N şekil/sn".
+    static QString HizMetni(int hiz) {
+        return hiz <= 0 ? QStringLiteral("En hızlı") : QStringLiteral("%1 şekil/sn").arg(hiz);
+    }
+    // The "Hız" button after the palette; its menu lists the speeds, fastest first.
+    QToolButton *HizDugmesi() const { return hiz_; }
     // A continuous run has reached a shape with a breakpoint: it goes on in step mode.
     void KesmeNoktasindaDur();
 
@@ -119,7 +125,8 @@ private:
     void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
     void calistir();
     void surekliModuDegistir();
-    void hizKutusunuKur();
+    void hizDugmesiniKur();
+    void hiziSec(int hiz);
     // F7: the selected shape's breakpoint set or cleared.
     void kesmeNoktasiDegistir();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
@@ -189,7 +196,7 @@ private:
     QScrollBar *vScroll1_ = nullptr;
     QScrollBar *hScroll1_ = nullptr;
     QPushButton *command1_ = nullptr;
-    QComboBox *hiz_ = nullptr;
+    QToolButton *hiz_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
     QString kaynakKoduAnahtari_;  // what the shown code was made from
     frmEnvironment *frmEnvironment_ = nullptr;
