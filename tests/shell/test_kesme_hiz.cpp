@@ -9,6 +9,7 @@
 #include "render/ResimDisaAktarma.h"
 #include "render/Sekiller.h"
 #include "shell/OturumDosyalari.h"
+#include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
 #include "watch/frmWatch.h"
 
@@ -83,6 +84,7 @@ private slots:
     void hizBesSekilBirSaniyede();
     void hizdaDurdurmaVeF9HemenEtkiler();
     void hizAyariKalir();
+    void hizDugmesiCubuklaraDokunmaz();
 };
 
 // A breakpoint on the loop's body, set with a click and F7; a continuous run stops there at
@@ -396,6 +398,27 @@ void KesmeHizTesti::hizAyariKalir() {
     hizSec(o, 0, true);
     QCOMPARE(o.pencere.CalismaHizi(), 0);
     QVERIFY(!o.durum.SurekliMod);  // Ctrl+F9 is not F9
+}
+
+// At the designed size and a wide one the button sits in the top strip between the palette
+// and the coordinate box; the toolbars stay where they are without it.
+void KesmeHizTesti::hizDugmesiCubuklaraDokunmaz() {
+    Ortam o;
+    for (const QSize boyut : {o.pencere.size(), QSize(1200, 800)}) {
+        o.pencere.resize(boyut);
+        QCoreApplication::processEvents();
+        const QWidget *palet = o.pencere.findChild<QWidget *>(QStringLiteral("Toolbar1"));
+        const QWidget *koordinat = o.pencere.findChild<QWidget *>(QStringLiteral("Frame1"));
+        const QRect hiz = o.pencere.HizDugmesi()->geometry();
+        const AnaYerlesim y = AnaPencereYerlesimi(
+            o.pencere.centralWidget()->size(),
+            o.pencere.findChild<QWidget *>(QStringLiteral("DebugTool"))->sizeHint().width(), palet->sizeHint().width());
+        QCOMPARE(palet->geometry(), y.Toolbar1);
+        QVERIFY(hiz.left() > palet->geometry().right());
+        QVERIFY(hiz.right() < koordinat->geometry().left());
+        QVERIFY(hiz.top() >= 0 && hiz.bottom() < y.pEkran.top());
+        QVERIFY(o.pencere.HizDugmesi()->isVisible());
+    }
 }
 
 QTEST_MAIN(KesmeHizTesti)
