@@ -45,7 +45,8 @@ PencereSunucusu::Zaman PencereSunucusu::saateBak() {
 
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
-    if (d.SurekliMod && indeks >= 0 && size_t(indeks) < d.Nesneler.size() && d.Nesneler[size_t(indeks)].KesmeNoktasi)
+    if (pencere_.KesmeNoktasiVar() && d.SurekliMod && indeks >= 0 && size_t(indeks) < d.Nesneler.size() &&
+        d.Nesneler[size_t(indeks)].KesmeNoktasi) [[unlikely]]
         pencere_.KesmeNoktasindaDur();
     const bool surekli = d.SurekliMod;
     // At a set speed every shape is shown as in step mode, and held for its time.

@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QActionGroup>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@ void frmMain::calistir() {
     if (calismaSuruyor_)
         return;
     calismaSuruyor_ = true;
+    kesmeNoktalariniSay();
     DugmeleriAyarla();
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
@@ -92,10 +94,16 @@ void frmMain::kesmeNoktasiDegistir() {
         return;
     bool &kesme = durum_.Nesneler[size_t(s)].KesmeNoktasi;
     kesme = !kesme;
+    kesmeNoktalariniSay();
     MesajYaz(kesme ? QStringLiteral("Kesme noktası konuldu") : QStringLiteral("Kesme noktası kaldırıldı"));
     // The recovery copy keeps the breakpoints with the work; the file never does.
     kurtarmaPlanla();
     HepsiniTekrarCiz();
+}
+
+void frmMain::kesmeNoktalariniSay() {
+    kesmeNoktasiVar_ =
+        std::any_of(durum_.Nesneler.cbegin(), durum_.Nesneler.cend(), [](const Nesne &n) { return n.KesmeNoktasi; });
 }
 
 void frmMain::KesmeNoktasindaDur() {

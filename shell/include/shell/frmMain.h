@@ -93,6 +93,9 @@ public:
     }
     // The "Hız" button after the palette; its menu lists the speeds, fastest first.
     QToolButton *HizDugmesi() const { return hiz_; }
+    // Whether a shape of the diagram has a breakpoint, as of the run's start or the last F7:
+    // a quick run does not look at every shape's record for none.
+    bool KesmeNoktasiVar() const { return kesmeNoktasiVar_; }
     // A continuous run has reached a shape with a breakpoint: it goes on in step mode.
     void KesmeNoktasindaDur();
 
@@ -179,6 +182,8 @@ private:
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
     int calismaHizi_ = 0;
+    bool kesmeNoktasiVar_ = false;
+    void kesmeNoktalariniSay();
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
