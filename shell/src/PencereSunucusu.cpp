@@ -45,12 +45,18 @@ PencereSunucusu::Zaman PencereSunucusu::saateBak() {
 
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
-    if (pencere_.KesmeNoktasiVar() && d.SurekliMod && indeks >= 0 && size_t(indeks) < d.Nesneler.size() &&
-        d.Nesneler[size_t(indeks)].KesmeNoktasi) [[unlikely]]
-        pencere_.KesmeNoktasindaDur();
-    const bool surekli = d.SurekliMod;
-    // At a set speed every shape is shown as in step mode, and held for its time.
-    const bool tam = !surekli || pencere_.CalismaHizi() > 0;
+    bool surekli = d.SurekliMod;
+    // At a set speed every shape is shown as in step mode, and held for its time. A
+    // continuous run as fast as it goes with no breakpoint asks nothing more.
+    bool tam = !surekli;
+    if (surekli && pencere_.SurekliOzel()) [[unlikely]] {
+        if (pencere_.KesmeNoktasiVar() && indeks >= 0 && size_t(indeks) < d.Nesneler.size() &&
+            d.Nesneler[size_t(indeks)].KesmeNoktasi) {
+            pencere_.KesmeNoktasindaDur();
+            surekli = d.SurekliMod;
+        }
+        tam = !surekli || pencere_.CalismaHizi() > 0;
+    }
     if (indeks > 0) {
         d.SeciliNesne = indeks;
         if (tam)

@@ -81,6 +81,7 @@ void frmMain::hizDugmesiniKur() {
 void frmMain::hiziSec(int hiz) {
     // A run reads the speed at every shape: a change takes effect at once, also mid-run.
     calismaHizi_ = hiz;
+    surekliOzel_ = kesmeNoktasiVar_ || calismaHizi_ > 0;
     const QString metin = HizMetni(hiz);
     hiz_->setIcon(HizSimgesi(hiz, kEnYuksekHiz));
     hiz_->setToolTip(QStringLiteral("Hız: ") + metin);
@@ -104,6 +105,7 @@ void frmMain::kesmeNoktasiDegistir() {
 void frmMain::kesmeNoktalariniSay() {
     kesmeNoktasiVar_ =
         std::any_of(durum_.Nesneler.cbegin(), durum_.Nesneler.cend(), [](const Nesne &n) { return n.KesmeNoktasi; });
+    surekliOzel_ = kesmeNoktasiVar_ || calismaHizi_ > 0;
 }
 
 void frmMain::KesmeNoktasindaDur() {

@@ -96,6 +96,8 @@ public:
     // Whether a shape of the diagram has a breakpoint, as of the run's start or the last F7:
     // a quick run does not look at every shape's record for none.
     bool KesmeNoktasiVar() const { return kesmeNoktasiVar_; }
+    // A set speed or a breakpoint: continuous mode has more to do than run.
+    bool SurekliOzel() const { return surekliOzel_; }
     // A continuous run has reached a shape with a breakpoint: it goes on in step mode.
     void KesmeNoktasindaDur();
 
@@ -183,6 +185,7 @@ private:
     bool adimBekleniyor_ = false;
     int calismaHizi_ = 0;
     bool kesmeNoktasiVar_ = false;
+    bool surekliOzel_ = false;
     void kesmeNoktalariniSay();
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
