@@ -19,17 +19,24 @@ namespace {
 
 using namespace orvanta;
 
-// The headless host's refresh, without output or waiting.
+// The headless host's refresh, without output or waiting: like orvanta-cli without a trace it
+// lets the run take the steps between its looks at the signal note (every 64 shapes) by itself.
 class IzleyenSunucu final : public CalismaSunucusu {
 public:
     explicit IzleyenSunucu(Durum &durum) : durum_(durum) {}
 
     void MesajYaz(const QString &) override { ++satirlar; }
     void IzlemeGuncelle(int16_t indeks) override {
+        sessiz_.alinan = 0;
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         izleme.Yenile(durum_.Degiskenler);
+        if (izleme.HizliYenilenir(durum_.Degiskenler))
+            sessiz_.Ver(durum_.Degiskenler, 63);
+        else
+            sessiz_.Geri();
     }
+    SessizAdimlar *SessizAdimlari() override { return &sessiz_; }
     Girdi GirdiIste(const QString &, const QString &) override { return {Girdi::Tur::Bitti, {}}; }
     void CiktiGoster(const QString &, const QString &) override {}
     void AdimDugmesiEtkin(bool) override {}
@@ -40,6 +47,7 @@ public:
 
 private:
     Durum &durum_;
+    SessizAdimlar sessiz_;
 };
 
 // 0 start → 1 the loop (body 2, then 3); 2 the body → back to 1; 3 stop.

@@ -4,7 +4,8 @@
 // log, the watch rows at the end and how the run ended; the watch rows of every refresh on
 // the way must agree in their 64-bit digest. The forms run a third time with the watch the
 // headless runner keeps (ErtelenenIzleme), whose content at the end must be the one every
-// refresh filled.
+// refresh filled, and a fourth time with that watch and the host granting steps the run takes
+// by itself (SessizAdimlar): everything but the refreshes it no longer sees must be the same.
 //
 // The input is lines. A line starting with "?" is an answer to the next input box. Any other
 // line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -37,16 +39,26 @@ constexpr size_t kEnCokSatir = 200;
 // Everything the run shows, written down as it happens.
 class KayitSunucusu final : public CalismaSunucusu {
 public:
-    KayitSunucusu(Durum &durum, std::deque<QString> cevaplar, bool ertele)
-        : ertele_(ertele), durum_(durum), cevaplar_(std::move(cevaplar)) {}
+    KayitSunucusu(Durum &durum, std::deque<QString> cevaplar, bool ertele, bool sessiz = false)
+        : ertele_(ertele), sessiz_(sessiz), durum_(durum), cevaplar_(std::move(cevaplar)) {}
 
     void MesajYaz(const QString &metin) override { kayit << QStringLiteral("log ") + metin; }
     void IzlemeGuncelle(int16_t indeks) override {
+        say();
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         if (ertele_) {
             ertelenen.Yenile(durum_.Degiskenler);
-            kayit << QStringLiteral("watch %1").arg(indeks);
+            if (!sessiz_) {
+                kayit << QStringLiteral("watch %1").arg(indeks);
+                return;
+            }
+            // Grants of 1 to 7 steps, so that the run's own steps and the host's interleave
+            // at every place of a loop body.
+            if (ertelenen.HizliYenilenir(durum_.Degiskenler) && durum_.Degiskenler.size() <= kEnCokSatir)
+                izin_.Ver(durum_.Degiskenler, std::min<long>(kalanAdim_, 1 + (++izinler_ % 7)));
+            else
+                izin_.Geri();
             return;
         }
         DegiskenleriSirala(durum_.Degiskenler, sira);
@@ -60,6 +72,7 @@ public:
         kayit << QStringLiteral("watch %1 %2").arg(indeks).arg(ozet, 0, 16);
     }
     Girdi GirdiIste(const QString &istem, const QString &) override {
+        say();
         kayit << QStringLiteral("ask ") + istem;
         if (cevaplar_.empty())
             return {Girdi::Tur::Bitti, {}};
@@ -70,15 +83,23 @@ public:
     void CiktiGoster(const QString &metin, const QString &) override { kayit << QStringLiteral("out ") + metin; }
     void AdimDugmesiEtkin(bool) override {}
     void DugmeleriAyarla(bool) override {}
-    bool AdimaIzinVar() override { return kalanAdim_-- > 0 && durum_.Degiskenler.size() <= kEnCokSatir; }
+    bool AdimaIzinVar() override {
+        say();
+        return kalanAdim_-- > 0 && durum_.Degiskenler.size() <= kEnCokSatir;
+    }
+    SessizAdimlar *SessizAdimlari() override { return sessiz_ ? &izin_ : nullptr; }
 
     QStringList kayit;
     IzlemeIzgarasi izgara;
     SiraBilgisi sira;
     ErtelenenIzleme ertelenen{QLocale()};
     const bool ertele_;
+    const bool sessiz_;
 
 private:
+    // The steps the run took by itself, counted against the budget.
+    void say() { kalanAdim_ -= std::exchange(izin_.alinan, 0); }
+
     // FNV-1a over the cells, each closed by a character no cell holds.
     void izle(const QString &metin) {
         for (const QChar c : metin)
@@ -89,6 +110,8 @@ private:
     Durum &durum_;
     std::deque<QString> cevaplar_;
     long kalanAdim_ = kAdimButcesi;
+    SessizAdimlar izin_;
+    long izinler_ = 0;
 };
 
 int16_t bag(QChar c) { return c >= u'a' && c <= u'z' ? int16_t(c.unicode() - u'a') : int16_t(-1); }
@@ -122,7 +145,9 @@ Girdiler oku(const QString &metin) {
     return g;
 }
 
-enum class Yol { Formlar, Ertelenen, Duz };
+// Sessiz: the deferred watch with the run taking the steps it is granted by itself, so its
+// refreshes are not all seen.
+enum class Yol { Formlar, Ertelenen, Sessiz, Duz };
 
 QStringList calistir(const Girdiler &g, const QLocale &yerel, Yol yol) {
     const bool hizli = yol != Yol::Duz;
@@ -133,7 +158,7 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, Yol yol) {
     d.SurekliMod = true;
     d.Nesneler = g.nesneler;
     DegiskenleriSifirla(d);
-    KayitSunucusu sunucu(d, g.cevaplar, yol == Yol::Ertelenen);
+    KayitSunucusu sunucu(d, g.cevaplar, yol == Yol::Ertelenen || yol == Yol::Sessiz, yol == Yol::Sessiz);
     AkisSonucu sonuc;
     if (hizli) {
         Calistirici c(d, sunucu, yerel);
@@ -150,7 +175,8 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, Yol yol) {
                         .arg(d.DonguYigini.size());
     for (const DegiskenSatiri &s : d.Degiskenler)
         sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
-    const IzlemeIzgarasi &izgara = yol == Yol::Ertelenen ? sunucu.ertelenen.Izgara(d.Degiskenler) : sunucu.izgara;
+    const IzlemeIzgarasi &izgara =
+        yol == Yol::Ertelenen || yol == Yol::Sessiz ? sunucu.ertelenen.Izgara(d.Degiskenler) : sunucu.izgara;
     for (int r = 0; r < izgara.SatirSayisi(); ++r)
         sunucu.kayit << QStringLiteral("cell ") + izgara.Hucre(r, 0) + u'=' + izgara.Hucre(r, 1);
     return sunucu.kayit;
@@ -171,6 +197,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 satir = satir.section(u' ', 0, 1);
         if (calistir(g, yerel, Yol::Ertelenen) != ozetsiz) {
             std::fprintf(stderr, "the deferred watch differs\n");
+            std::abort();
+        }
+        QStringList izsiz;
+        for (const QString &satir : ozetsiz)
+            if (!satir.startsWith(QStringLiteral("watch ")))
+                izsiz << satir;
+        if (calistir(g, yerel, Yol::Sessiz) != izsiz) {
+            std::fprintf(stderr, "the run's own steps differ\n");
             std::abort();
         }
         if (hizli != duz) {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -117,6 +118,7 @@ public:
 
     void MesajYaz(const QString &metin) override { b_.hata << ">> " << metin << '\n'; }
     void IzlemeGuncelle(int16_t indeks) override {
+        sessizleriSay();
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         izleme_.Yenile(durum_.Degiskenler);
@@ -129,8 +131,10 @@ public:
                 iz_->Sekil(adim_, indeks, durum_.Nesneler);
             yeniAdim_ = false;
         }
+        izinVer();
     }
     Girdi GirdiIste(const QString &, const QString &) override {
+        sessizleriSay();
         b_.cikti.flush();
         b_.hata.flush();
         QString satir;
@@ -151,6 +155,7 @@ public:
     void SekilIsaretle(int16_t indeks) override { isaretli_ = indeks; }
     // Asked right before a shape's refresh: the next refresh is that shape's step.
     bool AdimaIzinVar() override {
+        sessizleriSay();
         // The signal note and the clock only every so many shapes: a shape takes well under a
         // microsecond, and the loop's fast path is a few of them.
         if (++sekilSayaci_ % kBakmaAraligi == 0 && !araliklaBak())
@@ -164,6 +169,11 @@ public:
         yeniAdim_ = true;
         return true;
     }
+
+    // Without a trace a step is only counted and the watch's point marked, as long as the
+    // watch's refresh is its usual one; the run takes such steps by itself up to the next look
+    // at the signal note and within the step budget.
+    SessizAdimlar *SessizAdimlari() override { return iz_ ? nullptr : &sessiz_; }
 
     // The last look at the variables for the desk-check table: the shape the run ended on
     // may have changed some after the last refresh. Copies, so the watch stays as it was.
@@ -180,7 +190,10 @@ public:
     const IzlemeIzgarasi &Izgara() { return izleme_.Izgara(durum_.Degiskenler); }
     bool GirdiBitti() const { return girdiBitti_; }
     bool AdimlarBitti() const { return adimlarBitti_; }
-    long long Adimlar() const { return adim_; }
+    long long Adimlar() {
+        sessizleriSay();
+        return adim_;
+    }
     int16_t Isaretli() const { return isaretli_; }
     int16_t Yanitsiz() const { return yanitsiz_; }
     // The signal that stopped the run; 0 when none did.
@@ -189,6 +202,28 @@ public:
 private:
     static constexpr unsigned kBakmaAraligi = 64;
     static constexpr std::chrono::milliseconds kBosaltmaAraligi{50};
+
+    // The steps the run took by itself, counted as AdimaIzinVar and IzlemeGuncelle count.
+    void sessizleriSay() {
+        const long long n = std::exchange(sessiz_.alinan, 0);
+        if (n == 0)
+            return;
+        sekilSayaci_ += unsigned(n);
+        if (kalanAdim_ > 0)
+            kalanAdim_ -= n;
+        adim_ += n;
+        simdiki_ = sessiz_.son;
+    }
+    void izinVer() {
+        if (iz_ || !izleme_.HizliYenilenir(durum_.Degiskenler)) {
+            sessiz_.Geri();
+            return;
+        }
+        long long hak = kBakmaAraligi - 1 - sekilSayaci_ % kBakmaAraligi;
+        if (kalanAdim_ >= 0)
+            hak = std::min(hak, kalanAdim_);
+        sessiz_.Ver(durum_.Degiskenler, hak);
+    }
 
     bool sinyaleBak() {
         sinyal_ = DurdurmaSinyali();
@@ -225,6 +260,7 @@ private:
     bool adimlarBitti_ = false;
     int sinyal_ = 0;
     unsigned sekilSayaci_ = 0;
+    SessizAdimlar sessiz_;
     std::chrono::steady_clock::time_point sonBosaltma_ = std::chrono::steady_clock::now();
 };
 
@@ -235,7 +271,7 @@ void izlemeyiYaz(QTextStream &cikti, const IzlemeIzgarasi &izgara) {
 }
 
 // The status of a run that ended by itself, with its reason line.
-int bitisDurumu(const KomutBaglami &b, const AkisSonucu &sonuc, const Durum &durum, const BasliksizSunucu &sunucu) {
+int bitisDurumu(const KomutBaglami &b, const AkisSonucu &sonuc, const Durum &durum, BasliksizSunucu &sunucu) {
     switch (sonuc.bitis) {
     case AkisBitisi::Normal: return kCikisTamam;
     case AkisBitisi::NesneHatasi:
@@ -307,8 +343,8 @@ int CalistirKomutu(const KomutBaglami &b) {
     DurdurmaNotunuSil();
     const SinyalKorumasi koruma(DurdurmaIste);
 
+    // No version text: a run never saves the diagram.
     Durum durum;
-    durum.SurumMetni = SurumMetniOlustur();
     durum.Olcek = 1;
     durum.SeciliNesne = -1;
     durum.SurekliMod = true;

@@ -143,6 +143,7 @@ public:
             const QStringList onceki = std::exchange(satirlar, {});
             const int sonraki = i + 1 < p.sira.size() ? p.sira[i + 1] : p.cikis;
             if (x.tur == UcTuru::Karar) {
+                const SahipKapsami sahip(*this, x.sekil);
                 QString y;
                 const QString k = p.kosul(x.sekil, y);
                 Satir(g, EgerBasi(k, y));
@@ -225,7 +226,7 @@ public:
 
     QString DosyaYaz(const Program &p) override {
         QStringList cikti = Bas(p, COnsozu());
-        cikti << QStringLiteral("/* ---- Diyagram ---- */") << QString();
+        cikti << Yorum(ProgramBasligi()) << QString();
         if (p.makine) {
             cikti << makineDosyasi(p);
             return cikti.join(u'\n') + u'\n';

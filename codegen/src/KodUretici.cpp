@@ -39,11 +39,15 @@ void Uretici::donguYaz(const Uc &u, int g) {
         return;
     DonguKodu d{s, QStringLiteral("ov_d%1").arg(s), b->kur, b->yorumu, okuKodu(b->h), {}, u.govde >= 0};
     d.ata = [&](const QString &deger) { return yazKodu(s, b->h, deger); };
-    yz_.DonguYaz(g, d, [&](int girinti) { bolgeYaz(u.govde, girinti); });
+    yz_.DonguYaz(g, d, [&](int girinti) {
+        const SahipKapsami govde(yz_, -1);
+        bolgeYaz(u.govde, girinti);
+    });
 }
 
 // The way out a terminal node stands for.
 void Uretici::sonYaz(const Uc &u, int g) {
+    const SahipKapsami sahip(yz_, u.sekil);
     const Yazim &y = yz_.y;
     switch (u.tur) {
     case UcTuru::Son: yz_.Satir(g, yz_.Son(y.programSonu)); break;
@@ -74,6 +78,7 @@ void Uretici::sonYaz(const Uc &u, int g) {
 }
 
 void Uretici::eylemYaz(const Uc &u, int g) {
+    const SahipKapsami sahip(yz_, u.sekil);
     if (u.tur == UcTuru::Dongu) {
         donguYaz(u, g);
         return;
@@ -123,6 +128,7 @@ void Uretici::siraYaz(int bolge, const Sira &sira, int g) {
 // An if, or a loop whose condition is a decision's.
 void Uretici::kosulluYaz(int bolge, const Deyim &d, int g) {
     const int s = akis_.bolgeler[size_t(bolge)].uclar[size_t(d.uc)].sekil;
+    const SahipKapsami sahip(yz_, s);
     QString y;
     if (d.tur == Deyim::Sonda) {
         const QString k = kosul(s, d.ters, y);
@@ -154,6 +160,7 @@ void Uretici::kosulluYaz(int bolge, const Deyim &d, int g) {
 }
 
 void Uretici::blokYaz(int bolge, const Sira &sira, int g) {
+    const SahipKapsami govde(yz_, -1);
     yz_.Blok(g, [&](int girinti) { siraYaz(bolge, sira, girinti); });
 }
 
@@ -199,9 +206,56 @@ QString Uretici::dosya() {
     return yz_.DosyaYaz({skalerler_, diziler_, baslik, yerel_.decimalPoint(), araSayisi_, makine_});
 }
 
+namespace {
+
+std::unique_ptr<Yazici> yaziciYap(KodDili dil) { return dil == KodDili::C ? CYaziciYap() : PythonYaziciYap(); }
+
+// The marks taken out of the file, each line's shapes noted.
+IzliKod isaretleriAyikla(const QString &isaretli, size_t sekilSayisi, const QString &programBasligi) {
+    IzliKod k;
+    k.sekilSatirlari.resize(sekilSayisi);
+    k.metin.reserve(isaretli.size());
+    int no = 0;
+    for (const QStringView satir : QStringView(isaretli).tokenize(u'\n')) {
+        if (no > 0)
+            k.metin += u'\n';
+        const qsizetype bas = k.metin.size();
+        qsizetype i = 0;
+        for (qsizetype isaret; (isaret = satir.indexOf(kIsaretBasi, i)) >= 0;) {
+            const qsizetype son = satir.indexOf(kIsaretSonu, isaret);
+            bool sayi = false;
+            const int sekil = son > isaret ? satir.sliced(isaret + 1, son - isaret - 1).toInt(&sayi) : -1;
+            if (!sayi || sekil < 0 || size_t(sekil) >= sekilSayisi) {
+                k.metin += satir.sliced(i, isaret + 1 - i);
+                i = isaret + 1;
+                continue;
+            }
+            k.metin += satir.sliced(i, isaret - i);
+            std::vector<int> &sekilinki = k.sekilSatirlari[size_t(sekil)];
+            if (sekilinki.empty() || sekilinki.back() != no)
+                sekilinki.push_back(no);
+            i = son + 1;
+        }
+        k.metin += satir.sliced(i);
+        if (k.programSatiri < 0 && QStringView(k.metin).sliced(bas) == programBasligi)
+            k.programSatiri = no;
+        ++no;
+    }
+    return k;
+}
+
+}  // namespace
+
 QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel, KodBicimi bicim) {
-    const std::unique_ptr<Yazici> yazici = dil == KodDili::C ? CYaziciYap() : PythonYaziciYap();
+    const std::unique_ptr<Yazici> yazici = yaziciYap(dil);
     return Uretici(nesneler, *yazici, yerel).Uret(bicim);
+}
+
+IzliKod IzliKodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel, KodBicimi bicim) {
+    const std::unique_ptr<Yazici> yazici = yaziciYap(dil);
+    yazici->izle = true;
+    const QString isaretli = Uretici(nesneler, *yazici, yerel).Uret(bicim);
+    return isaretleriAyikla(isaretli, nesneler.size(), yazici->Yorum(Yazici::ProgramBasligi()));
 }
 
 }  // namespace orvanta

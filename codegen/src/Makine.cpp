@@ -52,10 +52,13 @@ std::vector<int> Uretici::makineSekilleri() const {
 }
 
 // One state's code, indented from 0, with the temporaries it needs.
-MakineDurumu Uretici::durum(int no, const QString &ad, const std::function<void()> &yaz) {
+MakineDurumu Uretici::durum(int sekil, int no, const QString &ad, const std::function<void()> &yaz) {
     araSayisi_ = 0;
     yz_.satirlar.clear();
-    yaz();
+    {
+        const SahipKapsami sahip(yz_, sekil);
+        yaz();
+    }
     MakineDurumu d{no, ad, yz_.satirlar};
     if (araSayisi_ > 0)
         d.satirlar = yz_.AraBildirimi(araSayisi_, 0) + d.satirlar;
@@ -70,7 +73,7 @@ void Uretici::donguDurumlari(int s, int basi, std::vector<MakineDurumu> &durumla
     const QString ad = QStringLiteral("şekil %1").arg(s);
     const Yazim &y = yz_.y;
     std::optional<DonguBasi> b;
-    durumlar.push_back(durum(s, ad, [&] {
+    durumlar.push_back(durum(s, s, ad, [&] {
         b = donguBasi(s, 0);
         if (!b)
             return;
@@ -82,7 +85,7 @@ void Uretici::donguDurumlari(int s, int basi, std::vector<MakineDurumu> &durumla
     if (!b)
         return;
     const int govde = BagHedefi(n_, x.Dal);
-    durumlar.push_back(durum(basi, ad + QStringLiteral(": tur başlar"), [&] {
+    durumlar.push_back(durum(s, basi, ad + QStringLiteral(": tur başlar"), [&] {
         if (govde < 0) {
             yz_.Satir(0, git(QString::number(bitis)) + QStringLiteral("  ") +
                              yz_.Yorum(QStringLiteral("döngünün gövdesi yok")));
@@ -90,12 +93,12 @@ void Uretici::donguDurumlari(int s, int basi, std::vector<MakineDurumu> &durumla
         }
         yz_.Satir(0, yz_.TurBasi(s, y.ust, okuKodu(b->h), ilkGecis(govde), bitis));
     }));
-    durumlar.push_back(durum(sonu, ad + QStringLiteral(": tur biter"), [&] {
+    durumlar.push_back(durum(s, sonu, ad + QStringLiteral(": tur biter"), [&] {
         const QString oku = okuKodu(b->h);
         yz_.Satir(0, yz_.Son(yazKodu(s, b->h, yz_.TurIlerle(s, y.ust, oku))));
         yz_.Satir(0, git(QString::number(basi)));
     }));
-    durumlar.push_back(durum(bitis, ad + QStringLiteral(": döngü biter"), [&] {
+    durumlar.push_back(durum(s, bitis, ad + QStringLiteral(": döngü biter"), [&] {
         yz_.Satir(0, y.ustCikar);
         yz_.Satir(0, git(gecis(s, BagHedefi(n_, x.Sonraki))));
     }));
@@ -113,14 +116,14 @@ void Uretici::makineProgramiYaz(bool istendi) {
         const Nesne &x = sekil(s);
         const QString ad = QStringLiteral("şekil %1").arg(s);
         if (x.Tip == Karar) {
-            durumlar.push_back(durum(s, ad, [&] {
+            durumlar.push_back(durum(s, s, ad, [&] {
                 QString y;
                 const QString k = kosul(s, false, y);
                 const QString evet = gecis(s, bag(x.Sonraki)), hayir = gecis(s, bag(x.Dal));
                 yz_.Satir(0, yz_.y.kosulluGit.arg(k, evet, hayir) + y);
             }));
         } else if (x.Tip != Dongu) {
-            durumlar.push_back(durum(s, ad, [&] {
+            durumlar.push_back(durum(s, s, ad, [&] {
                 Uc u;
                 u.sekil = s;
                 eylemYaz(u, 0);

@@ -92,6 +92,7 @@ public:
             const Uc &x = uclar[size_t(p.sira[i])];
             Satir(g + 1, QStringLiteral("%1 ov_durum == %2:").arg(i == 0 ? u"if"_qs : u"elif"_qs).arg(x.sekil));
             if (x.tur == UcTuru::Karar) {
+                const SahipKapsami sahip(*this, x.sekil);
                 QString y;
                 const QString k = p.kosul(x.sekil, y);
                 Satir(g + 2, EgerBasi(k, y));
@@ -160,7 +161,7 @@ public:
 
     QString DosyaYaz(const Program &p) override {
         QStringList cikti = Bas(p, PythonOnsozu());
-        cikti << QString() << QStringLiteral("# ---- Diyagram ----") << QString() << QStringLiteral("def main():");
+        cikti << QString() << Yorum(ProgramBasligi()) << QString() << QStringLiteral("def main():");
         for (const auto &[ad, k] : p.diziler)
             cikti << QStringLiteral("    %1 = {}  ").arg(k) + Yorum(ad + QStringLiteral("(...)"));
         for (const auto &[ad, k] : p.skalerler)

@@ -96,7 +96,8 @@ private:
     void makineProgramiYaz(bool istendi);
     std::vector<int> makineSekilleri() const;
     void donguDurumlari(int s, int basi, std::vector<MakineDurumu> &durumlar);
-    MakineDurumu durum(int no, const QString &ad, const std::function<void()> &yaz);
+    // The state's lines are the shape's (sekil), also a loop's extra states.
+    MakineDurumu durum(int sekil, int no, const QString &ad, const std::function<void()> &yaz);
     QString gecis(int kaynak, int hedef) const;
     QString ilkGecis(int hedef) const;
     QString git(const QString &durum) const { return yz_.y.git.arg(durum); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -63,6 +64,11 @@ struct Program {
     bool makine;     // the whole diagram is one state machine
 };
 
+// A shape's mark at a line's end: control characters, which no line of the code holds
+// otherwise (comments blank them, literals escape them).
+inline constexpr char16_t kIsaretBasi = 0x01, kIsaretSonu = 0x02;
+inline QString SekilIsareti(int sekil) { return QChar(kIsaretBasi) + QString::number(sekil) + QChar(kIsaretSonu); }
+
 // How one target language spells each construct the walk meets. The walk decides what comes
 // next and asks the writer, picked once, for the text; the writer appends lines to satirlar.
 class Yazici {
@@ -74,10 +80,20 @@ public:
 
     const Yazim &y;        // the pieces that differ only in their words
     QStringList satirlar;  // the code written so far, main's body or a state's
+    // When izle is set, each line written while a shape's code is written (sahip, -1 for none)
+    // ends in a mark that names the shape; the mark travels with the line wherever the writer
+    // moves it and is taken out of the finished file (SekilIsaretleriniAyikla).
+    bool izle = false;
+    int sahip = -1;
 
     // ---- the same in both languages, or the same but for the table ----
 
-    void Satir(int girinti, const QString &s) { satirlar << QString(girinti * 4, u' ') + s; }
+    void Satir(int girinti, const QString &s) {
+        QString satir = QString(girinti * 4, u' ') + s;
+        if (izle && sahip >= 0 && !s.isEmpty())
+            satir += SekilIsareti(sahip);
+        satirlar << satir;
+    }
     QString Son(const QString &s) const { return s + y.deyimSonu; }
     QString Yorum(const QString &metin) const { return y.yorumBasi + YorumMetni(metin) + y.yorumSonu; }
     // A shape's text inside a comment: one line, nothing that could end or nest the comment.
@@ -107,6 +123,8 @@ public:
     QString Surdur() const { return Son(QStringLiteral("continue")); }
     // A block's statements; a statement that does nothing where the language wants one.
     void Blok(int girinti, const Govde &govde);
+    // The comment between the helpers and the diagram's own program.
+    static QString ProgramBasligi() { return QStringLiteral("---- Diyagram ----"); }
     // The name a variable has in the diagram, where the code had to spell it otherwise.
     QString AdYorumu(const QString &ad, const QString &kimlik) const;
 
@@ -145,6 +163,20 @@ protected:
     QStringList Bas(const Program &p, QString onsoz) const;
     // The spaces a line starts with, -1 for a blank one.
     static int Girinti(const QString &s);
+};
+
+// The lines written while it lives come from the shape (-1: from none, as a body's lines
+// that are their own shapes').
+class SahipKapsami {
+public:
+    SahipKapsami(Yazici &yz, int sekil) : yz_(yz), once_(std::exchange(yz.sahip, sekil)) {}
+    ~SahipKapsami() { yz_.sahip = once_; }
+    SahipKapsami(const SahipKapsami &) = delete;
+    SahipKapsami &operator=(const SahipKapsami &) = delete;
+
+private:
+    Yazici &yz_;
+    int once_;
 };
 
 std::unique_ptr<Yazici> CYaziciYap();

@@ -7,6 +7,7 @@
 #include "model/Sayilar.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -47,6 +48,21 @@ inline int16_t dal(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, in
 
 void mesaj(Calistirici &c, const QString &metin) { c.sunucu.MesajYaz(metin); }
 
+// A refresh as a host that granted steps would make it.
+inline void sessizYenile(Durum &d, int16_t indeks) {
+    if (indeks > 0)
+        d.SeciliNesne = indeks;
+    d.Degiskenler.YenilemeNoktasi();
+}
+
+// The refresh of a shape that is not a step of its own.
+inline void yenile(Calistirici &c, int16_t indeks) {
+    if (c.sessiz && c.sessiz->Gecerli(c.durum.Degiskenler))
+        sessizYenile(c.durum, indeks);
+    else
+        c.sunucu.IzlemeGuncelle(indeks);
+}
+
 // The shape after one that returned r: a decision branches on r, a terminal stays put.
 inline int16_t siradaki(const Durum &d, int16_t indeks, int16_t r) {
     switch (sekil(d, indeks).Tip) {
@@ -72,7 +88,7 @@ public:
           basit_(ad_.tur == AdFormu::Tur::Basit || ad_.tur == AdFormu::Tur::Sayisal) {}
 
     // The variable as a number into sayi; false when it cannot be read as one.
-    bool Oku(double &sayi) {
+    [[gnu::always_inline]] bool Oku(double &sayi) {
         const DegiskenTablosu &tablo = c_.durum.Degiskenler;
         if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar()) {
             const DegiskenDegeri &d = tablo.YuvaDegeri(yuva_);
@@ -83,13 +99,18 @@ public:
         }
         return okuTumu(sayi);
     }
-    // Stores a number as its text would store it.
-    bool Yaz(double sayi) {
+    // Stores a number as its text would store it. When it went into the slot as a number,
+    // okunan is what Oku would read back right after it.
+    bool Yaz(double sayi, double *okunan = nullptr, bool *dogrudan = nullptr) {
         DegiskenTablosu &tablo = c_.durum.Degiskenler;
-        double okunan = 0;
+        double deger = 0;
         if (yuva_ >= 0 && nesil_ == tablo.Nesil() && !tablo.TekrarVar() && !y_.ayrac.isNull() &&
-            GidisDonusAl(sayi, okunan)) {
-            tablo.YuvayaSayiYaz(yuva_, okunan, y_.ayrac);
+            GidisDonusAl(sayi, deger)) {
+            tablo.YuvayaSayiYaz(yuva_, deger, y_.ayrac);
+            if (okunan) {
+                *okunan = deger;
+                *dogrudan = true;
+            }
             return true;
         }
         return yazTumu(sayi);
@@ -162,14 +183,21 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
 }  // namespace
 
 Calistirici::Calistirici(Durum &d, CalismaSunucusu &s, const QLocale &yerel)
-    : durum(d), sunucu(s), dil{d, [&s](const QString &m) { s.MesajYaz(m); }, yerel, 0} {}
+    : durum(d), sunucu(s), dil{d, [&s](const QString &m) { s.MesajYaz(m); }, yerel, 0}, sessiz(s.SessizAdimlari()) {}
 
 int16_t NesneCalistir(Calistirici &c, int16_t &indeks) {
     if (indeks == -1)
         return kSonucNesneYok;
-    if (!c.sunucu.AdimaIzinVar())
-        return kSonucDurduruldu;
-    c.sunucu.IzlemeGuncelle(indeks);
+    if (SessizAdimlar *s = c.sessiz; s && s->kalan > 0 && s->Gecerli(c.durum.Degiskenler)) {
+        --s->kalan;
+        ++s->alinan;
+        s->son = indeks;
+        sessizYenile(c.durum, indeks);
+    } else {
+        if (!c.sunucu.AdimaIzinVar())
+            return kSonucDurduruldu;
+        c.sunucu.IzlemeGuncelle(indeks);
+    }
     if (!c.durum.Calisiyor)
         return kSonucDurduruldu;
     const Nesne &n = sekil(c.durum, indeks);
@@ -232,24 +260,122 @@ namespace {
     return sonuc.tur != SonucTuru::Hata && yazildi;
 }
 
+// A line's value stored; false when the line fails.
+inline bool satirSonucu(Calistirici &c, Yurutucu &y, const SekilFormu &f, const AtamaSatiri &satir,
+                        const Sonuc &sonuc) {
+    // The usual line: a number into a plain name that already has its slot.
+    if (sonuc.tur == SonucTuru::Sayi && !y.ayrac.isNull() &&
+        (satir.hedef.tur == AdFormu::Tur::Basit || satir.hedef.tur == AdFormu::Tur::Sayisal))
+        if (const qsizetype yuva = KimlikYuvasi(c.dil, y, satir.hedef.ad); yuva >= 0) {
+            c.durum.Degiskenler.YuvayaSayiYaz(yuva, sonuc.sayi, y.ayrac);
+            return true;
+        }
+    return satirYaz(c, y, f, satir, sonuc);
+}
+
 int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
-    DegiskenTablosu &tablo = c.durum.Degiskenler;
     for (const AtamaSatiri &satir : f.satirlar) {
         if (satir.gecersiz)
             return kSonucDogruYaDaHata;
-        const Sonuc sonuc = IfadeDegeri(c.dil, y, f, satir.ifade, c.dil.etkinCagri);
-        // The usual line: a number into a plain name that already has its slot.
-        if (sonuc.tur == SonucTuru::Sayi && !y.ayrac.isNull() &&
-            (satir.hedef.tur == AdFormu::Tur::Basit || satir.hedef.tur == AdFormu::Tur::Sayisal))
-            if (const qsizetype yuva = KimlikYuvasi(c.dil, y, satir.hedef.ad); yuva >= 0) {
-                tablo.YuvayaSayiYaz(yuva, sonuc.sayi, y.ayrac);
-                continue;
-            }
-        if (!satirYaz(c, y, f, satir, sonuc))
+        if (!satirSonucu(c, y, f, satir, IfadeDegeri(c.dil, y, f, satir.ifade, c.dil.etkinCagri)))
             return kSonucDogruYaDaHata;
     }
     return kSonucTamam;
 }
+
+// A loop body that is a chain of assignment shapes leading back to the loop, made ready once
+// for the rounds of one run of the loop: each shape's form held, each line's expression as a
+// program where it can be one. It is walked only while the host grants its steps (and then
+// does not change the diagram), taking each step as NesneCalistir would.
+class GovdePlani {
+public:
+    // False when the body is anything else: the rounds then walk it shape by shape.
+    bool Kur(Calistirici &c, Yurutucu &y, int16_t dongu, int benimYerim) {
+        const Durum &d = c.durum;
+        for (int k = 0; k < int(d.DonguYigini.size()) - 1; ++k)
+            if (d.DonguYigini[size_t(k)] == dongu && k != benimYerim)
+                return false;
+        for (int16_t g = dal(d, dongu); g != dongu;) {
+            const Nesne &n = sekil(d, g);
+            if (g == -1 || n.Tip != Islem || sekiller_.size() >= kEnCokSekil)
+                return false;
+            for (const Sekil &s : sekiller_)
+                if (s.indeks == g)
+                    return false;
+            Sekil s;
+            s.indeks = g;
+            s.form = (sekilFormu(y, g, n), y.sekiller[size_t(g)].form);
+            for (const AtamaSatiri &satir : s.form->satirlar) {
+                Satir p;
+                p.bas = uint32_t(adimlar_.size());
+                p.hizli = !satir.gecersiz && SadeDerle(*s.form, satir.ifade, adimlar_);
+                p.son = uint32_t(adimlar_.size());
+                p.enDerin = p.hizli ? (*s.form)[satir.ifade].enDerin : 0;
+                s.satirlar.push_back(p);
+            }
+            sekiller_.push_back(std::move(s));
+            g = sonraki(d, g);
+        }
+        return !sekiller_.empty();
+    }
+
+    // One round of the body; kSonucTamam when it came back to the loop.
+    int16_t Tur(Calistirici &c, Yurutucu &y) {
+        for (const Sekil &s : sekiller_) {
+            int16_t r = kSonucTamam;
+            if (SessizAdimlar *sa = c.sessiz; sa && sa->kalan > 0 && sa->Gecerli(c.durum.Degiskenler)) {
+                --sa->kalan;
+                ++sa->alinan;
+                sa->son = s.indeks;
+                sessizYenile(c.durum, s.indeks);
+                if (!c.durum.Calisiyor)
+                    return kSonucDurduruldu;
+                r = satirlar(c, y, s);
+            } else {
+                int16_t g = s.indeks;
+                r = NesneCalistir(c, g);
+            }
+            if (r != kSonucTamam)
+                return r;
+        }
+        return kSonucTamam;
+    }
+
+private:
+    static constexpr size_t kEnCokSekil = 64;
+    struct Satir {
+        uint32_t bas = 0, son = 0;
+        bool hizli = false;
+        int32_t enDerin = 0;
+    };
+    struct Sekil {
+        int16_t indeks = -1;
+        std::shared_ptr<const SekilFormu> form;
+        std::vector<Satir> satirlar;
+    };
+
+    int16_t satirlar(Calistirici &c, Yurutucu &y, const Sekil &s) {
+        const SekilFormu &f = *s.form;
+        for (size_t k = 0; k < f.satirlar.size(); ++k) {
+            const AtamaSatiri &satir = f.satirlar[k];
+            if (satir.gecersiz)
+                return kSonucDogruYaDaHata;
+            const Satir &p = s.satirlar[k];
+            Sonuc sonuc;
+            if (p.hizli && c.dil.etkinCagri + p.enDerin <= kEnCokEtkinCagri &&
+                SadeCalistir(c.dil, y, adimlar_.data() + p.bas, adimlar_.data() + p.son, sonuc.sayi))
+                sonuc.tur = SonucTuru::Sayi;
+            else
+                sonuc = IfadeDegeri(c.dil, y, f, satir.ifade, c.dil.etkinCagri);
+            if (!satirSonucu(c, y, f, satir, sonuc))
+                return kSonucDogruYaDaHata;
+        }
+        return kSonucTamam;
+    }
+
+    std::vector<Sekil> sekiller_;
+    std::vector<SadeAdim> adimlar_;
+};
 
 int16_t veriGirisiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
     const QString &metin = f.metin;
@@ -354,46 +480,61 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
 
     const auto disarida = [&](double v) { return (v > sinir && adim > 0) || (v < sinir && adim < 0); };
 
+    // Planned only for a host that grants steps: every other one is asked at every shape.
+    GovdePlani plan;
+    const bool planli = c.sessiz && plan.Kur(c, y, indeks, benimYerim);
+    const DegiskenTablosu &tablo = d.Degiskenler;
+
+    // The variable as the last round stored it, where that was straight into its slot.
+    double yazilan = 0;
+    bool yazildi = false;
     for (;;) {
         int16_t gecerli = dal(d, indeks);
         if (gecerli == -1)
             return bitir();
-        double v = 0;
-        if (!ad.Oku(v))
+        double v = yazilan;
+        if (!std::exchange(yazildi, false) && !ad.Oku(v))
             return hata();
         if (disarida(v))
             return bitir();
 
-        for (;;) {
-            const int16_t r = NesneCalistir(c, gecerli);
-            if (yuruyusuBitirir(d, gecerli, r))
+        if (planli) {
+            // What NesneCalistir makes ready at every shape, only when it changed.
+            if (y.tablo != &tablo || y.tabloNesli != tablo.Nesil())
+                Hazirla(c.dil);
+            if (const int16_t r = plan.Tur(c, y); r != kSonucTamam)
                 return r;
-            gecerli = siradaki(d, gecerli, r);
-            if (gecerli == -1)
-                return kSonucGovdeBagYok;
-            if (sekil(d, gecerli).Tip == BaslaDur) {
-                indeks = gecerli;
-                return kSonucTamam;
-            }
-            int bulunan = -1;
-            for (int k = 0; k < int(d.DonguYigini.size()) - 1; ++k)
-                if (d.DonguYigini[size_t(k)] == gecerli) {
-                    bulunan = k;
-                    break;
+        } else
+            for (;;) {
+                const int16_t r = NesneCalistir(c, gecerli);
+                if (yuruyusuBitirir(d, gecerli, r))
+                    return r;
+                gecerli = siradaki(d, gecerli, r);
+                if (gecerli == -1)
+                    return kSonucGovdeBagYok;
+                if (sekil(d, gecerli).Tip == BaslaDur) {
+                    indeks = gecerli;
+                    return kSonucTamam;
                 }
-            if (bulunan == benimYerim)
-                break;  // back at this loop's own shape: next round
-            if (bulunan >= 0)
-                return bitir();  // an enclosing loop's shape: that loop goes on
-        }
+                int bulunan = -1;
+                for (int k = 0; k < int(d.DonguYigini.size()) - 1; ++k)
+                    if (d.DonguYigini[size_t(k)] == gecerli) {
+                        bulunan = k;
+                        break;
+                    }
+                if (bulunan == benimYerim)
+                    break;  // back at this loop's own shape: next round
+                if (bulunan >= 0)
+                    return bitir();  // an enclosing loop's shape: that loop goes on
+            }
 
-        c.sunucu.IzlemeGuncelle(indeks);
+        yenile(c, indeks);
         double simdiki = 0;
         if (!ad.Oku(simdiki))
             return hata();
         if (disarida(simdiki + adim))
             return bitir();
-        if (!ad.Yaz(simdiki + adim))
+        if (!ad.Yaz(simdiki + adim, &yazilan, &yazildi))
             return hata();
     }
 }

@@ -34,7 +34,14 @@ Anahtar AnahtarBul(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, const A
         GunlugeYaz(baglam, kIndexTamsayiOlmali);
         return {kTamsayiOlmayanIndex, -1, AdDurumu::Reddedildi};
     }
-    return {kirpilmis(ad.onek + u'(' + SonucMetni(y, deger) + u')'), -1, AdDurumu::Gecerli};
+    SayiyiMetneYaz(deger.sayi, QStringView(y.ayracMetni), y.indexMetni);
+    QString anahtar;
+    anahtar.reserve(ad.onek.size() + y.indexMetni.size() + 2);
+    anahtar += ad.onek;
+    anahtar += u'(';
+    anahtar += y.indexMetni;
+    anahtar += u')';
+    return {kirpilmis(anahtar), -1, AdDurumu::Gecerli};
 }
 
 Anahtar MetinAnahtari(DilBaglami &baglam, Yurutucu &y, const QString &ad, int taban) {

@@ -2,12 +2,15 @@
 
 #include "dil/Form.h"
 #include "dil/FormDeposu.h"
+#include "dil/Islecler.h"
 #include "interpreter/Degiskenler.h"
 #include "interpreter/Ifade.h"
 #include "model/DegiskenTablosu.h"
+#include "model/Sayilar.h"
 
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +58,7 @@ struct Yurutucu {
         uint64_t nesil = 0;
     };
     std::vector<Eleman> elemanlar;
+    QString indexMetni;  // an index's text while its key is made, the buffer kept
 };
 
 // The context's store, made on first use; emptied of what depends on the locale when that
@@ -86,6 +90,24 @@ inline bool SonucSayisi(const Sonuc &s, double &sayi) {
     return s.tur == SonucTuru::Sayi;
 }
 
+// A call that Degerlendirici computes straight (a sade call within the nesting bound) made
+// into a program over name numbers, run without walking the form: numbers and names pushed,
+// each operator taking the two values before it. It gives what the straight computation
+// gives, and gives up wherever that does (the full walk then does it all again).
+struct SadeAdim {
+    enum class Tur : uint8_t { Sabit, Ad, Islec };
+    Tur tur = Tur::Sabit;
+    uint8_t islec = 0;
+    int32_t ad = -1;
+    double sayi = 0;
+};
+inline constexpr int kSadeYigin = 32;
+// The program of node kok appended to adimlar; false (adimlar as it was) when the node is not
+// sade or its program would need more than kSadeYigin values at once.
+bool SadeDerle(const SekilFormu &f, int32_t kok, std::vector<SadeAdim> &adimlar);
+// The program run on a stack of values (SadeCalistir below takes the short ones itself).
+bool SadeYiginla(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi);
+
 // The variable table's side. The key of a name, as the naming rule makes it.
 struct Anahtar {
     QString metin;
@@ -106,6 +128,58 @@ inline qsizetype KimlikYuvasi(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
             return yuva;
     return KimlikYuvasiBul(baglam, y, kimlik);
 }
+
+// A name's value in the straight computation: a number in its slot, under the separator.
+inline bool SadeAdDegeri(DilBaglami &baglam, Yurutucu &y, int32_t ad, double &v) {
+    const qsizetype yuva = KimlikYuvasi(baglam, y, ad);
+    if (yuva < 0)
+        return false;
+    const DegiskenDegeri &deger = baglam.durum.Degiskenler.YuvaDegeri(yuva);
+    if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y.ayrac)
+        return false;
+    v = deger.sayi;
+    return true;
+}
+
+// An operator on two values in the straight computation: finite, and as its text reads back.
+inline bool SadeIslemi(uint8_t islec, double sol, double sag, double &sonuc) {
+    double v;
+    switch (kIslecler[islec].karakter) {
+    case u'+': v = sol + sag; break;
+    case u'-': v = sol - sag; break;
+    case u'*': v = sol * sag; break;
+    default: {
+        double w = 0;
+        if (!kIslecler[islec].hesapla(sol, sag, w))
+            return false;
+        v = w;
+    }
+    }
+    return std::isfinite(v) && GidisDonusAl(v, sonuc);
+}
+
+// One step of a program that pushes a value.
+inline bool SadeDegeri(DilBaglami &baglam, Yurutucu &y, const SadeAdim &a, double &v) {
+    if (a.tur == SadeAdim::Tur::Sabit) {
+        v = a.sayi;
+        return true;
+    }
+    return SadeAdDegeri(baglam, y, a.ad, v);
+}
+
+// The program's value. The usual lines, a name or a number, or one operator on two of them,
+// go without the stack.
+inline bool SadeCalistir(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi) {
+    if (son - bas == 1)
+        return SadeDegeri(baglam, y, bas[0], sayi);
+    if (son - bas == 3) {
+        double sol = 0, sag = 0;
+        return SadeDegeri(baglam, y, bas[0], sol) && SadeDegeri(baglam, y, bas[1], sag) &&
+               SadeIslemi(bas[2].islec, sol, sag, sayi);
+    }
+    return SadeYiginla(baglam, y, bas, son, sayi);
+}
+
 // Stores a value under a key: false when the key failed or the table is full. A new variable
 // takes a text trimmed.
 [[nodiscard]] bool AnahtaraYaz(DilBaglami &baglam, Yurutucu &y, const Anahtar &a, DegiskenDegeri deger);

@@ -127,29 +127,10 @@ private:
     bool sade(const SekilFormu &f, const FormDugumu &d, double &sayi) {
         switch (d.tur) {
         case OkumaTuru::Sabit: sayi = d.sayi; return true;
-        case OkumaTuru::Degisken: {
-            const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad);
-            if (yuva < 0)
-                return false;
-            const DegiskenDegeri &deger = b_.durum.Degiskenler.YuvaDegeri(yuva);
-            if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y_.ayrac)
-                return false;
-            sayi = deger.sayi;
-            return true;
-        }
+        case OkumaTuru::Degisken: return SadeAdDegeri(b_, y_, d.ad, sayi);
         case OkumaTuru::Islem: {
-            double sol = 0, sag = 0, v = 0;
-            if (!sade(f, f[d.sol], sol) || !sade(f, f[d.sag], sag))
-                return false;
-            switch (kIslecler[d.islec].karakter) {
-            case u'+': v = sol + sag; break;
-            case u'-': v = sol - sag; break;
-            case u'*': v = sol * sag; break;
-            default:
-                if (!kIslecler[d.islec].hesapla(sol, sag, v))
-                    return false;
-            }
-            return std::isfinite(v) && GidisDonusAl(v, sayi);
+            double sol = 0, sag = 0;
+            return sade(f, f[d.sol], sol) && sade(f, f[d.sag], sag) && SadeIslemi(d.islec, sol, sag, sayi);
         }
         default: return false;
         }
@@ -387,6 +368,62 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Postfix order, sol before sag as sade reads them (neither has an effect); derinlik counts the
+// values the program holds at once.
+bool sadeDerle(const SekilFormu &f, int32_t di, std::vector<SadeAdim> &adimlar, int derinlik) {
+    if (derinlik > kSadeYigin)
+        return false;
+    const FormDugumu &d = f[di];
+    SadeAdim a;
+    switch (d.tur) {
+    case OkumaTuru::Sabit: a.sayi = d.sayi; break;
+    case OkumaTuru::Degisken:
+        a.tur = SadeAdim::Tur::Ad;
+        a.ad = d.ad;
+        break;
+    case OkumaTuru::Islem:
+        if (!sadeDerle(f, d.sol, adimlar, derinlik) || !sadeDerle(f, d.sag, adimlar, derinlik + 1))
+            return false;
+        a.tur = SadeAdim::Tur::Islec;
+        a.islec = d.islec;
+        break;
+    default: return false;
+    }
+    adimlar.push_back(a);
+    return true;
+}
+
+}  // namespace
+
+bool SadeDerle(const SekilFormu &f, int32_t kok, std::vector<SadeAdim> &adimlar) {
+    if (kok < 0 || !f[kok].sade)
+        return false;
+    const size_t bas = adimlar.size();
+    if (sadeDerle(f, kok, adimlar, 1))
+        return true;
+    adimlar.resize(bas);
+    return false;
+}
+
+bool SadeYiginla(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, const SadeAdim *son, double &sayi) {
+    double yigin[kSadeYigin];
+    int n = 0;
+    for (const SadeAdim *a = bas; a != son; ++a) {
+        if (a->tur != SadeAdim::Tur::Islec) {
+            if (!SadeDegeri(baglam, y, *a, yigin[n++]))
+                return false;
+            continue;
+        }
+        --n;
+        if (!SadeIslemi(a->islec, yigin[n - 1], yigin[n], yigin[n - 1]))
+            return false;
+    }
+    sayi = yigin[0];
+    return true;
+}
 
 Sonuc IfadeDegeri(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, int32_t kok, int taban) {
     return Degerlendirici(baglam, y).Dugum(f, kok, nullptr, taban);

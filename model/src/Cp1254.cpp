@@ -47,7 +47,9 @@ const std::array<char16_t, 256> &tablo() {
 
 }  // namespace
 
-QString Coz(const QByteArray &baytlar) {
+char16_t Karakter(unsigned char bayt) { return tablo()[bayt]; }
+
+QString Coz(QByteArrayView baytlar) {
     const auto &t = tablo();
     QString metin(baytlar.size(), Qt::Uninitialized);
     QChar *hedef = metin.data();

@@ -62,6 +62,7 @@ DegiskenTablosu &DegiskenTablosu::operator=(DegiskenTablosu &&diger) noexcept {
         virgulluSayisi_ = diger.virgulluSayisi_;
         virgulluYazim_ = diger.virgulluYazim_;
         donem_ = diger.donem_;
+        siniriKur();
         yeniNesil();
         diger.Ata({});
     }
@@ -70,6 +71,8 @@ DegiskenTablosu &DegiskenTablosu::operator=(DegiskenTablosu &&diger) noexcept {
 
 void DegiskenTablosu::yeniNesil() {
     nesil_ = siradakiNesil();
+    ++yapi_;
+    noktaSirasi_ = 0;
     gunlukBasi_ = 0;
     gunluk_.clear();
 }
@@ -121,10 +124,12 @@ void DegiskenTablosu::dizinKur() {
 }
 
 void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype yuva) {
-    if (dizin_.contains(ad))
+    const qsizetype onceki = dizin_.size();
+    qsizetype &yer = dizin_[ad];
+    if (dizin_.size() == onceki)
         tekrarVar_ = true;
     else
-        dizin_.insert(ad, yuva);
+        yer = yuva;
 }
 
 void DegiskenTablosu::virgulDurumu(Yuva &y) {
@@ -154,6 +159,7 @@ void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
         yer_.push_back(int32_t(i));
     }
     dizinKur();
+    siniriKur();
     yeniNesil();
 }
 
@@ -183,12 +189,14 @@ void DegiskenTablosu::YuvayaYaz(qsizetype yuva, DegiskenDegeri deger) {
     }
     y.deger = std::move(deger);
     virgulDurumu(y);
+    ++yapi_;
     degisti(yer_[size_t(yuva)]);
 }
 
 void DegiskenTablosu::DegerYaz(qsizetype satir, const QString &deger) {
     if (size_t(satir) >= yuvalar_.size()) {  // the spare
         yedek_.Deger = deger;
+        ++yapi_;
         degisti(satir);
         return;
     }
@@ -210,6 +218,8 @@ qsizetype DegiskenTablosu::YuvaEkle(const QString &ad, DegiskenDegeri deger) {
     sira_.push_back(int32_t(yuva));
     yer_.push_back(int32_t(yuva));
     dizineEkle(ad, yuva);
+    siniriKur();
+    ++yapi_;
     degisti(yuva);
     return yuva;
 }
@@ -231,11 +241,13 @@ void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
         std::swap(satirlar[size_t(a)], satirlar[size_t(b)]);
         const uint64_t nesil = nesil_;
         const uint64_t bas = gunlukBasi_;
+        const uint64_t nokta = noktaSirasi_;
         std::vector<qsizetype> gunluk = std::move(gunluk_);
         Ata(std::move(satirlar));
         nesil_ = nesil;
         gunlukBasi_ = bas;
         gunluk_ = std::move(gunluk);
+        noktaSirasi_ = nokta;
     } else {
         std::swap(sira_[size_t(a)], sira_[size_t(b)]);
         yer_[size_t(sira_[size_t(a)])] = int32_t(a);
@@ -244,6 +256,7 @@ void DegiskenTablosu::Takas(qsizetype a, qsizetype b) {
             dizinKur();
     }
     ++takaslar_;
+    ++yapi_;
     degisti(a);
     degisti(b);
 }

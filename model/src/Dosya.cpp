@@ -12,9 +12,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace orvanta {
 namespace {
@@ -22,19 +26,21 @@ namespace {
 const QString kAyirac = QStringLiteral(" ;- ");
 
 // A line ends at CR LF or at a lone LF (files edited with Linux tools); a lone CR stays
-// inside its line, and the last line may lack its end.
-std::vector<QByteArray> satirlaraBol(const QByteArray &baytlar) {
-    std::vector<QByteArray> satirlar;
+// inside its line, and the last line may lack its end. The lines are views into the bytes.
+std::vector<QByteArrayView> satirlaraBol(const QByteArray &baytlar) {
+    std::vector<QByteArrayView> satirlar;
+    const char *const veri = baytlar.constData();
     qsizetype bas = 0;
     const qsizetype n = baytlar.size();
     while (bas < n) {
-        const qsizetype lf = baytlar.indexOf('\n', bas);
-        if (lf < 0) {
-            satirlar.push_back(baytlar.mid(bas));
+        const void *bulunan = std::memchr(veri + bas, '\n', size_t(n - bas));
+        if (!bulunan) {
+            satirlar.emplace_back(veri + bas, n - bas);
             break;
         }
-        const qsizetype son = (lf > bas && baytlar[lf - 1] == '\r') ? lf - 1 : lf;
-        satirlar.push_back(baytlar.mid(bas, son - bas));
+        const qsizetype lf = static_cast<const char *>(bulunan) - veri;
+        const qsizetype son = (lf > bas && veri[lf - 1] == '\r') ? lf - 1 : lf;
+        satirlar.emplace_back(veri + bas, son - bas);
         bas = lf + 1;
     }
     return satirlar;
@@ -45,6 +51,25 @@ std::optional<int16_t> alan16(const QString &satir, const QLocale &yerel) {
     if (!sayi)
         return std::nullopt;
     return Tamsayi16(*sayi);
+}
+
+// The same on a line as it stands in the file. The usual field, a few digits with or without
+// a minus, reads as the same whole number in every locale.
+std::optional<int16_t> alan16(QByteArrayView satir, const QLocale &yerel) {
+    const bool eksi = !satir.isEmpty() && satir.front() == '-';
+    const QByteArrayView rakamlar = satir.sliced(eksi ? 1 : 0);
+    if (!rakamlar.isEmpty() && rakamlar.size() <= 9 &&
+        std::all_of(rakamlar.begin(), rakamlar.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int deger = 0;
+        for (const char c : rakamlar)
+            deger = deger * 10 + (c - '0');
+        if (eksi)
+            deger = -deger;
+        if (deger < -32768 || deger > 32767)
+            return std::nullopt;
+        return int16_t(deger);
+    }
+    return alan16(cp1254::Coz(satir), yerel);
 }
 
 // The old layout numbered the kinds differently.
@@ -146,18 +171,18 @@ bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QStr
 }
 
 bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &yerel) {
-    const std::vector<QByteArray> satirlar = satirlaraBol(baytlar);
+    const std::vector<QByteArrayView> satirlar = satirlaraBol(baytlar);
     size_t sira = 0;
-    const auto sonraki = [&]() -> std::optional<QString> {
+    const auto sonraki = [&]() -> std::optional<QByteArrayView> {
         if (sira >= satirlar.size())
             return std::nullopt;
-        return cp1254::Coz(satirlar[sira++]);
+        return satirlar[sira++];
     };
 
     const auto ilk = sonraki();
     if (!ilk)
         return false;
-    const bool eskiDuzen = SayisalMi(*ilk, yerel);
+    const bool eskiDuzen = SayisalMi(cp1254::Coz(*ilk), yerel);
     const auto sayiSatiri = eskiDuzen ? ilk : sonraki();
     if (!sayiSatiri)
         return false;
@@ -169,8 +194,11 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
     for (int i = 0; i < *sayi && sira < satirlar.size(); ++i) {
         Nesne &s = yeni[size_t(i)];
         sonraki();  // the index line is not checked against i
-        if (const auto metin = sonraki())
-            s.Icerik = QString(*metin).replace(kAyirac, QStringLiteral("\r\n"));
+        if (const auto metin = sonraki()) {
+            s.Icerik = cp1254::Coz(*metin);
+            if (s.Icerik.contains(kAyirac))
+                s.Icerik.replace(kAyirac, QStringLiteral("\r\n"));
+        }
         const auto oku = [&](auto &alan) {
             if (const auto satir = sonraki())
                 if (const auto deger = alan16(*satir, yerel))
@@ -194,11 +222,15 @@ namespace {
 // at the file's own size and grows only if the file grows while it is read, so an ordinary
 // diagram never asks for the bound's worth of memory (which a process under an address-space
 // limit does not get).
-std::optional<QByteArray> sinirliOku(QFile &dosya) {
-    QByteArray baytlar(std::min(dosya.size(), kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
+// The whole of an open file, read straight from its descriptor; nullopt when a read fails
+// or the file grew past the bound while it was read.
+std::optional<QByteArray> sinirliOku(int fd, qint64 boyut) {
+    QByteArray baytlar(std::min(boyut, kEnBuyukDiyagramBaytlari) + 1, Qt::Uninitialized);
     qsizetype okunan = 0;
     for (;;) {
-        const qint64 n = dosya.read(baytlar.data() + okunan, baytlar.size() - okunan);
+        const ssize_t n = ::read(fd, baytlar.data() + okunan, size_t(baytlar.size() - okunan));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
@@ -218,12 +250,15 @@ std::optional<QByteArray> sinirliOku(QFile &dosya) {
 bool DosyaYukle(Nesneler &nesneler, const QString &yol, const MesajYazici &mesajYaz, const QLocale &yerel) {
     // Only a regular file of a bounded size is read: a device or a FIFO may never end, and
     // a huge file would take all the memory along with the diagram in the window.
-    QFile dosya;
-    bool tamam = OkumakIcinAc(dosya, yol) && dosya.size() <= kEnBuyukDiyagramBaytlari;
+    qint64 boyut = 0;
+    const int fd = OkumakIcinAc(yol, boyut);
+    bool tamam = fd >= 0 && boyut <= kEnBuyukDiyagramBaytlari;
     if (tamam) {
-        const std::optional<QByteArray> baytlar = sinirliOku(dosya);
+        const std::optional<QByteArray> baytlar = sinirliOku(fd, boyut);
         tamam = baytlar && DiyagramiCoz(nesneler, *baytlar, yerel);
     }
+    if (fd >= 0)
+        ::close(fd);
     if (!tamam && mesajYaz)
         mesajYaz(kDosyaAcilamadi);
     return tamam;

@@ -1,5 +1,7 @@
 #include "model/DosyaAdi.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,9 @@ QString DosyaAdiCoz(const QByteArray &baytlar) {
 }
 
 QByteArray DosyaAdiBaytlari(const QString &ad) {
+    // A name of ASCII characters only is its own bytes.
+    if (std::all_of(ad.cbegin(), ad.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return ad.toLatin1();
     QByteArray b;
     b.reserve(ad.size());
     kodNoktalari(ad, [&b](char32_t k) {
@@ -176,18 +181,30 @@ QString GorunurMetin(const QString &metin) {
     return sonuc;
 }
 
-bool OkumakIcinAc(QFile &dosya, const QString &yol) {
+int OkumakIcinAc(const QString &yol, qint64 &boyut) {
     const QByteArray ad = DosyaAdiBaytlari(yol);
     struct stat bilgi {};
     if (::stat(ad.constData(), &bilgi) != 0 || !S_ISREG(bilgi.st_mode))
-        return false;
+        return -1;
     // Non-blocking: the name may have become a FIFO since it was looked at.
     const int fd = ::open(ad.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return -1;
     if (::fstat(fd, &bilgi) != 0 || !S_ISREG(bilgi.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        !dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    boyut = qint64(bilgi.st_size);
+    return fd;
+}
+
+bool OkumakIcinAc(QFile &dosya, const QString &yol) {
+    qint64 boyut = 0;
+    const int fd = OkumakIcinAc(yol, boyut);
+    if (fd < 0)
+        return false;
+    if (!dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

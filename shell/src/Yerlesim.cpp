@@ -11,6 +11,8 @@ constexpr int kUstCubukTwip = 450;  // the toolbars' strip along the top
 constexpr int kDebugToolGenislikTwip = 6495;
 constexpr int kToolbar1GenislikTwip = 2880;
 constexpr int kCubukKalinligiTwip = 255;  // scroll bars and the corner button
+constexpr int kKodUstTwip = 5160;
+constexpr int kKodKenarTwip = 60;  // the code box's margin from the window's left and bottom edges
 
 }  // namespace
 
@@ -27,8 +29,13 @@ AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Ge
 
     // The canvas keeps its top edge below the toolbars.
     y.pEkran = QRect(0, ust, std::max(1, TwiptenPiksele(icG - 5)), std::max(1, TwiptenPiksele(icY - kUstCubukTwip)));
-    y.txtSourceCode = QRect(TwiptenPiksele(60), TwiptenPiksele(5160), std::max(0, TwiptenPiksele(icG - 75)),
-                            std::max(0, TwiptenPiksele(icY - 810)));
+    // The code box covers the canvas from its designed top, or higher so that it has at
+    // least the canvas's lower half, down to just above the window's edge: all of it, its
+    // scroll bars too, inside the window at any size.
+    const int kodUst = std::min(TwiptenPiksele(kKodUstTwip), y.pEkran.top() + y.pEkran.height() / 2);
+    const int kodAlt = std::max(kodUst, TwiptenPiksele(icY - kKodKenarTwip));
+    y.txtSourceCode =
+        QRect(TwiptenPiksele(kKodKenarTwip), kodUst, std::max(0, TwiptenPiksele(icG - 75)), kodAlt - kodUst);
 
     const int tuvalG = y.pEkran.width();
     const int tuvalY = y.pEkran.height();

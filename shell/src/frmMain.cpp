@@ -400,6 +400,10 @@ void frmMain::Shift_Object(int16_t istikamet, int16_t yon) {
 
 void frmMain::DebugTool_ButtonClick(Komut komut) {
     durum_.AdimIstegi = false;
+    // During a run only the run selects a shape: the one it stands at, kept for the pause
+    // this press may bring (F9 in a continuous run).
+    if (calismaSuruyor_ && durum_.SeciliNesne >= 0)
+        calismaninSekli_ = durum_.SeciliNesne;
     durum_.SeciliNesne = -1;
     switch (komut) {
     case Komut::DosyaAc: dosyaAc(); break;

@@ -30,11 +30,18 @@ void frmMain::calistir() {
     calismaSuruyor_ = true;
     kesmeNoktalariniSay();
     DugmeleriAyarla();
+    kaynakKoduIsaretiniKaldir();
+    calismaninSekli_ = -1;
+    AkisSonucu sonuc;
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
         Calistirici calistirici(durum_, sunucu);
-        AkisiCalistir(calistirici);
+        sonuc = AkisiCalistir(calistirici);
     }
+    // The code shows where the run ended: its last shape or the failing one. A stopped run
+    // unwinds through shapes it does not run; the mark stays where it stood.
+    if (sonuc.bitis != AkisBitisi::Durduruldu)
+        kaynakKodundaIsaretle(sonuc.nesne);
     calismaSuruyor_ = false;
     DugmeleriAyarla();
     if (kapanisBekliyor_) {
@@ -42,6 +49,17 @@ void frmMain::calistir() {
         // Closing was asked for during the run; it goes on once the run has unwound.
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
+    }
+}
+
+void frmMain::AdimBeklemesiniBildir(bool bekleniyor) {
+    adimBekleniyor_ = bekleniyor;
+    // Only a wait that will wait is a pause: in continuous mode, after a stop, or with the
+    // step already asked for, the run goes straight on.
+    if (bekleniyor && durum_.Calisiyor && !durum_.SurekliMod && !durum_.AdimIstegi) {
+        if (durum_.SeciliNesne >= 0)
+            calismaninSekli_ = durum_.SeciliNesne;
+        kaynakKodundaIsaretle(calismaninSekli_);
     }
 }
 

@@ -127,6 +127,49 @@ TEST(IzTablosu, AdimSiniriSonrasiTam) {
     EXPECT_EQ(oku(iz), altin.mid(0, 11).join('\n') + '\n');
 }
 
+// Without a trace the run takes the steps between the host's looks at its signal note by
+// itself; with one the host is asked at every shape. Wherever the step budget cuts a long
+// loop, and where a shape in it fails, both end alike: output, log, reason, step count, watch.
+TEST(IzTablosu, IzsizCalismaIzliyleAyni) {
+    QTemporaryDir gecici;
+    const auto diyagram = [&gecici](const QByteArray &ad, const QByteArray &govde) {
+        const QList<QByteArray> satirlar = {
+            "v.9.3.1", "5",  "0",  "BASLA", "-1",         "1",   "1",  "10", "10", "1",  "t=0", "-1",  "2",
+            "3",       "10", "40", "2",     "i=1,1000,1", "3",   "4",  "4",  "10", "70", "3",   govde, "-1",
+            "2",       "3",  "10", "100",   "4",          "DUR", "-1", "-1", "1",  "10", "130"};
+        const QString yol = gecici.filePath(QString::fromLatin1(ad));
+        QFile f(yol);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(satirlar.join("\r\n") + "\r\n");
+        return yol;
+    };
+    const QString dongu = diyagram("dongu.zev", "t=t+i ;- u=t*2");
+    const QString hatali = diyagram("hatali.zev", "t=t+i ;- v=10/(150-i)");
+    const QString iz = gecici.filePath(QStringLiteral("iz.tsv"));
+    const QList<QStringList> durumlar = {
+        {hatali},
+        {QStringLiteral("--max-steps=1"), dongu},
+        {QStringLiteral("--max-steps=2"), dongu},
+        {QStringLiteral("--max-steps=63"), dongu},
+        {QStringLiteral("--max-steps=64"), dongu},
+        {QStringLiteral("--max-steps=65"), dongu},
+        {QStringLiteral("--max-steps=130"), dongu},
+        {QStringLiteral("--max-steps=999"), dongu},
+        {QStringLiteral("--max-steps=1001"), dongu},
+        {dongu},
+    };
+    for (const QStringList &d : durumlar) {
+        const QStringList argumanlar = QStringList{QStringLiteral("--watch"), QStringLiteral("--report-steps")} + d;
+        const orvanta::SurecSonucu izsiz = calistir(argumanlar);
+        const orvanta::SurecSonucu izli = calistir(QStringList{QStringLiteral("--trace"), iz} + argumanlar);
+        const std::string ne = d.join(u' ').toStdString();
+        EXPECT_EQ(izsiz.kod, izli.kod) << ne;
+        EXPECT_EQ(izsiz.cikti, izli.cikti) << ne;
+        EXPECT_EQ(izsiz.hata, izli.hata) << ne;
+        EXPECT_TRUE(izsiz.cikti.contains("--watch--\n")) << ne;
+    }
+}
+
 TEST(IzTablosu, AcilamayanDosya) {
     QTemporaryDir gecici;
     const orvanta::SurecSonucu c = calistir({QStringLiteral("--trace"), gecici.filePath(QStringLiteral("yok/iz.tsv")),

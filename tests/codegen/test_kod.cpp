@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace orvanta {
@@ -17,6 +20,16 @@ const QString kVeri = QStringLiteral(ORVANTA_TEST_DATA "/codegen/");
 QString oku(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A shape linked on to sonraki, at the end of the diagram.
+void ekle(Nesneler &n, int tip, const QString &metin, int sonraki) {
+    Nesne s;
+    s.Tip = tip;
+    s.Icerik = metin;
+    s.Sonraki = int16_t(sonraki);
+    s.Dal = -1;
+    SekilEkle(n, s);
 }
 
 Nesneler yukle(const QString &ad) {
@@ -127,17 +140,9 @@ TEST(KodUretici, CalismayanDiyagram) {
 TEST(KodUretici, MetinYerTutucuSayilmaz) {
     Nesneler n;
     DiyagramiBosalt(n);
-    const auto ekle = [&](int tip, const QString &metin, int sonraki) {
-        Nesne s;
-        s.Tip = tip;
-        s.Icerik = metin;
-        s.Sonraki = int16_t(sonraki);
-        s.Dal = -1;
-        SekilEkle(n, s);
-    };
-    ekle(BaslaDur, QStringLiteral("BAŞLA"), 1);
-    ekle(VeriGirisi, QStringLiteral("a%1"), 2);
-    ekle(BaslaDur, QStringLiteral("DUR"), -1);
+    ekle(n, BaslaDur, QStringLiteral("BAŞLA"), 1);
+    ekle(n, VeriGirisi, QStringLiteral("a%1"), 2);
+    ekle(n, BaslaDur, QStringLiteral("DUR"), -1);
     for (KodDili dil : {KodDili::C, KodDili::Python}) {
         const QString kod = KodUret(n, dil);
         EXPECT_TRUE(kod.contains(QStringLiteral("ov_girdi_oku(\"a%1\", 1)"))) << kod.toStdString();
@@ -173,6 +178,91 @@ TEST(KodUretici, PythonIcinCokDerinDonguler) {
         const QString c = KodUret(n, KodDili::C);
         // The innermost loop has no body, so no round to write.
         EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("---- Diyagram"))).count(QStringLiteral("for (")), kDerinlik - 1);
+    }
+}
+
+// The text with each shape's lines is KodUret's text, byte for byte, in every form; a line
+// whose comment names shape N as its source is among N's lines; a decision's and a loop's
+// own lines are theirs, not their body's.
+TEST(KodUretici, SekillerinSatirlari) {
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    QStringList dosyalar;
+    for (const QString &ad : QDir(QStringLiteral(ORVANTA_ORNEKLER)).entryList({QStringLiteral("*.zev")}))
+        dosyalar << QStringLiteral(ORVANTA_ORNEKLER "/") + ad;
+    for (const QString &ad : QDir(kVeri).entryList({QStringLiteral("*.zev")}))
+        dosyalar << kVeri + ad;
+    ASSERT_GT(dosyalar.size(), 10);
+    const QRegularExpression kaynak(QStringLiteral("(?:/\\* |# )(\\d+): "));
+    for (const QString &yol : dosyalar) {
+        Nesneler n;
+        DiyagramiBosalt(n);
+        ASSERT_TRUE(DosyaYukle(n, yol, {})) << yol.toStdString();
+        for (KodDili dil : {KodDili::C, KodDili::Python})
+            for (KodBicimi bicim : {KodBicimi::Yapili, KodBicimi::DurumMakinesi}) {
+                const std::string ne = QFileInfo(yol).fileName().toStdString() +
+                                       (dil == KodDili::C ? " C" : " Python") +
+                                       (bicim == KodBicimi::Yapili ? "" : " durum makinesi");
+                const IzliKod k = IzliKodUret(n, dil, tr, bicim);
+                ASSERT_EQ(k.metin.toStdString(), KodUret(n, dil, tr, bicim).toStdString()) << ne;
+                ASSERT_EQ(k.sekilSatirlari.size(), n.size()) << ne;
+                const QStringList satirlar = k.metin.split(u'\n');
+                ASSERT_GE(k.programSatiri, 0) << ne;
+                EXPECT_TRUE(satirlar[k.programSatiri].contains(QStringLiteral("---- Diyagram ----"))) << ne;
+                int adli = 0;
+                for (int i = 0; i < int(satirlar.size()); ++i) {
+                    const QRegularExpressionMatch m = kaynak.match(satirlar[i]);
+                    if (!m.hasMatch() || i < k.programSatiri)
+                        continue;
+                    ++adli;
+                    const std::vector<int> &onun = k.sekilSatirlari.at(size_t(m.captured(1).toInt()));
+                    EXPECT_NE(std::find(onun.begin(), onun.end(), i), onun.end())
+                        << ne << ": " << satirlar[i].toStdString();
+                }
+                EXPECT_GT(adli, 0) << ne;
+            }
+    }
+
+    // A shape's text that holds what a mark looks like stays in the text as KodUret writes it.
+    Nesneler isaretli;
+    DiyagramiBosalt(isaretli);
+    const QString isaret = QChar(1) + QStringLiteral("1") + QChar(2);
+    ekle(isaretli, BaslaDur, QStringLiteral("BAŞLA"), 1);
+    ekle(isaretli, VeriGirisi, QStringLiteral("a") + isaret, 2);
+    ekle(isaretli, Cikti, QStringLiteral("'") + isaret + QStringLiteral("',a"), 3);
+    ekle(isaretli, BaslaDur, QStringLiteral("DUR"), -1);
+    for (KodDili dil : {KodDili::C, KodDili::Python}) {
+        const IzliKod k = IzliKodUret(isaretli, dil);
+        EXPECT_EQ(k.metin.toStdString(), KodUret(isaretli, dil).toStdString());
+        EXPECT_EQ(k.sekilSatirlari[2].size(), 1u);
+    }
+
+    Nesneler toplam;
+    DiyagramiBosalt(toplam);
+    ASSERT_TRUE(DosyaYukle(toplam, QStringLiteral(ORVANTA_ORNEKLER "/01_toplam.zev"), {}));
+    struct Beklenen {
+        KodDili dil;
+        int sekil;
+        QStringList satirlar;  // the shape's lines, trimmed
+    } const beklenenler[] = {
+        {KodDili::C, 1, {u"ov_girdi_oku(\"n\", 1);  /* 1: n */"_qs, u"n = ov_girdi(1, 0);"_qs}},
+        {KodDili::C,
+         3,
+         {u"{"_qs, u"ov_dongu ov_d3 = ov_dongu_kur(3, 1, n, 1);  /* 3: i=1,n,1 */"_qs,
+          u"for (i = ov_d3.bas; ov_dongu_suruyor(3, &ov_d3, i); i = ov_dongu_ilerle(3, &ov_d3, i)) {"_qs, u"}"_qs,
+          u"}"_qs}},
+        {KodDili::C, 4, {u"toplam = ov_deger(4, ov_y15(toplam + i));  /* 4: toplam=toplam+i */"_qs}},
+        {KodDili::Python,
+         3,
+         {u"ov_d3 = ov_dongu(3, 1, n, 1)  # 3: i=1,n,1"_qs, u"i = ov_d3.bas"_qs, u"while ov_d3.suruyor(i):"_qs,
+          u"i = ov_d3.ilerle(i)"_qs}},
+    };
+    for (const Beklenen &b : beklenenler) {
+        const IzliKod k = IzliKodUret(toplam, b.dil, tr);
+        const QStringList satirlar = k.metin.split(u'\n');
+        QStringList bulunan;
+        for (int i : k.sekilSatirlari.at(size_t(b.sekil)))
+            bulunan << satirlar[i].trimmed();
+        EXPECT_EQ(bulunan.join(u'\n').toStdString(), b.satirlar.join(u'\n').toStdString()) << b.sekil;
     }
 }
 

@@ -24,13 +24,13 @@ struct YerlesimDurumu {
 // width less 5 twips and the height less the toolbars' 450.
 const YerlesimDurumu kYerlesimler[] = {
     {"the designed width", QSize(750, 550), 0, 0, QRect(0, 0, 433, 30), QRect(433, 0, 192, 30), QRect(710, -6, 39, 35),
-     QRect(0, 30, 750, 520), QRect(4, 344, 745, 496), QRect(734, 0, 17, 505), QRect(0, 504, 735, 17),
+     QRect(0, 30, 750, 520), QRect(4, 290, 745, 256), QRect(734, 0, 17, 505), QRect(0, 504, 735, 17),
      QRect(735, 505, 17, 17)},
     {"toolbars whose buttons need more room", QSize(1280, 1000), 500, 100, QRect(0, 0, 500, 30), QRect(500, 0, 192, 30),
-     QRect(1240, -6, 39, 35), QRect(0, 30, 1280, 970), QRect(4, 344, 1275, 946), QRect(1264, 0, 17, 955),
+     QRect(1240, -6, 39, 35), QRect(0, 30, 1280, 970), QRect(4, 344, 1275, 652), QRect(1264, 0, 17, 955),
      QRect(0, 954, 1265, 17), QRect(1265, 955, 17, 17)},
     {"smaller than the toolbars", QSize(10, 20), 0, 0, QRect(0, 0, 433, 30), QRect(433, 0, 192, 30),
-     QRect(-30, -6, 39, 35), QRect(0, 30, 10, 1), QRect(4, 344, 5, 0), QRect(-6, 0, 17, 0), QRect(0, -15, 0, 17),
+     QRect(-30, -6, 39, 35), QRect(0, 30, 10, 1), QRect(4, 30, 5, 0), QRect(-6, 0, 17, 0), QRect(0, -15, 0, 17),
      QRect(0, 0, 17, 17)},
 };
 

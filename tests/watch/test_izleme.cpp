@@ -1,4 +1,5 @@
 #include "watch/Izleme.h"
+#include "model/Cp1254.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,21 @@ TEST(KarakterSirasi, HarflerRakamlarVeDigerleri) {
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(KarakterSirasi(QChar(d.c)), d.sira) << int(d.c);
+}
+
+// Every character: those of the code page by letter, digit or code page value, all others as '?'.
+TEST(KarakterSirasi, HerKarakter) {
+    const QString harfler = QStringLiteral("aAbBcCçÇdDeEfFgGğĞhHıIiİjJkKlLmMnNoOöÖpPqQrRsSşŞtTuUüÜvVwWxXyYzZ");
+    for (int u = 0; u < 0x10000; ++u) {
+        const QChar c(static_cast<char16_t>(u));
+        const int kod = cp1254::KodDegeri(c);
+        int beklenen = kod < 0 ? 63 : kod;
+        if (c >= u'0' && c <= u'9')
+            beklenen = 100 + (u - u'0');
+        else if (const qsizetype yer = harfler.indexOf(c); yer >= 0)
+            beklenen = int(yer) + 1;
+        ASSERT_EQ(KarakterSirasi(c), beklenen) << u;
+    }
 }
 
 TEST(DegiskenleriSirala, HarmanlamaSirasi) {

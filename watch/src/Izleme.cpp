@@ -4,6 +4,7 @@
 #include "model/Sayilar.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,28 @@ std::optional<int> konumDegeri(const QString &ad, qsizetype p) {
     const qsizetype kapanis = ad.indexOf(u')', p + 1);
     if (kapanis < 0)
         return std::nullopt;
-    const auto sayi = MetniSayiyaCevir(ad.mid(p + 1, kapanis - p - 1));
+    // The usual index, a few digits with or without a minus, reads the same in every locale.
+    const QStringView metin = QStringView(ad).sliced(p + 1, kapanis - p - 1);
+    const bool eksi = !metin.isEmpty() && metin.front() == u'-';
+    if (const qsizetype basamak = metin.size() - (eksi ? 1 : 0); basamak >= 1 && basamak <= 9) {
+        int deger = 0;
+        bool rakamlar = true;
+        for (const QChar c : metin.sliced(eksi ? 1 : 0)) {
+            if (c < u'0' || c > u'9') {
+                rakamlar = false;
+                break;
+            }
+            deger = deger * 10 + (c.unicode() - u'0');
+        }
+        if (rakamlar) {
+            if (eksi)
+                deger = -deger;
+            if (deger < -32768 || deger > 32767)
+                return std::nullopt;
+            return deger;
+        }
+    }
+    const auto sayi = MetniSayiyaCevir(metin.toString());
     if (!sayi)
         return std::nullopt;
     const auto indeks = Tamsayi16(*sayi);
@@ -79,19 +101,6 @@ std::string ucOndalik(double deger) {
 
 namespace {
 
-int16_t siraHesapla(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return int16_t(100 + (c - u'0'));
-    for (int k = 0; k < 32; ++k) {
-        if (c == kKucuk[k])
-            return int16_t(2 * k + 1);
-        if (c == kBuyuk[k])
-            return int16_t(2 * k + 2);
-    }
-    const int kod = cp1254::KodDegeri(QChar(c));
-    return int16_t(kod < 0 ? kSoruIsareti : kod);
-}
-
 // A name as the comparison sees it: the value at every position, and the first position
 // whose value cannot be had (an index that is missing or does not convert), or -1.
 struct AdDegerleri {
@@ -136,18 +145,52 @@ std::optional<bool> onceMi(const AdDegerleri &a, const AdDegerleri &b) {
 
 }  // namespace
 
-int16_t KarakterSirasi(QChar c) {
-    // Only the code page's 256 characters have an order of their own; every other sorts as
-    // '?'. Built from the code page, so a process start pays for 256 lookups, not 65,536.
-    static const std::vector<int16_t> tablo = [] {
-        std::vector<int16_t> t(0x10000, kSoruIsareti);
-        for (int b = 0; b < 0x100; ++b) {
-            const char16_t u = cp1254::Coz(QByteArray(1, char(b))).at(0).unicode();
-            t[size_t(u)] = siraHesapla(u);
+namespace {
+
+// The order of the code page's characters: a letter by its place, a digit after every letter,
+// any other by its code page value. Those below U+0100 by the character, the few above it
+// (the Turkish letters, the punctuation of 80..9F) in a short list; every other sorts as '?'.
+struct SiraTablosu {
+    std::array<int16_t, 0x100> alt{};
+    std::array<std::pair<char16_t, int16_t>, 64> ust{};
+    size_t ustSayisi = 0;
+
+    SiraTablosu() {
+        alt.fill(kSoruIsareti);
+        for (int b = 0; b < 0x100; ++b)
+            ayarla(cp1254::Karakter(static_cast<unsigned char>(b)), int16_t(b));
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            ayarla(c, int16_t(100 + (c - u'0')));
+        for (int k = 0; k < 32; ++k) {
+            ayarla(kKucuk[k], int16_t(2 * k + 1));
+            ayarla(kBuyuk[k], int16_t(2 * k + 2));
         }
-        return t;
-    }();
-    return tablo[c.unicode()];
+    }
+    void ayarla(char16_t c, int16_t sira) {
+        if (c < 0x100) {
+            alt[c] = sira;
+            return;
+        }
+        for (size_t i = 0; i < ustSayisi; ++i)
+            if (ust[i].first == c) {
+                ust[i].second = sira;
+                return;
+            }
+        ust[ustSayisi++] = {c, sira};
+    }
+};
+
+}  // namespace
+
+int16_t KarakterSirasi(QChar c) {
+    static const SiraTablosu tablo;
+    const char16_t u = c.unicode();
+    if (u < 0x100)
+        return tablo.alt[u];
+    for (size_t i = 0; i < tablo.ustSayisi; ++i)
+        if (tablo.ust[i].first == u)
+            return tablo.ust[i].second;
+    return kSoruIsareti;
 }
 
 std::optional<bool> AdOnceMi(const QString &a, const QString &b) { return onceMi(adDegerleri(a), adDegerleri(b)); }
@@ -192,6 +235,19 @@ template <typename AdAl, typename TakasEt> bool onHesapliSirala(int n, AdAl ad, 
 // a sorts strictly before b (no name of the two fails).
 bool kesinOnce(const AdDegerleri &a, const AdDegerleri &b) { return !*onceMi(b, a); }
 
+// The same against a name of the table that does not fail, its values worked out only as far
+// as the comparison reads them.
+bool kesinOnce(const AdDegerleri &a, const QString &b) {
+    const qsizetype m = std::min(a.uzunluk, b.size());
+    for (qsizetype p = 0; p < m; ++p) {
+        const int va = a.degerler[size_t(p)];
+        const int vb = *konumDegeri(b, p);
+        if (vb != va)
+            return vb > va;
+    }
+    return !(b.size() <= a.uzunluk);
+}
+
 // Above this many rows added since the last sort, the order is worked out by sorting when
 // no two names compare equal: the exchange sort can only end in that one order then.
 constexpr int kCokYeniSatir = 32;
@@ -208,11 +264,22 @@ void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDe
     for (size_t e = 1; e < eklenen.size(); ++e)
         if (kesinOnce(eklenen[e], eklenen[enKucuk]))
             enKucuk = e;
+    // The first sorted row the smallest added one sorts strictly before. Rows are mostly added
+    // near the end of the order, so the search steps back from the end in doubling steps
+    // before it halves.
+    const auto onunde = [&](int satir) { return kesinOnce(eklenen[enKucuk], tablo.Ad(satir)); };
     int bas = 0;
     int son = k;
+    for (int adim = 1; son - adim >= 0; adim *= 2) {
+        if (!onunde(son - adim)) {
+            bas = son - adim + 1;
+            break;
+        }
+        son -= adim;
+    }
     while (bas < son) {
         const int orta = bas + (son - bas) / 2;
-        if (kesinOnce(eklenen[enKucuk], satirDegeri(orta)))
+        if (onunde(orta))
             son = orta;
         else
             bas = orta + 1;
@@ -276,6 +343,10 @@ void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler) {
 }
 
 void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi) {
+    DegiskenleriSirala(tablo, bilgi, OndalikAyraci(QLocale()));
+}
+
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QString &ayrac) {
     const int n = int(tablo.size()) - 1;
     const auto ad = [&](int i) -> const QString & { return tablo.Ad(i); };
     const auto takas = [&](int i, int j) { tablo.Takas(i, j); };
@@ -287,7 +358,6 @@ void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi) {
     const QString bilinenAyrac = bilgi.Ayrac(tablo);
     if (k == n && bilinenAyrac.isEmpty())
         return;  // nothing added since the rows were found in order
-    const QString ayrac = OndalikAyraci(QLocale());
     if (!bilinenAyrac.isEmpty() && bilinenAyrac != ayrac)
         k = 0;
     if (k == n)
@@ -438,7 +508,7 @@ void IzlemeIzgarasi::NoktadanDoldur(const DegiskenTablosu &tablo, uint64_t sira,
 
 void ErtelenenIzleme::doldur(const DegiskenTablosu &tablo) {
     if (bekleyen_ && tablo_ == &tablo)
-        izgara_.NoktadanDoldur(tablo, sira_, satirlar_, yerel_);
+        izgara_.NoktadanDoldur(tablo, tablo.NoktaSirasi(), satirlar_, yerel_);
     bekleyen_ = false;
 }
 
@@ -447,11 +517,10 @@ void ErtelenenIzleme::yenile(DegiskenTablosu &tablo) {
     // that refresh left is made now, from the values it saw.
     if (tablo.VirgulluYazimlar() != virgulluYazimlar_)
         doldur(tablo);
-    DegiskenleriSirala(tablo, siraBilgisi_);
+    DegiskenleriSirala(tablo, siraBilgisi_, ayrac_);
     tablo.YenilemeNoktasi();
     bekleyen_ = true;
     tablo_ = &tablo;
-    sira_ = tablo.DegisiklikSayisi();
     satirlar_ = qsizetype(tablo.size());
     virgulluYazimlar_ = tablo.VirgulluYazimlar();
     if (tablo.VirgulluSatirlar() > 0)

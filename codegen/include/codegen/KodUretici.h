@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 namespace orvanta {
 
@@ -22,5 +23,17 @@ enum class KodBicimi { Yapili, DurumMakinesi };
 // diagram gives code, also one that cannot run.
 QString KodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel = QLocale(),
                 KodBicimi bicim = KodBicimi::Yapili);
+
+// KodUret's text, and where in it each shape's code stands, for a view that follows a run.
+struct IzliKod {
+    QString metin;  // exactly what KodUret gives
+    // For each shape, by index, the lines (from 0) written for it, in order: its statement, a
+    // decision's or loop's own lines around its branches or body, none for a shape that gives
+    // no code. A body's lines are its own shapes'.
+    std::vector<std::vector<int>> sekilSatirlari;
+    int programSatiri = -1;  // the comment line the diagram's own program starts at
+};
+IzliKod IzliKodUret(const Nesneler &nesneler, KodDili dil, const QLocale &yerel = QLocale(),
+                    KodBicimi bicim = KodBicimi::Yapili);
 
 }  // namespace orvanta

@@ -27,6 +27,33 @@ struct Girdi {
     QString metin;  // empty also when the box was cancelled
 };
 
+// Steps a host lets the run take by itself. A host whose step before a shape (AdimaIzinVar,
+// then IzlemeGuncelle) would only count it, set SeciliNesne to the shape (when above 0) and
+// mark the table's refresh point (YenilemeNoktasi), and would do just that while the table's
+// Yapi stands, can grant that many steps: the run then takes them without calling it, each
+// as exactly those effects, and the host counts them (alinan, son) when it is called next.
+// A refresh that is not a step (the loop's own, between rounds) is taken the same way, without
+// counting, while the grant holds for the table.
+struct SessizAdimlar {
+    long long kalan = 0;  // steps the run may still take by itself
+    const DegiskenTablosu *tablo = nullptr;
+    uint64_t yapi = 0;     // the table's Yapi when they were granted
+    long long alinan = 0;  // steps taken since the host counted them last
+    int16_t son = -1;      // the shape of the last of them
+
+    bool Gecerli(const DegiskenTablosu &t) const { return tablo == &t && yapi == t.Yapi(); }
+    // The grant renewed, or withdrawn (Ver with hak 0 still lets the refreshes between rounds go).
+    void Ver(const DegiskenTablosu &t, long long hak) {
+        kalan = hak;
+        tablo = &t;
+        yapi = t.Yapi();
+    }
+    void Geri() {
+        kalan = 0;
+        tablo = nullptr;
+    }
+};
+
 // What a run needs from the program around it. The windows wait, draw and ask with dialogs;
 // the headless runner reads answers from its input and never waits. The interpreter reaches
 // nothing else.
@@ -50,12 +77,15 @@ public:
     virtual void SekilIsaretle(int16_t indeks) { (void)indeks; }
     // False once the headless runner's step budget is spent.
     virtual bool AdimaIzinVar() { return true; }
+    // The host's grant of steps the run takes by itself, or none; asked once per run.
+    virtual SessizAdimlar *SessizAdimlari() { return nullptr; }
 };
 
 struct Calistirici {
     Durum &durum;
     CalismaSunucusu &sunucu;
     DilBaglami dil;
+    SessizAdimlar *sessiz;
 
     Calistirici(Durum &d, CalismaSunucusu &s, const QLocale &yerel = QLocale());
 };

@@ -140,8 +140,17 @@ public:
     // For a watch that is filled only when looked at. A refresh of the run marks a point; the
     // table then keeps, for every slot written after it, the value it had at the point, so the
     // rows as they stood there can still be read (NoktadakiDeger) until the next point.
-    void YenilemeNoktasi() { ++donem_; }
+    void YenilemeNoktasi() {
+        ++donem_;
+        noktaSirasi_ = DegisiklikSayisi();
+    }
     QString NoktadakiDeger(qsizetype satir) const;
+    // How many changes came before the last refresh point.
+    uint64_t NoktaSirasi() const { return noktaSirasi_; }
+    // Counts everything but a number written over a number: rows added, swapped, replaced,
+    // a value written as text. While it stands, the rows, their order and what the watch's
+    // comma rule sees are as they were.
+    uint64_t Yapi() const { return yapi_; }
     // A value that holds a comma may not read as a number, and then the watch keeps the cell's
     // previous text: such values make the cells depend on every refresh. How many rows hold
     // one now, and how many such values were ever written.
@@ -167,7 +176,7 @@ private:
     // The log is dropped once it is longer than about twice the table, so a long run does not
     // keep every change; a reader left behind then reads the whole table again.
     void degisti(qsizetype satir) {
-        if (gunluk_.size() >= std::max<size_t>(256, 2 * (yuvalar_.size() + 1))) {
+        if (gunluk_.size() >= gunlukSiniri_) {
             gunlukBasi_ += gunluk_.size();
             gunluk_.clear();
         }
@@ -185,10 +194,14 @@ private:
     uint64_t nesil_ = 0;
     uint64_t gunlukBasi_ = 0;  // how many changes came before gunluk_[0]
     std::vector<qsizetype> gunluk_;
+    size_t gunlukSiniri_ = 256;  // about twice the table, kept as the table grows
+    void siniriKur() { gunlukSiniri_ = std::max<size_t>(256, 2 * (yuvalar_.size() + 1)); }
     uint64_t donem_ = 1;
     qsizetype virgulluSayisi_ = 0;
     uint64_t virgulluYazim_ = 0;
     uint64_t takaslar_ = 0;
+    uint64_t noktaSirasi_ = 0;
+    uint64_t yapi_ = 0;
 };
 
 }  // namespace orvanta

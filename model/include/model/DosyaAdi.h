@@ -30,5 +30,8 @@ QString GorunurMetin(const QString &metin);
 // Opens the path for reading by its bytes; only a regular file (a FIFO would wait for a
 // writer, a device may never end). False with the file closed otherwise.
 bool OkumakIcinAc(QFile &dosya, const QString &yol);
+// The same as a file descriptor for the caller to read and close, with the file's size; -1
+// when it is refused.
+int OkumakIcinAc(const QString &yol, qint64 &boyut);
 
 }  // namespace orvanta

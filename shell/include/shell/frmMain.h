@@ -80,9 +80,10 @@ public:
     // (The shared record's Calisiyor is the other way round: what the stop button tells the
     // run.)
     bool CalismaSuruyor() const { return calismaSuruyor_; }
-    // True while a step-mode run waits for the next step.
+    // True while a step-mode run waits for the next step. At each such pause the code box
+    // marks the shape the run stands at.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
-    void AdimBeklemesiniBildir(bool bekleniyor) { adimBekleniyor_ = bekleniyor; }
+    void AdimBeklemesiniBildir(bool bekleniyor);
     // The pace of continuous mode in shapes a second, as the "Hız" box says; 0 runs as fast
     // as it goes.
     int CalismaHizi() const { return calismaHizi_; }
@@ -169,6 +170,13 @@ private:
     void kaynakKodunuGosterGizle();
     // Regenerates the code while the box is visible, when the diagram's content changed.
     void kaynakKodunuGuncelle();
+    void kaynakKodunuUret();
+    void programaKaydir();
+    // The shape's lines marked and brought into view; a shape without code leaves the mark.
+    void kaynakKodundaIsaretle(int sekil);
+    void kaynakKoduIsaretiniKaldir();
+    // The box's own menu: copying, and the language it shows.
+    void kaynakKoduMenusu(const QPoint &konum);
 
     Durum &durum_;
     bool calismaSuruyor_ = false;
@@ -183,6 +191,7 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
+    int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
     int calismaHizi_ = 0;
     bool kesmeNoktasiVar_ = false;
     bool surekliOzel_ = false;
@@ -206,7 +215,11 @@ private:
     QPushButton *command1_ = nullptr;
     QToolButton *hiz_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
-    QString kaynakKoduAnahtari_;  // what the shown code was made from
+    QString kaynakKoduAnahtari_;                         // what the shown code was made from
+    bool kaynakKoduPython_ = false;                      // the box shows Python, else C; kept in the settings
+    std::vector<std::vector<int>> kaynakKoduSatirlari_;  // each shape's lines in the shown code
+    int kaynakKoduProgrami_ = -1;                        // the line the diagram's program starts at
+    int kaynakKoduIsaretli_ = -1;                        // the shape whose lines are marked
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
     QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes

@@ -56,6 +56,8 @@ private:
 // refresh that finds nothing added since costs nothing, and an added row costs about the rows
 // it passes; without it every row is compared.
 void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi);
+// The same with the default locale's decimal separator given (it does not change meanwhile).
+void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QString &ayrac);
 void DegiskenleriSirala(DegiskenTablosu &tablo);
 void DegiskenleriSirala(std::vector<DegiskenSatiri> &degiskenler);
 
@@ -120,18 +122,21 @@ public:
     explicit ErtelenenIzleme(const QLocale &yerel) : yerel_(yerel), ayrac_(OndalikAyraci(yerel)) {}
 
     void Yenile(DegiskenTablosu &tablo) {
-        // The usual refresh: nothing added since the sort found the rows in order, no value
-        // that could keep a cell's text; the content is made later from this point.
-        const qsizetype n = qsizetype(tablo.size()) - 1;
-        if (tablo_ == &tablo && n >= 1 && siraBilgisi_.Sirali(tablo, n, ayrac_) &&
-            tablo.VirgulluYazimlar() == virgulluYazimlar_ && tablo.VirgulluSatirlar() == 0) {
+        if (HizliYenilenir(tablo)) {
             tablo.YenilemeNoktasi();
             bekleyen_ = true;
-            sira_ = tablo.DegisiklikSayisi();
-            satirlar_ = n + 1;
             return;
         }
         yenile(tablo);
+    }
+    // The usual refresh: nothing added since the sort found the rows in order, no value that
+    // could keep a cell's text; it only marks the table's refresh point, and the content is
+    // made later from there. While the table's Yapi stands this stays true, so a refresh of
+    // the run may then be the point marked alone.
+    bool HizliYenilenir(const DegiskenTablosu &tablo) const {
+        const qsizetype n = qsizetype(tablo.size()) - 1;
+        return tablo_ == &tablo && n >= 1 && satirlar_ == n + 1 && siraBilgisi_.Sirali(tablo, n, ayrac_) &&
+               tablo.VirgulluYazimlar() == virgulluYazimlar_ && tablo.VirgulluSatirlar() == 0;
     }
     // The content as the last refresh left it.
     const IzlemeIzgarasi &Izgara(const DegiskenTablosu &tablo);
@@ -145,7 +150,6 @@ private:
     IzlemeIzgarasi izgara_;
     bool bekleyen_ = false;  // a refresh whose content is not made yet
     const DegiskenTablosu *tablo_ = nullptr;
-    uint64_t sira_ = 0;
     qsizetype satirlar_ = 0;
     uint64_t virgulluYazimlar_ = 0;
     SiraBilgisi siraBilgisi_;
