@@ -46,6 +46,8 @@ PencereSunucusu::Zaman PencereSunucusu::saateBak() {
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
     bool surekli = d.SurekliMod;
+    sessizleriSay();
+    sessiz_.Geri();
     // At a set speed every shape is shown as in step mode, and held for its time. A
     // continuous run as fast as it goes with no breakpoint asks nothing more.
     bool tam = !surekli;
@@ -67,8 +69,14 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     // Only events change the three flags the wait tests, and in continuous mode it would
     // return at once: in between there is nothing to let through or wait for.
     const Zaman z = tam ? Zaman::Gosterim : zaman();
-    if (z == Zaman::Yok)
+    if (z == Zaman::Yok) {
+        // Until the next look at the clock nothing can let events through, so the shapes in
+        // between may go by themselves while their refresh would only mark the table's point;
+        // not while a breakpoint has to see each shape come.
+        if (bakmayaKalan_ > 1 && !pencere_.SurekliOzel() && izleme.HizliYenilenir(d.Degiskenler))
+            sessiz_.Ver(d.Degiskenler, bakmayaKalan_ - 1);
         return;
+    }
     if (z == Zaman::Gosterim)
         izleme.Goster();
 
@@ -122,12 +130,14 @@ void PencereSunucusu::hizdaBekle(const Durum &d) {
 }
 
 Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {
+    sessiz_.Geri();
     pencere_.Izleme()->IzlemeDoldur(true);
     const auto cevap = diyaloglar_.Girdi(&pencere_, baslik, istem, QString());
     return {Girdi::Tur::Cevap, cevap.value_or(QString())};
 }
 
 void PencereSunucusu::CiktiGoster(const QString &metin, const QString &baslik) {
+    sessiz_.Geri();
     // The watch shows what the box is about before the run waits on it.
     pencere_.Izleme()->IzlemeDoldur(true);
     diyaloglar_.Tamam(&pencere_, baslik, metin);
@@ -138,6 +148,7 @@ void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(K
 void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocusReason); }
 
 void PencereSunucusu::OlaylariIsle() {
+    sessizleriSay();
     // Step mode shows the state after every shape; a continuous run shows the last refresh.
     if (!pencere_.OrtakDurum().SurekliMod) {
         pencere_.Izleme()->IzlemeDoldur(true);
@@ -148,10 +159,13 @@ void PencereSunucusu::OlaylariIsle() {
         if (z == Zaman::Gosterim)
             pencere_.Izleme()->Goster();
     }
+    sessiz_.Geri();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void PencereSunucusu::DugmeleriAyarla(bool etkin) {
+    sessizleriSay();
+    sessiz_.Geri();  // a grant belongs to the run it was given in
     // The window sets its buttons itself at both ends of the run, from its own run state.
     if (etkin)
         pencere_.Izleme()->IzlemeDoldur(true);  // the last refresh of a continuous run shows

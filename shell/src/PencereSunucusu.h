@@ -3,6 +3,7 @@
 #include "interpreter/Calistirma.h"
 
 #include <chrono>
+#include <utility>
 
 namespace orvanta {
 
@@ -25,6 +26,7 @@ public:
     void DugmeleriAyarla(bool etkin) override;
     void HepsiniTekrarCiz() override;
     void SekilIsaretle(int16_t indeks) override;
+    SessizAdimlar *SessizAdimlari() override { return &sessiz_; }
 
     // A continuous run lets events through this often, so that a stop or a pause takes
     // effect at once, and shows the watch this often: a person cannot tell it from every
@@ -42,6 +44,9 @@ private:
     // In continuous mode: what the time has come for.
     Zaman zaman() { return --bakmayaKalan_ > 0 ? Zaman::Yok : saateBak(); }
     Zaman saateBak();
+    // The steps the run took by itself since the last refresh count towards the next look at
+    // the clock; a grant never outlives a moment events could go through.
+    void sessizleriSay() { bakmayaKalan_ -= int(std::exchange(sessiz_.alinan, 0)); }
 
     frmMain &pencere_;
     Diyaloglar &diyaloglar_;
@@ -57,6 +62,7 @@ private:
     // At a set speed: when the last shape's time ended. A shape's time runs from there, or
     // from its showing when the run was held up longer (a box, a step, another speed).
     Saat::time_point sonAdim_;
+    SessizAdimlar sessiz_;
 };
 
 }  // namespace orvanta

@@ -99,6 +99,8 @@ private slots:
     void hataliSekilBeyazYaziylaIsaretlenir();
     void surekliCalismaHerDuraktaTamGosterir();
     void surekliCalismaAdimliGibiDoldurur();
+    void kutudaAdimliyaGecenCalismaHemenBekler_data();
+    void kutudaAdimliyaGecenCalismaHemenBekler();
 
 private:
     // The shape filled with the highlight colour on the canvas (at zoom level 1), or -1.
@@ -439,6 +441,60 @@ void CalismaPenceresiTesti::surekliCalismaAdimliGibiDoldurur() {
     QCOMPARE(surekli[4][0], QStringLiteral("a=7"));
     QCOMPARE(surekli[6], (QStringList{QStringLiteral("a=2"), QStringLiteral("i=150"), QStringLiteral("j=5"),
                                       QStringLiteral("k=155"), QStringLiteral("t=375,500")}));
+}
+
+// F9 pressed while a box of a quick continuous run is open: the run waits before the very
+// next shape. The quick part goes shape after shape on its own, and a box lets events through;
+// the box stands inside a loop's body, where nothing else lets events through before the
+// next shape.
+void CalismaPenceresiTesti::kutudaAdimliyaGecenCalismaHemenBekler_data() {
+    QTest::addColumn<int>("tip");
+    QTest::newRow("girdi kutusu") << int(VeriGirisi);
+    QTest::newRow("çıktı kutusu") << int(Cikti);
+}
+void CalismaPenceresiTesti::kutudaAdimliyaGecenCalismaHemenBekler() {
+    QFETCH(int, tip);
+    Durum d;
+    KutuDiyaloglari kutular;
+    kutular.cevaplar = {QStringLiteral("5")};
+    frmMain p(d, kutular);
+    kutular.izleme = [&p] {
+        QTest::keyClick(&p, Qt::Key_F9);
+        return QStringList();
+    };
+    p.Form_Load();
+    p.show();
+    DiyagramiBosalt(d.Nesneler);
+    SekilEkle(d.Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+    SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("x=0\r\ny=0"), 2, 40));
+    SekilEkle(d.Nesneler, sekil(Dongu, QStringLiteral("i=1,20000,1"), 4, 70, 3));
+    SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("x=i"), 2, 100));
+    SekilEkle(d.Nesneler, sekil(Dongu, QStringLiteral("k=1,1,1"), 8, 130, 5));
+    SekilEkle(d.Nesneler, sekil(tip, QStringLiteral("x"), 6, 160));
+    SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("y=1"), 7, 190));
+    SekilEkle(d.Nesneler, sekil(Islem, QStringLiteral("y=2"), 4, 220));
+    SekilEkle(d.Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 250));
+    d.SurekliMod = true;
+    std::vector<int16_t> bekleyenler;
+    std::vector<QString> yler;
+    std::function<void()> adimla = [&] {
+        if (!p.CalismaSuruyor())
+            return;
+        if (p.AdimBekleniyor()) {
+            bekleyenler.push_back(d.SeciliNesne);
+            yler.push_back(d.Degiskenler.Deger(d.Degiskenler.Bul(QStringLiteral("y"))));
+            p.DebugToolDugmesi(Komut::AdimAt)->trigger();
+        }
+        QMetaObject::invokeMethod(&p, adimla, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&p, adimla, Qt::QueuedConnection);
+    p.DebugToolDugmesi(Komut::Calistir)->trigger();
+    QVERIFY(!p.CalismaSuruyor());
+    QVERIFY(bekleyenler.size() >= 2);
+    QCOMPARE(bekleyenler[0], int16_t(6));
+    QCOMPARE(yler[0], QStringLiteral("0"));
+    QCOMPARE(bekleyenler[1], int16_t(7));
+    QCOMPARE(yler[1], QStringLiteral("1"));
 }
 
 QTEST_MAIN(CalismaPenceresiTesti)

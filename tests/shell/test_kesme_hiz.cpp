@@ -78,6 +78,7 @@ private slots:
     void init() { QSettings().clear(); }
 
     void kesmeNoktasiHerTurdaDurur();
+    void uzunDongudenSonraDurur();
     void isaretYaziyiOrtmezResmeGirmez();
     void kesmeNoktalariAcmaVeTemizlemeyleGider();
     void kesmeNoktalariKurtarmaKopyasindaKalir();
@@ -142,6 +143,35 @@ void KesmeHizTesti::kesmeNoktasiHerTurdaDurur() {
     o.tus(Qt::Key_F5);
     QVERIFY(duraklar.empty());
     QCOMPARE(IzlemeSatirlari(*o.pencere.Izleme()), (QStringList{QStringLiteral("i=3"), QStringLiteral("t=3")}));
+}
+
+// After a long quick loop, whose shapes a run at full speed may take by themselves, the run
+// still stops at the breakpoint that follows it, with the watch as it stands there.
+void KesmeHizTesti::uzunDongudenSonraDurur() {
+    Ortam o;
+    o.diyagram({SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+                SekilKur(Dongu, 10, 40, QStringLiteral("j=1,20000,1"), 3, 2), SekilKur(Islem, 120, 40, "a=j", 1),
+                SekilKur(Islem, 10, 70, "b=a+1", 4), SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR"))});
+    o.tikla(o.orta(3));
+    o.tus(Qt::Key_F7);
+    o.tus(Qt::Key_F9);
+    std::vector<Durak> duraklar;
+    std::function<void()> bekle = [&] {
+        if (!o.pencere.CalismaSuruyor())
+            return;
+        if (o.pencere.AdimBekleniyor()) {
+            const int16_t s = o.durum.SeciliNesne;
+            duraklar.push_back({s, IzlemeSatirlari(*o.pencere.Izleme()), dolu(o, s)});
+            o.tus(Qt::Key_F9);
+        }
+        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    o.tus(Qt::Key_F5);
+    const std::vector<Durak> beklenen = {{3, {QStringLiteral("a=20000"), QStringLiteral("j=20000")}, true}};
+    QCOMPARE(duraklar, beklenen);
+    QCOMPARE(IzlemeSatirlari(*o.pencere.Izleme()),
+             (QStringList{QStringLiteral("a=20000"), QStringLiteral("b=20001"), QStringLiteral("j=20000")}));
 }
 
 // The mark lies beside each shape: every pixel of the shapes and their texts stays as it was,

@@ -53,6 +53,11 @@ public:
         else
             calismaYenile(tablo, ertelensin);
     }
+    // Whether the next refresh of a continuous run would only mark the table's point, and
+    // keeps doing only that while the table's Yapi stands (the run may then take it alone).
+    bool HizliYenilenir(const DegiskenTablosu &tablo) const {
+        return ertelenen_ && &tablo == tablo_ && ertelenen_->HizliYenilenir(tablo);
+    }
     // The content as the last refresh left it, copied into the widget.
     void Goster();
     // The content as last made (during a continuous run: as last shown).
