@@ -1,6 +1,6 @@
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
 // window program in continuous mode (offscreen, and as a user sees it on a display); and the
-// processor a step-mode run uses while it waits.
+// processor a step-mode run uses while it waits; the pace of a run at a set speed.
 #include "BenchAna.h"
 #include "SessizDiyaloglar.h"
 #include "cli/Cli.h"
@@ -12,9 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QToolButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -166,6 +169,22 @@ void PencereSurekliGorunur(benchmark::State &durum) {
         durum.SkipWithError("the run did not end");
 }
 BENCHMARK(PencereSurekliGorunur)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The pace of continuous mode at 5 shapes a second: the run of five shapes (the first
+// assignment, the loop, its body, the loop's round and the stop terminal), which should take
+// a second, each shape highlighted and the watch refreshed.
+void PencereHizi(benchmark::State &durum) {
+    QTemporaryDir ayarlar;  // the speed chosen here is not the user's
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ayarlar.path());
+    AnaPencere ana;
+    ana.ortak.Nesneler = donguDiyagrami(1);
+    ana.pencere.HizDugmesi()->menu()->actions().at(5)->trigger();
+    ana.pencere.DebugTool_ButtonClick(9);  // continuous mode
+    for (auto _ : durum)
+        ana.pencere.DebugToolDugmesi(6)->trigger();
+    durum.SetItemsProcessed(durum.iterations() * 5);
+}
+BENCHMARK(PencereHizi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // A step-mode run that waits three seconds for a step that never comes, then is stopped:
 // the processor time it used over the wall time it waited.

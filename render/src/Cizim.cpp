@@ -17,7 +17,7 @@ QPen kalem(const QColor &renk) {
 }
 }  // namespace
 
-CizimAyari TuvalAyari(const Durum &durum) { return {durum.Olcek, durum.IfadeGoster, durum.SeciliNesne}; }
+CizimAyari TuvalAyari(const Durum &durum) { return {durum.Olcek, durum.IfadeGoster, durum.SeciliNesne, true}; }
 
 Kalemler KalemleriOlustur() { return {kalem(QColor(0, 0, 0)), kalem(QColor(0, 0, 255)), kalem(QColor(255, 0, 0))}; }
 
@@ -31,6 +31,8 @@ void SekliCiz(CizimOrtami &ortam, int j) {
     if (Yuzey *resim = ortam.resim)
         SekilTipiCiz(ortam, *resim, j, true);
     IcerikYaz(ortam, j);
+    if (ortam.ayar.KesmeNoktalari)
+        KesmeIsaretiCiz(ortam, j);
 }
 
 void HepsiniTekrarCiz(CizimOrtami &ortam, const YazitipiDizisi &yazitipleri) {

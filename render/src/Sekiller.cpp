@@ -105,6 +105,23 @@ void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum) {
     }
 }
 
+void KesmeIsaretiCiz(CizimOrtami &ortam, int j) {
+    const Nesne *n = sekil(ortam, j);
+    if (!n || !n->KesmeNoktasi || n->Tip < BaslaDur || n->Tip > Cikti)
+        return;
+    const int o = ortam.O();
+    // In the gap left of the shape, clear of the left neighbour's outline and of the side
+    // links at mid-height; the pen takes the right and bottom edges too.
+    const int sol = (n->X - kIzgaraSutunu + kSekilGenisligi) * o + 1;
+    const int sag = n->X * o - 2;
+    const int cap = sag - sol;
+    const int ust = n->Y * o + 1;
+    Yuzey &t = ortam.tuval;
+    t.KalemSec(ortam.kalemler.Kirmizi);
+    t.DolguRengi(kSeciliDolgu);
+    t.YuvarlakDikdortgen({sol, ust, sag, ust + cap}, cap, cap);
+}
+
 void IcerikYaz(CizimOrtami &ortam, int j) {
     const Nesne *n = sekil(ortam, j);
     if (!n || !ortam.ayar.IfadeGoster)

@@ -80,7 +80,7 @@ std::optional<KurtarilanCalisma> OturumDosyalari::Terkedilmis::KurtarmaOku() con
     if (!not_.open(QIODevice::ReadOnly))
         return calisma;
     QByteArrayList yazilanlar;
-    for (const QByteArray &satir : not_.read(1 << 16).split('\n')) {
+    for (const QByteArray &satir : not_.read(1 << 20).split('\n')) {
         const qsizetype bosluk = satir.indexOf(' ');
         const QByteArray anahtar = satir.left(bosluk);
         const QByteArray deger = satir.mid(bosluk + 1);
@@ -88,6 +88,15 @@ std::optional<KurtarilanCalisma> OturumDosyalari::Terkedilmis::KurtarmaOku() con
             yazilanlar << deger;
         } else if (anahtar == "dosya") {
             calisma.Bilgi.Dosya = QString::fromUtf8(QByteArray::fromPercentEncoding(deger));
+        } else if (anahtar == "kesme") {
+            // The breakpoints' shapes; a number the copy has no shape for is left out.
+            const int sayi = SekilSayisi(calisma.Sekiller);
+            for (const QByteArray &sira : deger.split(' ')) {
+                bool tamam = false;
+                const int k = sira.toInt(&tamam);
+                if (tamam && k >= 0 && k < sayi)
+                    calisma.Sekiller[size_t(k)].KesmeNoktasi = true;
+            }
         } else if (anahtar == "duzenleme") {
             const QDateTime zaman = QDateTime::fromString(QString::fromLatin1(deger), Qt::ISODateWithMs);
             if (zaman.isValid())
@@ -148,6 +157,13 @@ bool OturumDosyalari::KurtarmaYaz(const Nesneler &nesneler, const QString &surum
         not_ += "dosya " + bilgi.Dosya.toUtf8().toPercentEncoding() + '\n';
     if (bilgi.SonDuzenleme.isValid())
         not_ += "duzenleme " + bilgi.SonDuzenleme.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    // The breakpoints go with the note: the copy is a diagram file, which has no place for them.
+    QByteArray kesmeler;
+    for (int k = 0; k < SekilSayisi(nesneler); ++k)
+        if (nesneler[size_t(k)].KesmeNoktasi)
+            kesmeler += ' ' + QByteArray::number(k);
+    if (!kesmeler.isEmpty())
+        not_ += "kesme" + kesmeler + '\n';
     if (!yaz(QDir(klasor_).filePath(kNotAdi), not_) || !yaz(KurtarmaDosyasi(), baytlar))
         return false;
     yazilan_ = yeni;

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 
 namespace orvanta {
@@ -44,23 +45,35 @@ PencereSunucusu::Zaman PencereSunucusu::saateBak() {
 
 void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     Durum &d = pencere_.OrtakDurum();
-    const bool surekli = d.SurekliMod;
+    bool surekli = d.SurekliMod;
     sessizleriSay();
     sessiz_.Geri();
+    // At a set speed every shape is shown as in step mode, and held for its time. A
+    // continuous run as fast as it goes with no breakpoint asks nothing more.
+    bool tam = !surekli;
+    if (surekli && pencere_.SurekliOzel()) [[unlikely]] {
+        if (pencere_.KesmeNoktasiVar() && indeks >= 0 && size_t(indeks) < d.Nesneler.size() &&
+            d.Nesneler[size_t(indeks)].KesmeNoktasi) {
+            pencere_.KesmeNoktasindaDur();
+            surekli = d.SurekliMod;
+        }
+        tam = !surekli || pencere_.CalismaHizi() > 0;
+    }
     if (indeks > 0) {
         d.SeciliNesne = indeks;
-        if (!surekli)
+        if (tam)
             pencere_.HepsiniTekrarCiz();
     }
     frmWatch &izleme = *pencere_.Izleme();
-    izleme.CalismaYenile(d.Degiskenler, surekli);
+    izleme.CalismaYenile(d.Degiskenler, !tam);
     // Only events change the three flags the wait tests, and in continuous mode it would
     // return at once: in between there is nothing to let through or wait for.
-    const Zaman z = surekli ? zaman() : Zaman::Gosterim;
+    const Zaman z = tam ? Zaman::Gosterim : zaman();
     if (z == Zaman::Yok) {
         // Until the next look at the clock nothing can let events through, so the shapes in
-        // between may go by themselves while their refresh would only mark the table's point.
-        if (bakmayaKalan_ > 1 && izleme.HizliYenilenir(d.Degiskenler))
+        // between may go by themselves while their refresh would only mark the table's point;
+        // not while a breakpoint has to see each shape come.
+        if (bakmayaKalan_ > 1 && !pencere_.SurekliOzel() && izleme.HizliYenilenir(d.Degiskenler))
             sessiz_.Ver(d.Degiskenler, bakmayaKalan_ - 1);
         return;
     }
@@ -70,6 +83,8 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     // The step wait: events first, then the three flags in their order; between tests the
     // loop sleeps in the event loop until something arrives.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (surekli && tam)
+        hizdaBekle(d);
     if (AdimBeklemesiBitti(d))
         return;
     // Continuous mode was switched off just now: the run waits here, showing this refresh.
@@ -79,6 +94,39 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     while (!AdimBeklemesiBitti(d))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     pencere_.AdimBeklemesiniBildir(false);
+}
+
+void PencereSunucusu::hizdaBekle(const Durum &d) {
+    // A timer wakes the event loop when the time is up; a stop, step mode or a new speed
+    // arrives as an event and is seen at once. Nothing runs in between.
+    QTimer saat;
+    saat.setSingleShot(true);
+    saat.setTimerType(Qt::PreciseTimer);
+    bool doldu = false;
+    QObject::connect(&saat, &QTimer::timeout, [&doldu] { doldu = true; });
+    const Saat::time_point gosterildi = Saat::now();
+    int hiz = 0;
+    Saat::time_point hedef;
+    while (d.Calisiyor && d.SurekliMod && !doldu) {
+        const int simdiki = pencere_.CalismaHizi();
+        if (simdiki <= 0)
+            break;
+        if (simdiki != hiz) {
+            hiz = simdiki;
+            const auto aralik = std::chrono::duration_cast<Saat::duration>(std::chrono::seconds(1)) / hiz;
+            // Steady while the shapes keep up; a shape held up longer gets its whole time.
+            hedef = (gosterildi - sonAdim_ < aralik ? sonAdim_ : gosterildi) + aralik;
+            const auto kalan = hedef - Saat::now();
+            if (kalan <= Saat::duration::zero()) {
+                doldu = true;
+                break;
+            }
+            saat.start(std::chrono::ceil<std::chrono::milliseconds>(kalan));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    // Cut short, the next shape's time starts from now.
+    sonAdim_ = doldu ? hedef : Saat::now();
 }
 
 Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {

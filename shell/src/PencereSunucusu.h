@@ -38,6 +38,9 @@ private:
     using Saat = std::chrono::steady_clock;
     enum class Zaman { Yok, Olaylar, Gosterim };
 
+    // At a set speed: the shape shown is held until its time has come.
+    void hizdaBekle(const Durum &d);
+
     // In continuous mode: what the time has come for.
     Zaman zaman() { return --bakmayaKalan_ > 0 ? Zaman::Yok : saateBak(); }
     Zaman saateBak();
@@ -56,6 +59,9 @@ private:
     Saat::time_point sonBakis_;
     Saat::time_point sonOlaylar_;
     Saat::time_point sonGosterim_;
+    // At a set speed: when the last shape's time ended. A shape's time runs from there, or
+    // from its showing when the run was held up longer (a box, a step, another speed).
+    Saat::time_point sonAdim_;
     SessizAdimlar sessiz_;
 };
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -64,6 +65,20 @@ QIcon PaletSimgesi(Arac dugme) {
         } else {
             sekil(p, int(dugme) - 1);
         }
+    });
+}
+
+QIcon HizSimgesi(int hiz, int enYuksek) {
+    return simge([hiz, enYuksek](QPainter &p) {
+        const QPointF merkez(16, 22);
+        p.drawArc(QRectF(3, 9, 26, 26), 0, 180 * 16);
+        // From 170 degrees at the slowest to 10 at the quickest, and past it when unbounded.
+        const double oran = hiz <= 0 ? 1.1 : double(hiz - 1) / std::max(1, enYuksek - 1);
+        const double aci = (170.0 - 160.0 * oran) * M_PI / 180.0;
+        p.setPen(QPen(hiz <= 0 ? QColor(200, 0, 0) : QColor(30, 30, 30), 2.5));
+        p.drawLine(merkez, merkez + QPointF(std::cos(aci), -std::sin(aci)) * 11);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawEllipse(merkez, 2, 2);
     });
 }
 

@@ -16,7 +16,7 @@ constexpr int kKodKenarTwip = 60;  // the code box's margin from the window's le
 
 }  // namespace
 
-AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Genisligi) {
+AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Genisligi, QSize hiz) {
     const int icG = PikseldenTwipe(ic.width());
     const int icY = PikseldenTwipe(ic.height());
     const int ust = TwiptenPiksele(kUstCubukTwip);
@@ -24,6 +24,7 @@ AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Ge
 
     y.DebugTool = QRect(0, 0, std::max(TwiptenPiksele(kDebugToolGenislikTwip), debugToolGenisligi), ust);
     y.Toolbar1 = QRect(y.DebugTool.width(), 0, std::max(TwiptenPiksele(kToolbar1GenislikTwip), toolbar1Genisligi), ust);
+    y.Hiz = QRect(QPoint(y.Toolbar1.right() + 1 + TwiptenPiksele(60), std::max(0, (ust - hiz.height()) / 2)), hiz);
     y.Frame1 = QRect(TwiptenPiksele(icG - 600), TwiptenPiksele(-90), TwiptenPiksele(585), TwiptenPiksele(525));
 
     // The canvas keeps its top edge below the toolbars.

@@ -32,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <map>
 #include <utility>
@@ -266,6 +267,8 @@ void frmMain::yerlesimiKur() {
     }
     label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
     label2_->move(TwiptenPiksele(30), TwiptenPiksele(270));
+
+    hizDugmesiniKur();
 
     txtSourceCode_ = new QPlainTextEdit(orta);
     txtSourceCode_->setObjectName(QStringLiteral("txtSourceCode"));
@@ -510,7 +513,7 @@ void frmMain::Form_Resize() {
     ciktiBolmesiniBoyutla();
 
     const AnaYerlesim y = AnaPencereYerlesimi(centralWidget()->size(), debugToolCubugu_->sizeHint().width(),
-                                              toolbar1Cubugu_->sizeHint().width());
+                                              toolbar1Cubugu_->sizeHint().width(), hiz_->sizeHint());
     debugToolCubugu_->setGeometry(y.DebugTool);
     toolbar1Cubugu_->setGeometry(y.Toolbar1);
     pEkran_->setGeometry(y.pEkran);
@@ -519,6 +522,7 @@ void frmMain::Form_Resize() {
     command1_->setGeometry(y.Command1);
     txtSourceCode_->setGeometry(y.txtSourceCode);
     frame1_->setGeometry(y.Frame1);
+    hiz_->setGeometry(y.Hiz);
 
     yanPencereleriYerlestir();
     Resetle();

@@ -1,14 +1,26 @@
 // The run commands of the main window: run, the buttons around a run, continuous mode.
 #include "PencereSunucusu.h"
 #include "editor/Tuval.h"
+#include "model/Diyagram.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Cizim.h"
+#include "shell/Simgeler.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <algorithm>
+#include <QActionGroup>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QToolButton>
 
 namespace orvanta {
+namespace {
+
+const QString kHizAyari = QStringLiteral("calisma/hiz");
+
+}  // namespace
 
 void frmMain::calistir() {
     // The run button is disabled during a run; this keeps a run from starting inside another
@@ -16,6 +28,7 @@ void frmMain::calistir() {
     if (calismaSuruyor_)
         return;
     calismaSuruyor_ = true;
+    kesmeNoktalariniSay();
     DugmeleriAyarla();
     ciktilar_->Temizle();
     kaynakKoduIsaretiniKaldir();
@@ -55,6 +68,69 @@ void frmMain::surekliModuDegistir() {
     durum_.SurekliMod = !durum_.SurekliMod;
     MesajYaz(durum_.SurekliMod ? QStringLiteral("Sürekli çalışma modu aktif, adımlı çalışma modu devre dışı")
                                : QStringLiteral("Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı"));
+}
+
+void frmMain::hizDugmesiniKur() {
+    hiz_ = new QToolButton(centralWidget());
+    hiz_->setObjectName(QStringLiteral("Hiz"));
+    hiz_->setAccessibleName(QStringLiteral("Hız"));
+    hiz_->setAutoRaise(true);
+    hiz_->setIconSize(QSize(20, 20));
+    hiz_->setPopupMode(QToolButton::InstantPopup);
+    hiz_->setFocusPolicy(Qt::NoFocus);
+    auto *menu = new QMenu(hiz_);
+    menu->setObjectName(QStringLiteral("HizMenusu"));
+    auto *grup = new QActionGroup(menu);
+    for (int h = 0; h <= kEnYuksekHiz; ++h) {
+        QAction *eylem = menu->addAction(HizMetni(h));
+        eylem->setObjectName(QStringLiteral("Hiz_%1").arg(h));
+        eylem->setCheckable(true);
+        eylem->setActionGroup(grup);
+        connect(eylem, &QAction::triggered, this, [this, h] {
+            hiziSec(h);
+            QSettings().setValue(kHizAyari, h);
+        });
+    }
+    hiz_->setMenu(menu);
+    // The choice of the last session; anything else stored there is the default.
+    const int kayitli = QSettings().value(kHizAyari, 0).toInt();
+    hiziSec(kayitli >= 1 && kayitli <= kEnYuksekHiz ? kayitli : 0);
+}
+
+void frmMain::hiziSec(int hiz) {
+    // A run reads the speed at every shape: a change takes effect at once, also mid-run.
+    calismaHizi_ = hiz;
+    surekliOzel_ = kesmeNoktasiVar_ || calismaHizi_ > 0;
+    const QString metin = HizMetni(hiz);
+    hiz_->setIcon(HizSimgesi(hiz, kEnYuksekHiz));
+    hiz_->setToolTip(QStringLiteral("Hız: ") + metin);
+    hiz_->setAccessibleDescription(metin);
+    hiz_->menu()->actions().at(hiz)->setChecked(true);
+}
+
+void frmMain::kesmeNoktasiDegistir() {
+    const int16_t s = durum_.SeciliNesne;
+    if (s < 0 || s >= SekilSayisi(durum_.Nesneler))
+        return;
+    bool &kesme = durum_.Nesneler[size_t(s)].KesmeNoktasi;
+    kesme = !kesme;
+    kesmeNoktalariniSay();
+    MesajYaz(kesme ? QStringLiteral("Kesme noktası konuldu") : QStringLiteral("Kesme noktası kaldırıldı"));
+    // The recovery copy keeps the breakpoints with the work; the file never does.
+    kurtarmaPlanla();
+    HepsiniTekrarCiz();
+}
+
+void frmMain::kesmeNoktalariniSay() {
+    kesmeNoktasiVar_ =
+        std::any_of(durum_.Nesneler.cbegin(), durum_.Nesneler.cend(), [](const Nesne &n) { return n.KesmeNoktasi; });
+    surekliOzel_ = kesmeNoktasiVar_ || calismaHizi_ > 0;
+}
+
+void frmMain::KesmeNoktasindaDur() {
+    MesajYaz(QStringLiteral("Kesme noktasında durdu"));
+    surekliModuDegistir();
+    basiliGorunumleriEsitle();
 }
 
 void frmMain::DugmeleriAyarla() {

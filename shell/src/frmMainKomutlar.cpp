@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QToolButton>
 
 namespace orvanta {
 namespace {
@@ -183,6 +184,8 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         /* 23 */ {kTusEnter, kHerhangi, her, [](frmMain &p) { p.pEkran_DblClick(); }},
         // The program's own keys, after the described ones.
         {kTusF6, kShiftYok, her, [](frmMain &p) { p.ciktiYeriniDegistir(); }},
+        {kTusF7, kShiftYok, her, [](frmMain &p) { p.kesmeNoktasiDegistir(); }},
+        {kTusF9, kCtrl, her, [](frmMain &p) { p.hiz_->showMenu(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -1,4 +1,5 @@
 #include "BetikliDiyaloglar.h"
+#include "IzlemeSatirlari.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
 #include "model/Olculer.h"
@@ -30,13 +31,7 @@ Nesne sekil(int32_t tip, const QString &metin, int16_t sonraki, int16_t y, int16
     return n;
 }
 
-QStringList satirlar(const frmWatch &izleme) {
-    QStringList s;
-    const QTableWidget *t = izleme.Izgara();
-    for (int r = 0; r < t->rowCount(); ++r)
-        s << t->item(r, 0)->text() + u'=' + t->item(r, 1)->text();
-    return s;
-}
+QStringList satirlar(const frmWatch &izleme) { return IzlemeSatirlari(izleme); }
 
 // The variables as a fill of the watch shows them now, for values that show as they are.
 QStringList tablodakiler(const DegiskenTablosu &tablo) {

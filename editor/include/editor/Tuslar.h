@@ -51,6 +51,7 @@ inline constexpr int16_t kTusF1 = 112;  // F1 to F24 are 112 to 135
 inline constexpr int16_t kTusF2 = 113;
 inline constexpr int16_t kTusF5 = 116;
 inline constexpr int16_t kTusF6 = 117;
+inline constexpr int16_t kTusF7 = 118;
 inline constexpr int16_t kTusF8 = 119;
 inline constexpr int16_t kTusF9 = 120;
 inline constexpr int16_t kTusF12 = 123;

@@ -24,6 +24,8 @@ struct Nesne {
     int32_t Tip = 0;
     QString Icerik;
     int16_t Dal = 0;
+    // A breakpoint of the window's debugger: part of the open work only, never of a file.
+    bool KesmeNoktasi = false;
 
     friend bool operator==(const Nesne &, const Nesne &) = default;
 };

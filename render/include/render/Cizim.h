@@ -19,19 +19,21 @@ struct Kalemler {
 Kalemler KalemleriOlustur();
 
 // How a drawing shows the diagram: its zoom level, whether the shapes' texts are written,
-// and the shape marked as selected (-1 for none). The canvas draws with the shared state's;
-// a picture is drawn with its own, so making one changes nothing of that state.
+// the shape marked as selected (-1 for none) and whether breakpoints are marked. The canvas
+// draws with the shared state's; a picture is drawn with its own, so making one changes
+// nothing of that state.
 struct CizimAyari {
     int Olcek = 1;
     bool IfadeGoster = true;
     int SeciliNesne = -1;
+    bool KesmeNoktalari = false;
 };
 
-// The canvas's: the shared state's zoom level, text setting and selection.
+// The canvas's: the shared state's zoom level, text setting and selection, with breakpoints.
 CizimAyari TuvalAyari(const Durum &durum);
-// A picture's at a zoom level: every text, and no shape selected, which would get white
-// text on the picture's white fill.
-constexpr CizimAyari ResimAyari(int olcek) { return {olcek, true, -1}; }
+// A picture's at a zoom level: every text, no shape selected, which would get white text on
+// the picture's white fill, and no breakpoint, which is the debugger's and not the diagram's.
+constexpr CizimAyari ResimAyari(int olcek) { return {olcek, true, -1, false}; }
 
 // What one drawing pass works with: the diagram, how to show it, the pens of the last
 // redraw, the canvas, and the picture being recorded, if any, which gets the same drawing.
@@ -56,7 +58,8 @@ struct CizimOrtami {
 // The canvas font of a zoom level.
 const QFont &OlcekYazitipi(const YazitipiDizisi &yazitipleri, int olcek);
 
-// Shape j complete, outline, fill and text, on the canvas and, while recording, the picture.
+// Shape j complete, outline, fill and text, on the canvas and, while recording, the picture;
+// its breakpoint mark, if the drawing shows them, on the canvas alone.
 void SekliCiz(CizimOrtami &ortam, int j);
 
 // The full redraw after the pens are made and the picture is opened: clear the canvas,

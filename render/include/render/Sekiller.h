@@ -32,6 +32,11 @@ void CiktiCiz(Yuzey &yuzey, int x, int y, int olcek);
 // draws nothing. The text is IcerikYaz's.
 void SekilTipiCiz(CizimOrtami &ortam, Yuzey &hedef, int i, bool konum);
 
+// The breakpoint mark of shape j, if it has one: a red dot in the grid's gap at its left,
+// level with its top, where no text of the shape or of a neighbour ever is; on the canvas
+// only.
+void KesmeIsaretiCiz(CizimOrtami &ortam, int j);
+
 // The text lines of shape j on the canvas and, while recording, on the picture; nothing
 // unless IfadeGoster is set.
 void IcerikYaz(CizimOrtami &ortam, int j);

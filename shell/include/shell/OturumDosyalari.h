@@ -19,7 +19,7 @@ struct KurtarmaBilgisi {
 
 // The work read back from the recovery copy of a session whose program is gone.
 struct KurtarilanCalisma {
-    Nesneler Sekiller;
+    Nesneler Sekiller;  // with their breakpoints
     KurtarmaBilgisi Bilgi;
     // The copy is not the one that was written (cut short): part of the work is missing.
     bool Eksik = false;

@@ -10,5 +10,8 @@ namespace orvanta {
 QIcon KomutSimgesi(Komut dugme);
 QIcon PaletSimgesi(Arac dugme);
 QIcon ProgramSimgesi();
+// The speed button's gauge: the needle from the left (1 shape a second) to the right (20);
+// 0, as fast as it goes, is the needle all the way over.
+QIcon HizSimgesi(int hiz, int enYuksek);
 
 }  // namespace orvanta

@@ -17,11 +17,13 @@ struct AnaYerlesim {
     QRect VScroll1;  // in canvas pixels
     QRect HScroll1;  // in canvas pixels
     QRect Command1;  // in canvas pixels
+    QRect Hiz;       // the speed box, in the top strip after the palette
 };
 
 // The toolbars keep their designed widths unless their buttons need more (the widths their
-// own size hints ask for; 0 takes the designed width).
-AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi = 0, int toolbar1Genisligi = 0);
+// own size hints ask for; 0 takes the designed width). The speed box takes the size it asks
+// for, after the palette, so it never moves a button.
+AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi = 0, int toolbar1Genisligi = 0, QSize hiz = {});
 
 // The frame (outer) rectangles of the watch and log windows for the main window's frame.
 // In the normal state the watch window stands against the main window's right edge with its

@@ -18,6 +18,8 @@
 #include <vector>
 
 class QAction;
+class QMenu;
+class QToolButton;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -83,6 +85,23 @@ public:
     // marks the shape the run stands at.
     bool AdimBekleniyor() const { return adimBekleniyor_; }
     void AdimBeklemesiniBildir(bool bekleniyor);
+    // The pace of continuous mode in shapes a second, as the "Hız" box says; 0 runs as fast
+    // as it goes.
+    int CalismaHizi() const { return calismaHizi_; }
+    static constexpr int kEnYuksekHiz = 20;
+    // "En hızlı", or "N şekil/sn".
+    static QString HizMetni(int hiz) {
+        return hiz <= 0 ? QStringLiteral("En hızlı") : QStringLiteral("%1 şekil/sn").arg(hiz);
+    }
+    // The "Hız" button after the palette; its menu lists the speeds, fastest first.
+    QToolButton *HizDugmesi() const { return hiz_; }
+    // Whether a shape of the diagram has a breakpoint, as of the run's start or the last F7:
+    // a quick run does not look at every shape's record for none.
+    bool KesmeNoktasiVar() const { return kesmeNoktasiVar_; }
+    // A set speed or a breakpoint: continuous mode has more to do than run.
+    bool SurekliOzel() const { return surekliOzel_; }
+    // A continuous run has reached a shape with a breakpoint: it goes on in step mode.
+    void KesmeNoktasindaDur();
 
     // The one place every key press is handed to (canvas, main window, log, watch).
     void Form_KeyDown(int16_t tusKodu, int16_t shift);
@@ -118,6 +137,10 @@ private:
     void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
     void calistir();
     void surekliModuDegistir();
+    void hizDugmesiniKur();
+    void hiziSec(int hiz);
+    // F7: the selected shape's breakpoint set or cleared.
+    void kesmeNoktasiDegistir();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
@@ -179,6 +202,10 @@ private:
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
     int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
+    int calismaHizi_ = 0;
+    bool kesmeNoktasiVar_ = false;
+    bool surekliOzel_ = false;
+    void kesmeNoktalariniSay();
     Diyaloglar &diyaloglar_;
     QStringList komutSatiri_;
     YazitipiDizisi yazitipleri_;
@@ -196,6 +223,7 @@ private:
     QScrollBar *vScroll1_ = nullptr;
     QScrollBar *hScroll1_ = nullptr;
     QPushButton *command1_ = nullptr;
+    QToolButton *hiz_ = nullptr;
     QPlainTextEdit *txtSourceCode_ = nullptr;
     QString kaynakKoduAnahtari_;                         // what the shown code was made from
     bool kaynakKoduPython_ = false;                      // the box shows Python, else C; kept in the settings
