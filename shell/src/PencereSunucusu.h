@@ -40,6 +40,11 @@ public:
     // goes as before.
     bool GeriAl();
     bool YenidenBaslat();
+    // A stop or a close that came with the step back ends the run after all.
+    void GeriAlmayiBirak() {
+        hedef_ = 0;
+        tekrarSonu_ = 0;
+    }
     // Steps the run may be run again through, and bytes of answers kept: beyond them the
     // run has no step back.
     static constexpr long long kEnCokTekrar = 20'000'000;

@@ -90,6 +90,7 @@ private slots:
     void hizDugmesiCubuklaraDokunmaz();
     void herAdimdanGeriVeIleri();
     void surekliKosudanSonraGeri();
+    void geriAdimlaDurdurmaBirlikte();
 };
 
 // A breakpoint on the loop's body, set with a click and F7; a continuous run stops there at
@@ -492,7 +493,8 @@ void adimAdimCalistir(Ortam &o, const std::function<void(const GeriDurak &)> &ey
     std::function<void()> bekle = [&] {
         if (!o.pencere.CalismaSuruyor())
             return;
-        if (o.pencere.AdimBekleniyor()) {
+        // A wait the run is leaving already (stopped) is not counted.
+        if (o.pencere.AdimBekleniyor() && o.durum.Calisiyor) {
             if (++sayi > 100)
                 o.tus(Qt::Key_F2, Qt::ControlModifier);
             else
@@ -631,6 +633,24 @@ void KesmeHizTesti::surekliKosudanSonraGeri() {
     QCOMPARE(izleme[0].mid(2).toInt() + 1, izleme[1].mid(2).toInt());
     QVERIFY(izleme[1] != QStringLiteral("j=2000000"));  // midway
     QVERIFY(duraklar[1].izleme != izleme);
+}
+
+// Shift+F8 and Ctrl+F2 in one batch of events: the stop wins, the run ends there.
+void KesmeHizTesti::geriAdimlaDurdurmaBirlikte() {
+    Ortam o({QStringLiteral("2")});
+    o.diyagram(karisikDiyagram());
+    int duraklar = 0;
+    adimAdimCalistir(o, [&](const GeriDurak &) {
+        if (++duraklar < 3) {
+            o.tus(Qt::Key_F8);
+        } else if (duraklar == 3) {
+            QCoreApplication::postEvent(o.tuval(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::ShiftModifier));
+            QCoreApplication::postEvent(o.tuval(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier));
+        } else {
+            o.tus(Qt::Key_F2, Qt::ControlModifier);
+        }
+    });
+    QCOMPARE(duraklar, 3);
 }
 
 QTEST_MAIN(KesmeHizTesti)
