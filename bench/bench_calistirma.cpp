@@ -1,9 +1,11 @@
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
 // window program in continuous mode (offscreen, and as a user sees it on a display); and the
-// processor a step-mode run uses while it waits; the pace of a run at a set speed.
+// processor a step-mode run uses while it waits; the pace of a run at a set speed; a step
+// back at the end of a long run.
 #include "BenchAna.h"
 #include "SessizDiyaloglar.h"
 #include "cli/Cli.h"
+#include "editor/Tuslar.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/frmEnvironment.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -185,6 +188,44 @@ void PencereHizi(benchmark::State &durum) {
     durum.SetItemsProcessed(durum.iterations() * 5);
 }
 BENCHMARK(PencereHizi)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// A step back (Shift+F8) at the end of a loop of that many rounds, reached in continuous mode
+// (a breakpoint on the stop terminal): the time until the run, run again quietly from the
+// start, waits at the step before. About two steps a round are run again.
+void PencereGeriAdim(benchmark::State &durum) {
+    AnaPencere ana;
+    Durum &ortak = ana.ortak;
+    frmMain &pencere = ana.pencere;
+    ortak.Nesneler = donguDiyagrami(int(durum.range(0)));
+    ortak.Nesneler[4].KesmeNoktasi = true;
+    QElapsedTimer saat;
+    for (auto _ : durum) {
+        if (!ortak.SurekliMod)
+            pencere.DebugTool_ButtonClick(9);  // continuous mode
+        int duraklar = 0;
+        std::function<void()> bekle = [&] {
+            if (!pencere.CalismaSuruyor())
+                return;
+            if (pencere.AdimBekleniyor()) {
+                if (++duraklar == 1) {
+                    saat.start();
+                    pencere.Form_KeyDown(kTusF8, kShift);
+                } else {
+                    durum.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+                    pencere.DebugToolDugmesi(8)->trigger();
+                    return;
+                }
+            }
+            QMetaObject::invokeMethod(&pencere, bekle, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(&pencere, bekle, Qt::QueuedConnection);
+        pencere.DebugToolDugmesi(6)->trigger();
+        if (duraklar != 2)
+            durum.SkipWithError("the run did not step back");
+    }
+    durum.SetItemsProcessed(durum.iterations() * 2 * durum.range(0));
+}
+BENCHMARK(PencereGeriAdim)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // A step-mode run that waits three seconds for a step that never comes, then is stopped:
 // the processor time it used over the wall time it waited.

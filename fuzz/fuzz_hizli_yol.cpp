@@ -5,7 +5,9 @@
 // the way must agree in their 64-bit digest. The forms run a third time with the watch the
 // headless runner keeps (ErtelenenIzleme), whose content at the end must be the one every
 // refresh filled, and a fourth time with that watch and the host granting steps the run takes
-// by itself (SessizAdimlar): everything but the refreshes it no longer sees must be the same.
+// by itself (SessizAdimlar): everything but the refreshes it no longer sees must be the same,
+// and the refreshes it counts (seen, and taken by the run: alinan, yenilenen) as many as the
+// others saw, which is what a window's step back counts on.
 //
 // The input is lines. A line starting with "?" is an answer to the next input box. Any other
 // line is a shape: its kind as a digit 1 to 6 (terminal, input, assignment, loop, decision,
@@ -45,6 +47,7 @@ public:
     void MesajYaz(const QString &metin) override { kayit << QStringLiteral("log ") + metin; }
     void IzlemeGuncelle(int16_t indeks) override {
         say();
+        ++yenilemeler_;
         if (indeks > 0)
             durum_.SeciliNesne = indeks;
         if (ertele_) {
@@ -88,6 +91,10 @@ public:
         return kalanAdim_-- > 0 && durum_.Degiskenler.size() <= kEnCokSatir;
     }
     SessizAdimlar *SessizAdimlari() override { return sessiz_ ? &izin_ : nullptr; }
+    long long Yenilemeler() {
+        say();
+        return yenilemeler_;
+    }
 
     QStringList kayit;
     IzlemeIzgarasi izgara;
@@ -98,7 +105,11 @@ public:
 
 private:
     // The steps the run took by itself, counted against the budget.
-    void say() { kalanAdim_ -= std::exchange(izin_.alinan, 0); }
+    void say() {
+        const long long alinan = std::exchange(izin_.alinan, 0);
+        kalanAdim_ -= long(alinan);
+        yenilemeler_ += alinan + std::exchange(izin_.yenilenen, 0);
+    }
 
     // FNV-1a over the cells, each closed by a character no cell holds.
     void izle(const QString &metin) {
@@ -112,6 +123,7 @@ private:
     long kalanAdim_ = kAdimButcesi;
     SessizAdimlar izin_;
     long izinler_ = 0;
+    long long yenilemeler_ = 0;
 };
 
 int16_t bag(QChar c) { return c >= u'a' && c <= u'z' ? int16_t(c.unicode() - u'a') : int16_t(-1); }
@@ -173,6 +185,7 @@ QStringList calistir(const Girdiler &g, const QLocale &yerel, Yol yol) {
                         .arg(sonuc.nesne)
                         .arg(d.SeciliNesne)
                         .arg(d.DonguYigini.size());
+    sunucu.kayit << QStringLiteral("refreshes %1").arg(sunucu.Yenilemeler());
     for (const DegiskenSatiri &s : d.Degiskenler)
         sunucu.kayit << QStringLiteral("row ") + s.Ad + u'=' + s.Deger;
     const IzlemeIzgarasi &izgara =

@@ -57,9 +57,10 @@ inline void sessizYenile(Durum &d, int16_t indeks) {
 
 // The refresh of a shape that is not a step of its own.
 inline void yenile(Calistirici &c, int16_t indeks) {
-    if (c.sessiz && c.sessiz->Gecerli(c.durum.Degiskenler))
+    if (c.sessiz && c.sessiz->Gecerli(c.durum.Degiskenler)) {
+        ++c.sessiz->yenilenen;
         sessizYenile(c.durum, indeks);
-    else
+    } else
         c.sunucu.IzlemeGuncelle(indeks);
 }
 

@@ -20,7 +20,11 @@ PencereSunucusu::PencereSunucusu(frmMain &pencere, Diyaloglar &diyaloglar)
       sonOlaylar_(sonBakis_),
       sonGosterim_(sonBakis_) {}
 
-void PencereSunucusu::MesajYaz(const QString &metin) { pencere_.MesajYaz(metin); }
+void PencereSunucusu::MesajYaz(const QString &metin) {
+    // Running again, the run's messages are in the log already.
+    if (!sessizde())
+        pencere_.MesajYaz(metin);
+}
 
 PencereSunucusu::Zaman PencereSunucusu::saateBak() {
     const Saat::time_point simdi = Saat::now();
@@ -48,6 +52,13 @@ void PencereSunucusu::IzlemeGuncelle(int16_t indeks) {
     bool surekli = d.SurekliMod;
     sessizleriSay();
     sessiz_.Geri();
+    if (++adim_ < tekrarSonu_) [[unlikely]] {
+        // As a granted step: the shape marked and the table's point, no more.
+        if (indeks > 0)
+            d.SeciliNesne = indeks;
+        d.Degiskenler.YenilemeNoktasi();
+        return;
+    }
     // At a set speed every shape is shown as in step mode, and held for its time. A
     // continuous run as fast as it goes with no breakpoint asks nothing more.
     bool tam = !surekli;
@@ -131,8 +142,23 @@ void PencereSunucusu::hizdaBekle(const Durum &d) {
 
 Girdi PencereSunucusu::GirdiIste(const QString &istem, const QString &baslik) {
     sessiz_.Geri();
-    pencere_.Izleme()->IzlemeDoldur(true);
-    const auto cevap = diyaloglar_.Girdi(&pencere_, baslik, istem, QString());
+    if (!sessizde())
+        pencere_.Izleme()->IzlemeDoldur(true);
+    std::optional<QString> cevap;
+    if (okunan_ < cevaplar_.size()) {
+        // Run again, or forward again after a step back: the answer given the first time.
+        cevap = cevaplar_[okunan_++];
+    } else {
+        cevap = diyaloglar_.Girdi(&pencere_, baslik, istem, QString());
+        cevapBayti_ += sizeof(cevap) + (cevap ? size_t(cevap->size()) * sizeof(QChar) : 0);
+        if (cevapBayti_ > kEnCokCevapBayti) {
+            geriYok_ = true;
+            cevaplar_ = {};
+        } else if (!geriYok_) {
+            cevaplar_.push_back(cevap);
+            okunan_ = cevaplar_.size();
+        }
+    }
     if (cevap)
         pencere_.Ciktilar()->CevapEkle(*cevap);
     return {Girdi::Tur::Cevap, cevap.value_or(QString())};
@@ -142,19 +168,27 @@ void PencereSunucusu::CiktiGoster(const QString &metin, const QString &baslik) {
     sessiz_.Geri();
     // The line as orvanta-cli run prints it; the box shows the same text.
     pencere_.Ciktilar()->CiktiEkle(metin);
-    if (pencere_.CiktilarNereye() == CiktiYeri::Bolme)
+    if (pencere_.CiktilarNereye() == CiktiYeri::Bolme || sessizde())
         return;
     // The watch shows what the box is about before the run waits on it.
     pencere_.Izleme()->IzlemeDoldur(true);
     diyaloglar_.Tamam(&pencere_, baslik, metin);
 }
 
-void PencereSunucusu::AdimDugmesiEtkin(bool etkin) { pencere_.DebugToolDugmesi(Komut::AdimAt)->setEnabled(etkin); }
+void PencereSunucusu::AdimDugmesiEtkin(bool etkin) {
+    if (!sessizde())
+        pencere_.DebugToolDugmesi(Komut::AdimAt)->setEnabled(etkin);
+}
 
-void PencereSunucusu::TuvaleOdaklan() { pencere_.Ekran()->setFocus(Qt::OtherFocusReason); }
+void PencereSunucusu::TuvaleOdaklan() {
+    if (!sessizde())
+        pencere_.Ekran()->setFocus(Qt::OtherFocusReason);
+}
 
 void PencereSunucusu::OlaylariIsle() {
     sessizleriSay();
+    if (sessizde())
+        return;
     // Step mode shows the state after every shape; a continuous run shows the last refresh.
     if (!pencere_.OrtakDurum().SurekliMod) {
         pencere_.Izleme()->IzlemeDoldur(true);
@@ -173,12 +207,37 @@ void PencereSunucusu::DugmeleriAyarla(bool etkin) {
     sessizleriSay();
     sessiz_.Geri();  // a grant belongs to the run it was given in
     // The window sets its buttons itself at both ends of the run, from its own run state.
-    if (etkin)
+    if (etkin && !sessizde())
         pencere_.Izleme()->IzlemeDoldur(true);  // the last refresh of a continuous run shows
 }
 
-void PencereSunucusu::HepsiniTekrarCiz() { pencere_.HepsiniTekrarCiz(); }
+void PencereSunucusu::HepsiniTekrarCiz() {
+    if (!sessizde())
+        pencere_.HepsiniTekrarCiz();
+}
 
-void PencereSunucusu::SekilIsaretle(int16_t indeks) { pencere_.SekilTipiCiz(indeks); }
+void PencereSunucusu::SekilIsaretle(int16_t indeks) {
+    if (!sessizde())
+        pencere_.SekilTipiCiz(indeks);
+}
+
+bool PencereSunucusu::GeriAl() {
+    if (adim_ <= 1 || geriYok_ || adim_ - 1 > kEnCokTekrar || sessizde())
+        return false;
+    hedef_ = adim_ - 1;
+    tekrarSonu_ = LLONG_MAX;
+    return true;
+}
+
+bool PencereSunucusu::YenidenBaslat() {
+    if (hedef_ == 0)
+        return false;
+    tekrarSonu_ = std::exchange(hedef_, 0);
+    adim_ = 0;
+    okunan_ = 0;
+    sessiz_ = {};
+    bakmaAraligi_ = bakmayaKalan_ = 1;
+    return true;
+}
 
 }  // namespace orvanta

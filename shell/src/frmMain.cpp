@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "PencereSunucusu.h"
 
 #include "editor/Diyaloglar.h"
 #include "editor/Tuval.h"
@@ -417,6 +418,8 @@ void frmMain::DebugTool_ButtonClick(Komut komut) {
     case Komut::Durdur:
         // The run sees this at its next check and unwinds; until then the buttons stay off.
         durum_.Calisiyor = false;
+        if (sunucu_)
+            sunucu_->GeriAlmayiBirak();
         DugmeleriAyarla();
         HepsiniTekrarCiz();
         break;
@@ -463,6 +466,8 @@ void frmMain::closeEvent(QCloseEvent *olay) {
         // The run sees this at its next check and unwinds; the question comes after it.
         durum_.Calisiyor = false;
         kapanisBekliyor_ = true;
+        if (sunucu_)
+            sunucu_->GeriAlmayiBirak();
         olay->ignore();
         return;
     }

@@ -36,8 +36,16 @@ void frmMain::calistir() {
     AkisSonucu sonuc;
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
-        Calistirici calistirici(durum_, sunucu);
-        sonuc = AkisiCalistir(calistirici);
+        sunucu_ = &sunucu;
+        for (;;) {
+            Calistirici calistirici(durum_, sunucu);
+            sonuc = AkisiCalistir(calistirici);
+            // A step back stopped it: it runs again up to the step before.
+            if (!sunucu.YenidenBaslat())
+                break;
+            ciktilar_->Temizle();
+        }
+        sunucu_ = nullptr;
     }
     // The code shows where the run ended: its last shape or the failing one. A stopped run
     // unwinds through shapes it does not run; the mark stays where it stood.
@@ -62,6 +70,16 @@ void frmMain::AdimBeklemesiniBildir(bool bekleniyor) {
             calismaninSekli_ = durum_.SeciliNesne;
         kaynakKodundaIsaretle(calismaninSekli_);
     }
+}
+
+void frmMain::adimGeriAl() {
+    if (!sunucu_ || !adimBekleniyor_ || !durum_.Calisiyor || durum_.SurekliMod || durum_.AdimIstegi)
+        return;
+    if (!sunucu_->GeriAl())
+        return;
+    MesajYaz(QStringLiteral("Bir adım geri alındı"));
+    // The wait ends and the run unwinds; calistir runs it again.
+    durum_.Calisiyor = false;
 }
 
 void frmMain::surekliModuDegistir() {

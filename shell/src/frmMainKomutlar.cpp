@@ -185,6 +185,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         // The program's own keys, after the described ones.
         {kTusF6, kShiftYok, her, [](frmMain &p) { p.ciktiYeriniDegistir(); }},
         {kTusF7, kShiftYok, her, [](frmMain &p) { p.kesmeNoktasiDegistir(); }},
+        {kTusF8, kShift, adimEtkin, [](frmMain &p) { p.adimGeriAl(); }},
         {kTusF9, kCtrl, her, [](frmMain &p) { p.hiz_->showMenu(); }},
     };
     // Undo and redo match none of the rules.

@@ -3,8 +3,9 @@
 
 Builds a five-shape diagram with the mouse (start, input, assignment, output, stop), links
 it through the shape popup menu, edits the texts in the content dialog, runs it in step mode
-with F5 and F8, answers the input box, reads the output box, checks the message log and the
-watch (through Ctrl+C and the clipboard), then stops a second run with Ctrl+F2. Last it
+with F5 and F8, answers the input box, steps back over it with Shift+F8 and forward again
+without a box, reads the output box, checks the message log and the watch (through Ctrl+C
+and the clipboard), then stops a second run with Ctrl+F2. Last it
 kills the program with SIGKILL and checks that the next start, with a diagram on the command
 line, offers the unsaved diagram back ("Kurtarma") instead of opening that file, and that the
 work survives a second SIGKILL.
@@ -488,6 +489,19 @@ def adimli_calistir(o):
     xdo("key", "Return")
     bekle(lambda: ust_pencere("VERİ GİRİŞİ") is None, "giriş kutusunun kapanması")
     adim_bekle(o, 2)
+    metin_bekle(o.ciktilar, "› 21", "çıktı bölmesinde cevap")
+
+    # Shift+F8 goes back over the input, the answer leaves the pane; F8 goes forward again
+    # with the same answer, without a box.
+    odakla(BASLIK)
+    xdo("key", "shift+F8")
+    adim_bekle(o, 1)
+    metin_bekle(o.ciktilar, "", "geri adımdan sonra boş çıktı bölmesi")
+    adim_at(o)
+    adim_bekle(o, 2)
+    if ust_pencere("VERİ GİRİŞİ") is not None:
+        raise Hata("ileri adımda giriş kutusu yeniden açıldı")
+    metin_bekle(o.ciktilar, "› 21", "ileri adımdan sonra çıktı bölmesinde cevap")
 
     adim_at(o)
     adim_bekle(o, 3)
@@ -513,7 +527,7 @@ def adimli_calistir(o):
 
 def gunluk_denetle(o):
     satirlar = o.gunluk_satirlari()
-    if satirlar != [">> Program akışı bitti...", ">> " + BASLIK]:
+    if satirlar != [">> Program akışı bitti...", ">> Bir adım geri alındı", ">> " + BASLIK]:
         raise Hata(f"ileti ekranı {satirlar!r}")
 
 
@@ -634,7 +648,7 @@ ADIMLAR = [
     ("beş şekil fareyle yerleştirildi", yerlestir),
     ("şekiller açılır menüyle bağlandı", bagla),
     ("metinler içerik penceresiyle düzenlendi", duzenle),
-    ("F5 ve F8 ile adımlı çalıştı, giriş ve çıktı kutuları", adimli_calistir),
+    ("F5, F8 ve Shift+F8 ile adımlı çalıştı, giriş ve çıktı kutuları", adimli_calistir),
     ("ileti ekranı", gunluk_denetle),
     ("bellek değişkenleri Ctrl+C ile panoda", izleme_denetle),
     ("ikinci çalışma Ctrl+F2 ile durdu", durdur),

@@ -1,4 +1,5 @@
-// Breakpoints and the speed of continuous mode, driven by keys and clicks as a user gives them.
+// Breakpoints, the speed of continuous mode and the step back, driven by keys and clicks as a
+// user gives them.
 #include "AnaPencereOrtami.h"
 #include "IzlemeSatirlari.h"
 #include "SekilKur.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -86,6 +88,9 @@ private slots:
     void hizdaDurdurmaVeF9HemenEtkiler();
     void hizAyariKalir();
     void hizDugmesiCubuklaraDokunmaz();
+    void herAdimdanGeriVeIleri();
+    void surekliKosudanSonraGeri();
+    void geriAdimlaDurdurmaBirlikte();
 };
 
 // A breakpoint on the loop's body, set with a click and F7; a continuous run stops there at
@@ -449,6 +454,203 @@ void KesmeHizTesti::hizDugmesiCubuklaraDokunmaz() {
         QVERIFY(hiz.top() >= 0 && hiz.bottom() < y.pEkran.top());
         QVERIFY(o.pencere.HizDugmesi()->isVisible());
     }
+}
+
+namespace {
+
+// An input, a loop of two rounds over an assignment, a decision, its two outputs and an
+// assignment after them.
+std::vector<Nesne> karisikDiyagram() {
+    return {SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+            SekilKur(VeriGirisi, 10, 40, QStringLiteral("n"), 2),
+            SekilKur(Dongu, 10, 70, QStringLiteral("i=1,2,1"), 4, 3),
+            SekilKur(Islem, 120, 70, QStringLiteral("t=i*n"), 2),
+            SekilKur(Karar, 10, 100, QStringLiteral("t>3"), 5, 6),
+            SekilKur(Cikti, 10, 130, QStringLiteral("'büyük',t"), 7),
+            SekilKur(Cikti, 120, 130, QStringLiteral("'küçük',t"), 7),
+            SekilKur(Islem, 10, 160, QStringLiteral("s=t+1"), 8),
+            SekilKur(BaslaDur, 10, 190, QStringLiteral("DUR"))};
+}
+
+// What the window showed while the run waited for a step.
+struct GeriDurak {
+    int16_t secili;
+    QStringList izleme;
+    std::vector<int16_t> donguYigini;
+    QString ciktilar;
+    bool operator==(const GeriDurak &) const = default;
+};
+
+GeriDurak durak(Ortam &o) {
+    return {o.durum.SeciliNesne, IzlemeSatirlari(*o.pencere.Izleme()), o.durum.DonguYigini,
+            o.pencere.Ciktilar()->toPlainText()};
+}
+
+// Runs the diagram in step mode; at each wait eylem gets the state and presses the keys. A
+// run that waits more often than it should is stopped.
+void adimAdimCalistir(Ortam &o, const std::function<void(const GeriDurak &)> &eylem) {
+    int sayi = 0;
+    std::function<void()> bekle = [&] {
+        if (!o.pencere.CalismaSuruyor())
+            return;
+        // A wait the run is leaving already (stopped) is not counted.
+        if (o.pencere.AdimBekleniyor() && o.durum.Calisiyor) {
+            if (++sayi > 100)
+                o.tus(Qt::Key_F2, Qt::ControlModifier);
+            else
+                eylem(durak(o));
+        }
+        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    o.tus(Qt::Key_F5);
+    QVERIFY(!o.pencere.CalismaSuruyor());
+    QVERIFY(sayi <= 100);
+}
+
+// The log's lines a run added, without those of the step backs.
+QStringList eklenenGunluk(const Ortam &o, const QString &once) {
+    QString metin = o.pencere.Gunluk()->Metin();
+    metin.chop(once.size());
+    QStringList satirlar = metin.split(QStringLiteral("\r\n"));
+    satirlar.removeIf([](const QString &s) { return s.contains(QStringLiteral("Bir adım geri alındı")); });
+    return satirlar;
+}
+
+}  // namespace
+
+// Going forward, every wait is recorded. Then the same run again: at every wait Shift+F8
+// brings back the wait before (at the first nothing happens) and F8 the wait itself, over the
+// input without a question; the run ends as it did, its log with only the step backs added.
+void KesmeHizTesti::herAdimdanGeriVeIleri() {
+    std::vector<GeriDurak> ileri;
+    QStringList ilkGunluk;
+    {
+        Ortam o({QStringLiteral("2")});
+        o.diyagram(karisikDiyagram());
+        const QString once = o.pencere.Gunluk()->Metin();
+        adimAdimCalistir(o, [&](const GeriDurak &d) {
+            ileri.push_back(d);
+            o.tus(Qt::Key_F8);
+        });
+        ilkGunluk = eklenenGunluk(o, once);
+        QCOMPARE(o.soruSayisi(QStringLiteral("Tamam")), 1);
+    }
+    // The input, the loop, its body and the round twice, the decision, an output, the last
+    // assignment, the end.
+    QCOMPARE(ileri.size(), size_t(10));
+    QCOMPARE(ileri[0].secili, int16_t(1));
+    QCOMPARE(ileri[1].izleme, QStringList{QStringLiteral("n=2")});
+    QCOMPARE(ileri[2].donguYigini, (std::vector<int16_t>{2, 0}));
+    QCOMPARE(ileri[3].secili, int16_t(2));
+    QCOMPARE(ileri[9].ciktilar, QStringLiteral("› 2\nbüyük, 4"));
+
+    // A question asked again would be answered otherwise.
+    QStringList yanitlar(20, QStringLiteral("7"));
+    yanitlar.prepend(QStringLiteral("2"));
+    Ortam o(yanitlar);
+    o.diyagram(karisikDiyagram());
+    const QString once = o.pencere.Gunluk()->Metin();
+    enum class Asama { Ileri, Geride, Yeniden } asama = Asama::Ileri;
+    std::vector<GeriDurak> ikinci, geri, yeniden;
+    GeriDurak ilkteGeri;
+    adimAdimCalistir(o, [&](const GeriDurak &d) {
+        switch (asama) {
+        case Asama::Ileri:
+            ikinci.push_back(d);
+            o.tus(Qt::Key_F8, Qt::ShiftModifier);
+            if (ikinci.size() == 1) {
+                // The first step: nothing to go back to, the run waits as it was.
+                ilkteGeri = o.pencere.AdimBekleniyor() ? durak(o) : GeriDurak{};
+                o.tus(Qt::Key_F8);
+            } else
+                asama = Asama::Geride;
+            break;
+        case Asama::Geride:
+            geri.push_back(d);
+            asama = Asama::Yeniden;
+            o.tus(Qt::Key_F8);
+            break;
+        case Asama::Yeniden:
+            yeniden.push_back(d);
+            asama = Asama::Ileri;
+            o.tus(Qt::Key_F8);
+            break;
+        }
+    });
+    QCOMPARE(ikinci, ileri);
+    QCOMPARE(ilkteGeri, ileri[0]);
+    QCOMPARE(geri, std::vector<GeriDurak>(ileri.begin(), ileri.end() - 1));
+    QCOMPARE(yeniden, std::vector<GeriDurak>(ileri.begin() + 1, ileri.end()));
+    QCOMPARE(o.soruSayisi(QStringLiteral("Girdi")), 1);
+    // The output's box once going forward and once forward again after the step back over
+    // it; never while the run is run again.
+    QCOMPARE(o.soruSayisi(QStringLiteral("Tamam")), 2);
+    QCOMPARE(eklenenGunluk(o, once), ilkGunluk);
+    QCOMPARE(o.pencere.Gunluk()->Metin().count(QStringLiteral("Bir adım geri alındı")), int(ileri.size()) - 1);
+}
+
+// A continuous run of a long quick loop, whose shapes and rounds the run takes largely by
+// itself, switched to step mode by F9 midway: a step forward and one back land where the run
+// stood, the loop's variable as it was.
+void KesmeHizTesti::surekliKosudanSonraGeri() {
+    Ortam o;
+    o.diyagram({SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+                SekilKur(Dongu, 10, 40, QStringLiteral("j=1,2000000,1"), 3, 2), SekilKur(Islem, 120, 40, "a=j", 1),
+                SekilKur(BaslaDur, 10, 70, QStringLiteral("DUR"))});
+    o.tus(Qt::Key_F9);
+    QVERIFY(o.durum.SurekliMod);
+    std::vector<GeriDurak> duraklar;
+    bool durduruldu = false;
+    std::function<void()> bekle = [&] {
+        if (!o.pencere.CalismaSuruyor())
+            return;
+        if (!durduruldu) {
+            durduruldu = true;
+            o.tus(Qt::Key_F9);  // step mode at the next shape
+        } else if (o.pencere.AdimBekleniyor()) {
+            duraklar.push_back(durak(o));
+            if (duraklar.size() == 1)
+                o.tus(Qt::Key_F8);
+            else if (duraklar.size() == 2)
+                o.tus(Qt::Key_F8, Qt::ShiftModifier);
+            else
+                o.tus(Qt::Key_F2, Qt::ControlModifier);
+        }
+        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    o.tus(Qt::Key_F5);
+    QCOMPARE(duraklar.size(), size_t(3));
+    // F9 midway leaves no shape selected at that first wait; the step back shows the shape
+    // the run stands at, the body, its variable one behind the loop's.
+    QCOMPARE(duraklar[0].secili, int16_t(-1));
+    QCOMPARE(duraklar[2].secili, int16_t(2));
+    duraklar[2].secili = -1;
+    QCOMPARE(duraklar[2], duraklar[0]);
+    const QStringList izleme = duraklar[0].izleme;
+    QCOMPARE(izleme.size(), 2);
+    QCOMPARE(izleme[0].mid(2).toInt() + 1, izleme[1].mid(2).toInt());
+    QVERIFY(izleme[1] != QStringLiteral("j=2000000"));  // midway
+    QVERIFY(duraklar[1].izleme != izleme);
+}
+
+// Shift+F8 and Ctrl+F2 in one batch of events: the stop wins, the run ends there.
+void KesmeHizTesti::geriAdimlaDurdurmaBirlikte() {
+    Ortam o({QStringLiteral("2")});
+    o.diyagram(karisikDiyagram());
+    int duraklar = 0;
+    adimAdimCalistir(o, [&](const GeriDurak &) {
+        if (++duraklar < 3) {
+            o.tus(Qt::Key_F8);
+        } else if (duraklar == 3) {
+            QCoreApplication::postEvent(o.tuval(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::ShiftModifier));
+            QCoreApplication::postEvent(o.tuval(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier));
+        } else {
+            o.tus(Qt::Key_F2, Qt::ControlModifier);
+        }
+    });
+    QCOMPARE(duraklar, 3);
 }
 
 QTEST_MAIN(KesmeHizTesti)

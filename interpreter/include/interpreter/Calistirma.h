@@ -33,13 +33,14 @@ struct Girdi {
 // Yapi stands, can grant that many steps: the run then takes them without calling it, each
 // as exactly those effects, and the host counts them (alinan, son) when it is called next.
 // A refresh that is not a step (the loop's own, between rounds) is taken the same way, without
-// counting, while the grant holds for the table.
+// counting them as steps (yenilenen counts them apart), while the grant holds for the table.
 struct SessizAdimlar {
     long long kalan = 0;  // steps the run may still take by itself
     const DegiskenTablosu *tablo = nullptr;
-    uint64_t yapi = 0;     // the table's Yapi when they were granted
-    long long alinan = 0;  // steps taken since the host counted them last
-    int16_t son = -1;      // the shape of the last of them
+    uint64_t yapi = 0;        // the table's Yapi when they were granted
+    long long alinan = 0;     // steps taken since the host counted them last
+    long long yenilenen = 0;  // refreshes between rounds taken by themselves, likewise
+    int16_t son = -1;         // the shape of the last of them
 
     bool Gecerli(const DegiskenTablosu &t) const { return tablo == &t && yapi == t.Yapi(); }
     // The grant renewed, or withdrawn (Ver with hak 0 still lets the refreshes between rounds go).

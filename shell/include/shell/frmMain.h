@@ -36,6 +36,7 @@ struct KurtarmaTeklifi;
 class SekilMenusu;
 class SuruklemeResmi;
 class Tuval;
+class PencereSunucusu;
 class frmEnvironment;
 class frmWatch;
 
@@ -141,6 +142,8 @@ private:
     void hiziSec(int hiz);
     // F7: the selected shape's breakpoint set or cleared.
     void kesmeNoktasiDegistir();
+    // Shift+F8: while a step-mode run waits, back to the step before.
+    void adimGeriAl();
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
@@ -201,6 +204,8 @@ private:
     QDateTime sonDuzenleme_;  // the last edit, for the recovery copy
     QString resimDosyasi_;    // the picture dialog's last name
     bool adimBekleniyor_ = false;
+    // The host of the run going, if one is: the step back asks it.
+    PencereSunucusu *sunucu_ = nullptr;
     int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
     int calismaHizi_ = 0;
     bool kesmeNoktasiVar_ = false;
