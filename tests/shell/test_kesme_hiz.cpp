@@ -67,6 +67,25 @@ bool dolu(const Ortam &o, int i) {
     return o.pencere.Ekran()->Resim().pixel(n.X + 15, n.Y + 3) == qRgb(255, 0, 0);
 }
 
+// Runs the diagram (F5) and records every step wait; tus gives the key pressed at the wait
+// that has just been recorded, by how many were recorded.
+std::vector<Durak> duraklariKaydet(Ortam &o, const std::function<Qt::Key(size_t)> &tus) {
+    std::vector<Durak> duraklar;
+    std::function<void()> bekle = [&] {
+        if (!o.pencere.CalismaSuruyor())
+            return;
+        if (o.pencere.AdimBekleniyor()) {
+            const int16_t s = o.durum.SeciliNesne;
+            duraklar.push_back({s, IzlemeSatirlari(*o.pencere.Izleme()), dolu(o, s)});
+            o.tus(tus(duraklar.size()));
+        }
+        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
+    o.tus(Qt::Key_F5);
+    return duraklar;
+}
+
 }  // namespace
 
 class KesmeHizTesti : public QObject {
@@ -106,19 +125,7 @@ void KesmeHizTesti::kesmeNoktasiHerTurdaDurur() {
     o.tus(Qt::Key_F9);
     QVERIFY(o.durum.SurekliMod);
 
-    std::vector<Durak> duraklar;
-    std::function<void()> bekle = [&] {
-        if (!o.pencere.CalismaSuruyor())
-            return;
-        if (o.pencere.AdimBekleniyor()) {
-            const int16_t s = o.durum.SeciliNesne;
-            duraklar.push_back({s, IzlemeSatirlari(*o.pencere.Izleme()), dolu(o, s)});
-            o.tus(duraklar.size() == 1 ? Qt::Key_F8 : Qt::Key_F9);
-        }
-        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
-    o.tus(Qt::Key_F5);
+    std::vector<Durak> duraklar = duraklariKaydet(o, [](size_t n) { return n == 1 ? Qt::Key_F8 : Qt::Key_F9; });
 
     QVERIFY(!o.pencere.CalismaSuruyor());
     const std::vector<Durak> beklenen = {
@@ -143,9 +150,7 @@ void KesmeHizTesti::kesmeNoktasiHerTurdaDurur() {
     QVERIFY(!o.n(2).KesmeNoktasi);
     QCOMPARE(o.pencere.Ekran()->Resim().pixel(kesmeNoktasi(o.n(2))), qRgb(255, 255, 255));
     QCOMPARE(o.pencere.Ekran()->Resim().pixel(bag), qRgb(0, 0, 0));
-    duraklar.clear();
-    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
-    o.tus(Qt::Key_F5);
+    duraklar = duraklariKaydet(o, [](size_t) { return Qt::Key_F9; });
     QVERIFY(duraklar.empty());
     QCOMPARE(IzlemeSatirlari(*o.pencere.Izleme()), (QStringList{QStringLiteral("i=3"), QStringLiteral("t=3")}));
 }
@@ -160,19 +165,7 @@ void KesmeHizTesti::uzunDongudenSonraDurur() {
     o.tikla(o.orta(3));
     o.tus(Qt::Key_F7);
     o.tus(Qt::Key_F9);
-    std::vector<Durak> duraklar;
-    std::function<void()> bekle = [&] {
-        if (!o.pencere.CalismaSuruyor())
-            return;
-        if (o.pencere.AdimBekleniyor()) {
-            const int16_t s = o.durum.SeciliNesne;
-            duraklar.push_back({s, IzlemeSatirlari(*o.pencere.Izleme()), dolu(o, s)});
-            o.tus(Qt::Key_F9);
-        }
-        QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(&o.pencere, bekle, Qt::QueuedConnection);
-    o.tus(Qt::Key_F5);
+    const std::vector<Durak> duraklar = duraklariKaydet(o, [](size_t) { return Qt::Key_F9; });
     const std::vector<Durak> beklenen = {{3, {QStringLiteral("a=20000"), QStringLiteral("j=20000")}, true}};
     QCOMPARE(duraklar, beklenen);
     QCOMPARE(IzlemeSatirlari(*o.pencere.Izleme()),
