@@ -32,8 +32,11 @@ inline int islecSirasi(char16_t c) { return c < 128 ? kIslecSiralari[c] : -1; }
 // (an empty text is one empty piece), with where the piece starts.
 template <typename F> void parcalar(QStringView metin, QStringView ayirici, F f) {
     for (qsizetype bas = 0;;) {
-        const qsizetype son =
-            ayirici.size() == 1 ? KarakterYeri(metin, ayirici.front().unicode(), bas) : metin.indexOf(ayirici, bas);
+        qsizetype son = bas;
+        while (
+            (son = KarakterYeri(metin, ayirici.front().unicode(), son)) >= 0 &&
+            !(metin.size() - son >= ayirici.size() && std::equal(ayirici.begin(), ayirici.end(), metin.begin() + son)))
+            ++son;
         f(metin.sliced(bas, (son < 0 ? metin.size() : son) - bas), bas);
         if (son < 0)
             return;
