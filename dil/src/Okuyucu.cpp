@@ -28,6 +28,18 @@ constexpr std::array<int8_t, 128> kIslecSiralari = [] {
 }();
 inline int islecSirasi(char16_t c) { return c < 128 ? kIslecSiralari[c] : -1; }
 
+// MetniSayiyaCevir, which reads a number only from a sign, a digit or the separator after the
+// spaces; the texts a reader tries are mostly names and operations, turned away here first.
+std::optional<double> sayiOku(QStringView metin, QStringView ayrac) {
+    const qsizetype i = bastakiBosluk(metin);
+    if (i == metin.size())
+        return std::nullopt;
+    const char16_t c = metin[i].unicode();
+    if (c != u'+' && c != u'-' && (c < u'0' || c > u'9') && (ayrac.isEmpty() || c != ayrac.front().unicode()))
+        return std::nullopt;
+    return MetniSayiyaCevir(metin, ayrac);
+}
+
 // Calls f on each piece of the text between separators, as QStringView::split keeps them
 // (an empty text is one empty piece), with where the piece starts.
 template <typename F> void parcalar(QStringView metin, QStringView ayirici, F f) {
@@ -194,7 +206,7 @@ public:
             const QStringView index = metin.sliced(acilis + 1, kapanis - acilis - 1);
             a.onek = metin.left(acilis).toString();
             a.indexYeri = {int32_t(bas + acilis + 1), int32_t(index.size())};
-            if (MetniSayiyaCevir(index, ayrac_)) {
+            if (sayiOku(index, ayrac_)) {
                 a.tur = AdFormu::Tur::Sayisal;
                 a.ad = depo_.AdKimligi(BosluklariKirp(metin));
             } else {
@@ -308,11 +320,10 @@ private:
         const QString &sm = f_.sablonlar[size_t(f_.dugumler[size_t(di)].sablon)].metin;
         const QStringView t = QStringView(sm).sliced(a, b - a);
         // The text the call then holds is the number's: a failing call quotes it.
-        const auto sabit = [&](QStringView metin) {
+        const auto sabit = [&](QStringView metin, double v) {
             FormDugumu &d = f_.dugumler[size_t(di)];
             d.metinBas = int32_t(metin.data() - sm.data());
             d.metinSon = d.metinBas + int32_t(metin.size());
-            const double v = *MetniSayiyaCevir(metin, ayrac_);
             d.tur = OkumaTuru::Sabit;
             d.okunmaz = !GidisDonusAl(v, d.sayi);
             if (d.okunmaz)
@@ -326,13 +337,17 @@ private:
                 return true;
             }
             const QStringView ic = BosluklariKirp(t.sliced(1, t.size() - 2));
-            if (g1 == g0 && MetniSayiyaCevir(ic, ayrac_)) {
-                sabit(ic);
+            if (g1 != g0)
+                return false;
+            if (const std::optional<double> v = sayiOku(ic, ayrac_)) {
+                sabit(ic, *v);
                 return true;
             }
         }
-        if (g1 == g0 && MetniSayiyaCevir(t, ayrac_)) {
-            sabit(t);
+        if (g1 != g0)
+            return false;
+        if (const std::optional<double> v = sayiOku(t, ayrac_)) {
+            sabit(t, *v);
             return true;
         }
         return false;
@@ -397,7 +412,7 @@ private:
                 std::binary_search(delikler.begin() + g0, delikler.begin() + g1, int32_t(a + acilis + 1));
             if (grupla) {
                 d.tur = OkumaTuru::Eleman;
-            } else if (g1 == g0 && MetniSayiyaCevir(t.sliced(acilis + 1, kapanis - acilis - 1), ayrac_)) {
+            } else if (g1 == g0 && sayiOku(t.sliced(acilis + 1, kapanis - acilis - 1), ayrac_)) {
                 d.tur = OkumaTuru::Degisken;  // an index kept as written
                 d.ad = depo_.AdKimligi(t);
             } else {
@@ -440,6 +455,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
     case Islem: {
         if (metin.isEmpty())
             break;
+        f.satirlar.reserve(size_t(metin.count(u'\n')) + 1);
         parcalar(metin, u"\r\n", [&](QStringView satir, qsizetype bas) {
             AtamaSatiri a;
             a.yer = {int32_t(bas), int32_t(satir.size())};
@@ -492,7 +508,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
         }
         // Without a comparison there is no arithmetic: x+1 is looked up as a name.
         const QStringView t = BosluklariKirp(metin);
-        if (const std::optional<double> sayi = MetniSayiyaCevir(t, ayrac)) {
+        if (const std::optional<double> sayi = sayiOku(t, ayrac)) {
             f.kosulSayisal = true;
             f.kosulSayi = *sayi;
         } else {
@@ -501,6 +517,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
         break;
     }
     case Cikti: {
+        f.ogeler.reserve(size_t(metin.count(u',')) + 1);
         parcalar(metin, u",", [&](QStringView oge, qsizetype bas) {
             CiktiOgesi c;
             c.yer = {int32_t(bas), int32_t(oge.size())};
@@ -516,6 +533,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
     case VeriGirisi: {
         if (metin.isEmpty())
             break;
+        f.adlar.reserve(size_t(metin.count(u',')) + 1);
         parcalar(metin, u",", [&](QStringView ad, qsizetype bas) { f.adlar.push_back(o.Ad(ad, bas)); });
         break;
     }
