@@ -57,10 +57,12 @@ template <typename F> void parcalar(QStringView metin, QStringView ayirici, F f)
 }
 
 // Room for the nodes and templates a text needs, counted from its characters: at most two
-// operands per operator, a node and a template per group and per piece. Only an upper bound
-// of the common case; a text past the length bound is one node.
+// operands per operator, a node and a template per group and per piece: an upper bound, for
+// the common case of a short text.
 void yerAyir(SekilFormu &f, QStringView metin) {
-    if (metin.size() > kEnUzunIfade)
+    // A long text stops at the nesting bound long before its operators run out, and each
+    // working text read anew would hold room for all of them.
+    if (metin.size() > 512)
         return;
     qsizetype islecler = 0, gruplar = 0, parcaSayisi = 0;
     for (const QChar q : metin) {
@@ -110,11 +112,15 @@ public:
             } else {
                 // Each group's inside becomes one "0" ("()" grows by one), and there are at
                 // most as many groups as closed "(": one block for the text and each list.
-                const qsizetype enCokGrup = acilisSayisi - qsizetype(kapanmayan_.size());
-                sablon.metin.reserve(w.size() + enCokGrup);
-                sablon.delikler.reserve(size_t(enCokGrup));
-                sablon.gruplar.reserve(size_t(enCokGrup));
-                sablon.icUzunluklari.reserve(size_t(enCokGrup));
+                // Only for a short text: the bound counts nested groups too, and each level of a
+                // deep nesting would hold room for the whole.
+                if (w.size() <= kKisaMetin) {
+                    const qsizetype enCokGrup = acilisSayisi - qsizetype(kapanmayan_.size());
+                    sablon.metin.reserve(w.size() + enCokGrup);
+                    sablon.delikler.reserve(size_t(enCokGrup));
+                    sablon.gruplar.reserve(size_t(enCokGrup));
+                    sablon.icUzunluklari.reserve(size_t(enCokGrup));
+                }
                 // An unclosed "(" never lies inside a closed group, so skipping groups keeps
                 // them in step.
                 auto siradaki = kapanmayan_.cbegin();
@@ -360,15 +366,19 @@ private:
         const QStringView t = QStringView(f_.sablonlar[size_t(d.sablon)].metin).sliced(a, b - a);
         d.artiSon = g0;
         d.eksiSon = g0;
-        // The first occurrence of every operator, in one pass over the text.
+        // The first occurrence of every operator: in one pass over a short text; in a long one
+        // by Qt's vector search, each only when the ones before it cannot split.
+        const bool uzun = t.size() > kKisaMetin;
         qsizetype ilk[kIslecSayisi];
-        std::fill(std::begin(ilk), std::end(ilk), qsizetype(-1));
-        const char16_t *const harf = t.utf16();
-        for (qsizetype i = t.size(); i-- > 0;)
-            if (const int k = islecSirasi(harf[i]); k >= 0)
-                ilk[k] = i;
+        if (!uzun) {
+            std::fill(std::begin(ilk), std::end(ilk), qsizetype(-1));
+            const char16_t *const harf = t.utf16();
+            for (qsizetype i = t.size(); i-- > 0;)
+                if (const int k = islecSirasi(harf[i]); k >= 0)
+                    ilk[k] = i;
+        }
         for (int k = 0; k < kIslecSayisi; ++k) {
-            const qsizetype p = ilk[k];
+            const qsizetype p = uzun ? t.indexOf(QChar(kIslecler[k].karakter)) : ilk[k];
             if (k == kArtiSirasi)
                 d.artiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
             if (k == kEksiSirasi)

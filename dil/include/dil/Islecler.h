@@ -90,9 +90,12 @@ bool IslecGecerli(QStringView metin, QChar islec);
 bool IslecGecerliYerde(QStringView metin, qsizetype yer);
 
 // The first position of c in the text from bas on, or -1. Qt's own look-up for one character
-// goes through its search for a text, which costs more than the scan on the short texts of a
-// shape.
+// goes through its search for a text, which costs more than a plain scan on the short texts
+// of a shape; on a long one its vector search wins.
+inline constexpr qsizetype kKisaMetin = 48;
 inline qsizetype KarakterYeri(QStringView metin, char16_t c, qsizetype bas = 0) {
+    if (metin.size() - bas > kKisaMetin)
+        return metin.indexOf(QChar(c), bas);
     const char16_t *const p = metin.utf16();
     for (qsizetype i = bas; i < metin.size(); ++i)
         if (p[i] == c)
