@@ -20,6 +20,8 @@ QStringList KomutSatiriArgumanlari(int argc, const char *const argv[]) {
 
 KomutSatiri::KomutSatiri(QString kullanim, QString aciklama)
     : kullanim_(std::move(kullanim)), aciklama_(std::move(aciklama)) {
+    // Room for help and a command's few options, so the list is not grown at each.
+    secenekler_.reserve(8);
     Ekle(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("bu yardımı gösterir")));
 }
 

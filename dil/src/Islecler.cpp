@@ -41,7 +41,10 @@ qsizetype KapatanParantez(QStringView metin, qsizetype acilis) {
 }
 
 bool IslecGecerli(QStringView metin, QChar islec) {
-    const qsizetype yer = metin.indexOf(islec);
+    return IslecGecerliYerde(metin, KarakterYeri(metin, islec.unicode()));
+}
+
+bool IslecGecerliYerde(QStringView metin, qsizetype yer) {
     if (yer < 0)
         return false;
     // The position comes from the untrimmed text and is applied to the trimmed one.

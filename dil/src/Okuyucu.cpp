@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 namespace orvanta {
 namespace {
@@ -15,6 +16,66 @@ qsizetype bastakiBosluk(QStringView metin) {
     while (i < metin.size() && metin[i] == u' ')
         ++i;
     return i;
+}
+
+// The row of kIslecler of an operator character, or -1; every operator is ASCII.
+constexpr std::array<int8_t, 128> kIslecSiralari = [] {
+    std::array<int8_t, 128> t{};
+    t.fill(-1);
+    for (int k = 0; k < kIslecSayisi; ++k)
+        t[kIslecler[k].karakter] = int8_t(k);
+    return t;
+}();
+inline int islecSirasi(char16_t c) { return c < 128 ? kIslecSiralari[c] : -1; }
+
+// MetniSayiyaCevir, which reads a number only from a sign, a digit or the separator after the
+// spaces; the texts a reader tries are mostly names and operations, turned away here first.
+std::optional<double> sayiOku(QStringView metin, QStringView ayrac) {
+    const qsizetype i = bastakiBosluk(metin);
+    if (i == metin.size())
+        return std::nullopt;
+    const char16_t c = metin[i].unicode();
+    if (c != u'+' && c != u'-' && (c < u'0' || c > u'9') && (ayrac.isEmpty() || c != ayrac.front().unicode()))
+        return std::nullopt;
+    return MetniSayiyaCevir(metin, ayrac);
+}
+
+// Calls f on each piece of the text between separators, as QStringView::split keeps them
+// (an empty text is one empty piece), with where the piece starts.
+template <typename F> void parcalar(QStringView metin, QStringView ayirici, F f) {
+    for (qsizetype bas = 0;;) {
+        qsizetype son = bas;
+        while (
+            (son = KarakterYeri(metin, ayirici.front().unicode(), son)) >= 0 &&
+            !(metin.size() - son >= ayirici.size() && std::equal(ayirici.begin(), ayirici.end(), metin.begin() + son)))
+            ++son;
+        f(metin.sliced(bas, (son < 0 ? metin.size() : son) - bas), bas);
+        if (son < 0)
+            return;
+        bas = son + ayirici.size();
+    }
+}
+
+// Room for the nodes and templates a text needs, counted from its characters: at most two
+// operands per operator, a node and a template per group and per piece: an upper bound, for
+// the common case of a short text.
+void yerAyir(SekilFormu &f, QStringView metin) {
+    // A long text stops at the nesting bound long before its operators run out, and each
+    // working text read anew would hold room for all of them.
+    if (metin.size() > 512)
+        return;
+    qsizetype islecler = 0, gruplar = 0, parcaSayisi = 0;
+    for (const QChar q : metin) {
+        const char16_t c = q.unicode();
+        if (c == u'(')
+            ++gruplar;
+        else if (c == u',' || c == u'\n' || c == u'<' || c == u'>' || c == u'=')
+            ++parcaSayisi;
+        else if (islecSirasi(c) >= 0)
+            ++islecler;
+    }
+    f.dugumler.reserve(size_t(2 * islecler + gruplar + parcaSayisi + 3));
+    f.sablonlar.reserve(size_t(gruplar + parcaSayisi + 3));
 }
 
 class Okuyucu {
@@ -40,7 +101,7 @@ public:
             d.metinSon = int32_t(w.size());
             return di;
         }
-        if (!w.contains(u'(')) {
+        if (KarakterYeri(w, u'(') < 0) {
             sablon.metin = w.toString();
         } else {
             qsizetype acilisSayisi = 0;
@@ -49,11 +110,22 @@ public:
             if (qsizetype(kapanmayan_.size()) == acilisSayisi) {
                 sablon.metin = w.toString();
             } else {
+                // Each group's inside becomes one "0" ("()" grows by one), and there are at
+                // most as many groups as closed "(": one block for the text and each list.
+                // Only for a short text: the bound counts nested groups too, and each level of a
+                // deep nesting would hold room for the whole.
+                if (w.size() <= kKisaMetin) {
+                    const qsizetype enCokGrup = acilisSayisi - qsizetype(kapanmayan_.size());
+                    sablon.metin.reserve(w.size() + enCokGrup);
+                    sablon.delikler.reserve(size_t(enCokGrup));
+                    sablon.gruplar.reserve(size_t(enCokGrup));
+                    sablon.icUzunluklari.reserve(size_t(enCokGrup));
+                }
                 // An unclosed "(" never lies inside a closed group, so skipping groups keeps
                 // them in step.
                 auto siradaki = kapanmayan_.cbegin();
                 qsizetype i = 0;
-                for (qsizetype acilis; (acilis = w.indexOf(u'(', i)) >= 0;) {
+                for (qsizetype acilis; (acilis = KarakterYeri(w, u'(', i)) >= 0;) {
                     sablon.metin += w.sliced(i, acilis - i + 1);
                     i = acilis + 1;
                     if (siradaki != kapanmayan_.cend() && *siradaki == acilis) {
@@ -107,6 +179,8 @@ public:
         Sablon sablon;
         sablon.metin = ks.metin.sliced(k.metinBas, k.metinSon - k.metinBas);
         sablon.kaynakBas = k.yer.bas;
+        sablon.delikler.reserve(size_t(k.grupSon - k.grupBas));
+        sablon.icUzunluklari.reserve(size_t(k.grupSon - k.grupBas));
         for (int32_t g = k.grupBas; g < k.grupSon; ++g) {
             sablon.delikler.push_back(ks.delikler[size_t(g)] - k.metinBas);
             sablon.icUzunluklari.push_back(ks.icUzunluklari[size_t(g)]);
@@ -132,25 +206,25 @@ public:
         AdFormu a;
         a.metin = metin.toString();
         a.yer = {int32_t(bas), int32_t(metin.size())};
-        const qsizetype acilis = metin.indexOf(u'(');
-        const qsizetype kapanis = metin.indexOf(u')');
+        const qsizetype acilis = KarakterYeri(metin, u'(');
+        const qsizetype kapanis = KarakterYeri(metin, u')');
         if (acilis >= 0 && kapanis > acilis) {
             const QStringView index = metin.sliced(acilis + 1, kapanis - acilis - 1);
             a.onek = metin.left(acilis).toString();
             a.indexYeri = {int32_t(bas + acilis + 1), int32_t(index.size())};
-            if (MetniSayiyaCevir(index, ayrac_)) {
+            if (sayiOku(index, ayrac_)) {
                 a.tur = AdFormu::Tur::Sayisal;
-                a.ad = depo_.AdKimligi(BosluklariKirp(metin).toString());
+                a.ad = depo_.AdKimligi(BosluklariKirp(metin));
             } else {
                 a.tur = AdFormu::Tur::Ifadeli;
                 a.index = Yazildigi(index, bas + acilis + 1, 1);
             }
         } else if (acilis >= 0 || kapanis >= 0) {
             a.tur = AdFormu::Tur::Reddedilen;
-            a.ad = depo_.AdKimligi(QString());
+            a.ad = depo_.AdKimligi(QStringView());
         } else {
             a.tur = AdFormu::Tur::Basit;
-            a.ad = depo_.AdKimligi(BosluklariKirp(metin).toString());
+            a.ad = depo_.AdKimligi(BosluklariKirp(metin));
         }
         return a;
     }
@@ -221,7 +295,7 @@ private:
         }
         d.uzunlukHassas = uzunluk + qsizetype(g1 - g0) * (kEnUzunDeger - 1) > kEnUzunIfade;
         const QStringView t = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, uzunluk);
-        if (t.contains(u'(')) {
+        if (KarakterYeri(t, u'(') >= 0) {
             qsizetype acilisSayisi = 0;
             const qsizetype acik = qsizetype(KapanmayanParantezler(t, acilisSayisi).size());
             d.kapanmayan = acik > 0;
@@ -252,11 +326,10 @@ private:
         const QString &sm = f_.sablonlar[size_t(f_.dugumler[size_t(di)].sablon)].metin;
         const QStringView t = QStringView(sm).sliced(a, b - a);
         // The text the call then holds is the number's: a failing call quotes it.
-        const auto sabit = [&](QStringView metin) {
+        const auto sabit = [&](QStringView metin, double v) {
             FormDugumu &d = f_.dugumler[size_t(di)];
             d.metinBas = int32_t(metin.data() - sm.data());
             d.metinSon = d.metinBas + int32_t(metin.size());
-            const double v = *MetniSayiyaCevir(metin, ayrac_);
             d.tur = OkumaTuru::Sabit;
             d.okunmaz = !GidisDonusAl(v, d.sayi);
             if (d.okunmaz)
@@ -270,13 +343,17 @@ private:
                 return true;
             }
             const QStringView ic = BosluklariKirp(t.sliced(1, t.size() - 2));
-            if (g1 == g0 && MetniSayiyaCevir(ic, ayrac_)) {
-                sabit(ic);
+            if (g1 != g0)
+                return false;
+            if (const std::optional<double> v = sayiOku(ic, ayrac_)) {
+                sabit(ic, *v);
                 return true;
             }
         }
-        if (g1 == g0 && MetniSayiyaCevir(t, ayrac_)) {
-            sabit(t);
+        if (g1 != g0)
+            return false;
+        if (const std::optional<double> v = sayiOku(t, ayrac_)) {
+            sabit(t, *v);
             return true;
         }
         return false;
@@ -289,14 +366,24 @@ private:
         const QStringView t = QStringView(f_.sablonlar[size_t(d.sablon)].metin).sliced(a, b - a);
         d.artiSon = g0;
         d.eksiSon = g0;
+        // The first occurrence of every operator: in one pass over a short text; in a long one
+        // by Qt's vector search, each only when the ones before it cannot split.
+        const bool uzun = t.size() > kKisaMetin;
+        qsizetype ilk[kIslecSayisi];
+        if (!uzun) {
+            std::fill(std::begin(ilk), std::end(ilk), qsizetype(-1));
+            const char16_t *const harf = t.utf16();
+            for (qsizetype i = t.size(); i-- > 0;)
+                if (const int k = islecSirasi(harf[i]); k >= 0)
+                    ilk[k] = i;
+        }
         for (int k = 0; k < kIslecSayisi; ++k) {
-            const QChar c = kIslecler[k].karakter;
-            const qsizetype p = t.indexOf(c);
+            const qsizetype p = uzun ? t.indexOf(QChar(kIslecler[k].karakter)) : ilk[k];
             if (k == kArtiSirasi)
                 d.artiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
             if (k == kEksiSirasi)
                 d.eksiSon = oncekiGruplar(d.sablon, g0, g1, p < 0 ? b : a + p);
-            if (!IslecGecerli(t, c) || (k == kEksiSirasi && di == eksiIsaret_))
+            if (!IslecGecerliYerde(t, p) || (k == kEksiSirasi && di == eksiIsaret_))
                 continue;
             d.tur = OkumaTuru::Islem;
             d.islec = uint8_t(k);
@@ -322,11 +409,11 @@ private:
         FormDugumu &d = f_.dugumler[size_t(di)];
         const int32_t s = d.sablon;
         const QStringView t = QStringView(f_.sablonlar[size_t(s)].metin).sliced(a, b - a);
-        const qsizetype acilis = t.indexOf(u'(');
-        const qsizetype kapanis = t.indexOf(u')');
+        const qsizetype acilis = KarakterYeri(t, u'(');
+        const qsizetype kapanis = KarakterYeri(t, u')');
         if (acilis < 0 && kapanis < 0) {
             d.tur = OkumaTuru::Degisken;
-            d.ad = depo_.AdKimligi(t.toString());
+            d.ad = depo_.AdKimligi(t);
             d.sade = !d.kapanmayan && !d.uzunlukHassas;
             d.enDerin = d.derinlik;
         } else if (acilis >= 0 && kapanis > acilis) {
@@ -335,9 +422,9 @@ private:
                 std::binary_search(delikler.begin() + g0, delikler.begin() + g1, int32_t(a + acilis + 1));
             if (grupla) {
                 d.tur = OkumaTuru::Eleman;
-            } else if (g1 == g0 && MetniSayiyaCevir(t.sliced(acilis + 1, kapanis - acilis - 1), ayrac_)) {
+            } else if (g1 == g0 && sayiOku(t.sliced(acilis + 1, kapanis - acilis - 1), ayrac_)) {
                 d.tur = OkumaTuru::Degisken;  // an index kept as written
-                d.ad = depo_.AdKimligi(t.toString());
+                d.ad = depo_.AdKimligi(t);
             } else {
                 d.tur = OkumaTuru::AdMetni;
             }
@@ -365,7 +452,11 @@ SekilFormu EksiIsaretliOku(const SekilFormu &f, int32_t cagri, QStringView ayrac
 SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo) {
     SekilFormu f;
     f.tip = tip;
-    f.metin = metin;
+    // A text that does not own its characters (a piece of a longer one) is copied: the form
+    // outlives the call.
+    f.metin = metin.isNull() || metin.data_ptr().isMutable() ? metin : QString(metin.constData(), metin.size());
+    if (tip != kYalnizAd && tip != VeriGirisi)
+        yerAyir(f, metin);
     Okuyucu o(f, ayrac, depo);
     switch (tip) {
     case kYalnizIfade: o.Yazildigi(metin, 0, 1); break;
@@ -374,8 +465,8 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
     case Islem: {
         if (metin.isEmpty())
             break;
-        qsizetype bas = 0;
-        for (const QStringView satir : QStringView(metin).split(u"\r\n")) {
+        f.satirlar.reserve(size_t(metin.count(u'\n')) + 1);
+        parcalar(metin, u"\r\n", [&](QStringView satir, qsizetype bas) {
             AtamaSatiri a;
             a.yer = {int32_t(bas), int32_t(satir.size())};
             const EsitParcalari p = EsittenBol(satir);
@@ -385,8 +476,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
                 a.ifade = o.Yazildigi(p.ifade, bas + p.ifadeBas, 1);
             }
             f.satirlar.push_back(std::move(a));
-            bas += satir.size() + 2;
-        }
+        });
         break;
     }
     case Dongu: {
@@ -397,16 +487,22 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
         f.donguAdi = o.Ad(p.ad, 0);
         const QStringView kirpik = BosluklariKirp(p.ifade);
         const qsizetype kirpikBas = p.ifadeBas + bastakiBosluk(p.ifade);
-        const QList<QStringView> parcalar = kirpik.split(u',');
-        f.ucParcaYok = parcalar.size() < 3;
+        QStringView uc[3];
+        int sayi = 0;
+        qsizetype baslar[3] = {};
+        parcalar(kirpik, u",", [&](QStringView parca, qsizetype bas) {
+            if (sayi < 3) {
+                uc[sayi] = parca;
+                baslar[sayi] = bas;
+            }
+            ++sayi;
+        });
+        f.ucParcaYok = sayi < 3;
         if (f.ucParcaYok)
             break;
         int32_t *const hedefler[] = {&f.baslangic, &f.sinir, &f.adim};
-        qsizetype bas = kirpikBas;
-        for (int k = 0; k < 3; ++k) {
-            *hedefler[k] = o.Yazildigi(parcalar[k], bas, 1);
-            bas += parcalar[k].size() + 1;
-        }
+        for (int k = 0; k < 3; ++k)
+            *hedefler[k] = o.Yazildigi(uc[k], kirpikBas + baslar[k], 1);
         break;
     }
     case Karar: {
@@ -422,7 +518,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
         }
         // Without a comparison there is no arithmetic: x+1 is looked up as a name.
         const QStringView t = BosluklariKirp(metin);
-        if (const std::optional<double> sayi = MetniSayiyaCevir(t, ayrac)) {
+        if (const std::optional<double> sayi = sayiOku(t, ayrac)) {
             f.kosulSayisal = true;
             f.kosulSayi = *sayi;
         } else {
@@ -431,8 +527,8 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
         break;
     }
     case Cikti: {
-        qsizetype bas = 0;
-        for (const QStringView oge : QStringView(metin).split(u',')) {
+        f.ogeler.reserve(size_t(metin.count(u',')) + 1);
+        parcalar(metin, u",", [&](QStringView oge, qsizetype bas) {
             CiktiOgesi c;
             c.yer = {int32_t(bas), int32_t(oge.size())};
             c.yazi = oge.startsWith(u'\'');
@@ -441,18 +537,14 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
             else
                 c.ifade = o.Yazildigi(oge, bas, 1);
             f.ogeler.push_back(std::move(c));
-            bas += oge.size() + 1;
-        }
+        });
         break;
     }
     case VeriGirisi: {
         if (metin.isEmpty())
             break;
-        qsizetype bas = 0;
-        for (const QStringView ad : QStringView(metin).split(u',')) {
-            f.adlar.push_back(o.Ad(ad, bas));
-            bas += ad.size() + 1;
-        }
+        f.adlar.reserve(size_t(metin.count(u',')) + 1);
+        parcalar(metin, u",", [&](QStringView ad, qsizetype bas) { f.adlar.push_back(o.Ad(ad, bas)); });
         break;
     }
     default: break;

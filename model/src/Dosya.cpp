@@ -29,6 +29,7 @@ const QString kAyirac = QStringLiteral(" ;- ");
 // inside its line, and the last line may lack its end. The lines are views into the bytes.
 std::vector<QByteArrayView> satirlaraBol(const QByteArray &baytlar) {
     std::vector<QByteArrayView> satirlar;
+    satirlar.reserve(size_t(std::count(baytlar.cbegin(), baytlar.cend(), '\n')) + 1);
     const char *const veri = baytlar.constData();
     qsizetype bas = 0;
     const qsizetype n = baytlar.size();
@@ -44,6 +45,24 @@ std::vector<QByteArrayView> satirlaraBol(const QByteArray &baytlar) {
         bas = lf + 1;
     }
     return satirlar;
+}
+
+// Whether a text line holds the separator of its lines. The separator is ASCII, and the code
+// page writes every ASCII character as its own byte and no other character as one: the bytes
+// hold it exactly where the decoded text does.
+bool ayiracVar(QByteArrayView satir) {
+    const char *const v = satir.data();
+    const qsizetype n = satir.size();
+    for (qsizetype i = 0; i < n;) {
+        const void *bulunan = std::memchr(v + i, ';', size_t(n - i));
+        if (!bulunan)
+            return false;
+        const qsizetype k = static_cast<const char *>(bulunan) - v;
+        if (k >= 1 && k + 2 < n && v[k - 1] == ' ' && v[k + 1] == '-' && v[k + 2] == ' ')
+            return true;
+        i = k + 1;
+    }
+    return false;
 }
 
 std::optional<int16_t> alan16(const QString &satir, const QLocale &yerel) {
@@ -196,7 +215,7 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
         sonraki();  // the index line is not checked against i
         if (const auto metin = sonraki()) {
             s.Icerik = cp1254::Coz(*metin);
-            if (s.Icerik.contains(kAyirac))
+            if (ayiracVar(*metin))
                 s.Icerik.replace(kAyirac, QStringLiteral("\r\n"));
         }
         const auto oku = [&](auto &alan) {

@@ -52,20 +52,36 @@ public:
 
     const QString &Ad(int32_t kimlik) const { return adlar_[size_t(kimlik)]; }
     int32_t AdSayisi() const { return int32_t(adlar_.size()); }
-    int32_t AdKimligi(const QString &ad);
+    int32_t AdKimligi(QStringView ad);
 
     static constexpr qsizetype kEnCokForm = 4096;
 
 private:
-    // The forms of one kind and separator, by text: a look-up hashes the text as it is.
-    struct Kova {
+    // A diagram's depot holds a handful of forms and names: below kDogrusal they are found by
+    // a walk along the list, which costs less to build and to free than a hash table; past it
+    // a table indexes them.
+    static constexpr size_t kDogrusal = 16;
+
+    struct Kayit {
         int32_t tip;
-        QString ayrac;
-        QHash<QString, std::shared_ptr<const SekilFormu>> formlar;
+        int32_t ayrac;                           // in ayraclar_
+        std::shared_ptr<const SekilFormu> form;  // keyed by its text, which it owns
     };
-    std::vector<Kova> kovalar_;
-    qsizetype formSayisi_ = 0;
-    QHash<QString, int32_t> adKimlikleri_;
+    struct Anahtar {
+        int32_t tip;
+        int32_t ayrac;
+        QStringView metin;
+        friend bool operator==(const Anahtar &a, const Anahtar &b) {
+            return a.tip == b.tip && a.ayrac == b.ayrac && a.metin == b.metin;
+        }
+        friend size_t qHash(const Anahtar &a, size_t tohum) { return qHashMulti(tohum, a.tip, a.ayrac, a.metin); }
+    };
+    std::vector<QString> ayraclar_;
+    std::vector<Kayit> formlar_;
+    QHash<Anahtar, int32_t> formDizini_;  // empty while formlar_ is short
+    // Keyed by views into adlar_: a name is looked up without a copy, and a QString's
+    // characters stay where they are when the vector moves it.
+    QHash<QStringView, int32_t> adKimlikleri_;  // empty while adlar_ is short
     std::vector<QString> adlar_;
 };
 

@@ -86,6 +86,22 @@ inline bool IsaretYapanMi(QChar c) {
 // Whether the first occurrence of the operator in the text may split it into two operands
 // (false when it is absent or, by its neighbours, a sign).
 bool IslecGecerli(QStringView metin, QChar islec);
+// The same with the first occurrence already known (yer, -1 when absent).
+bool IslecGecerliYerde(QStringView metin, qsizetype yer);
+
+// The first position of c in the text from bas on, or -1. Qt's own look-up for one character
+// goes through its search for a text, which costs more than a plain scan on the short texts
+// of a shape; on a long one its vector search wins.
+inline constexpr qsizetype kKisaMetin = 48;
+inline qsizetype KarakterYeri(QStringView metin, char16_t c, qsizetype bas = 0) {
+    if (metin.size() - bas > kKisaMetin)
+        return metin.indexOf(QChar(c), bas);
+    const char16_t *const p = metin.utf16();
+    for (qsizetype i = bas; i < metin.size(); ++i)
+        if (p[i] == c)
+            return i;
+    return -1;
+}
 
 // The positions of the "(" that no ")" closes, ascending, and how many "(" there are; and the
 // ")" that closes the "(" at acilis (-1 for none). A "(" that nothing closes never lies inside
