@@ -5,7 +5,8 @@ Builds a five-shape diagram with the mouse (start, input, assignment, output, st
 it through the shape popup menu, edits the texts in the content dialog, runs it in step mode
 with F5 and F8, answers the input box, steps back over it with Shift+F8 and forward again
 without a box, reads the output box, checks the message log and the watch (through Ctrl+C
-and the clipboard), then stops a second run with Ctrl+F2. Last it
+and the clipboard), sets a breakpoint with F7 and runs in continuous mode to it, steps back
+once and reads "Çıktılar", then stops a further run with Ctrl+F2. Last it
 kills the program with SIGKILL and checks that the next start, with a diagram on the command
 line, offers the unsaved diagram back ("Kurtarma") instead of opening that file, and that the
 work survives a second SIGKILL.
@@ -550,6 +551,54 @@ def izleme_denetle(o):
         raise Hata(f"pano {metin!r}, 'x\\t21\\r\\ny\\t42' bekleniyordu")
 
 
+def kesme_noktasi(o):
+    """A breakpoint on the output shape: a continuous run stops before it in step mode, a step
+    back returns to the assignment with the transcript as it was there, the run ends by steps,
+    and the breakpoint is cleared again."""
+    def kesmeyi_degistir(ileti):
+        tikla(*o.sekil_noktasi(3))
+        odakla(BASLIK)
+        xdo("key", "F7")
+        bekle(lambda: o.son_ileti() == ">> " + ileti, f"'{ileti}' iletisi")
+
+    kesmeyi_degistir("Kesme noktası konuldu")
+    xdo("key", "F9")
+    bekle(lambda: basili(o.komut[SUREKLI]), "F9 ile sürekli çalışma modu")
+    xdo("key", "F5")
+    girdi = bekle(lambda: ust_pencere("VERİ GİRİŞİ"), "sürekli çalışmada 'VERİ GİRİŞİ' kutusu")
+    alan = bul(girdi, "text")
+    odakla("VERİ GİRİŞİ")
+    xdo("type", "--delay", 40, "21")
+    metin_bekle(alan, "21", "giriş kutusuna 21 yazılması")
+    xdo("key", "Return")
+    # The stop is logged, then the switch to step mode it makes.
+    durdu = [">> Adımlı çalışma modu aktif, sürekli çalışma modu devre dışı", ">> Kesme noktasında durdu"]
+    bekle(lambda: o.gunluk_satirlari()[:2] == durdu, "'Kesme noktasında durdu' iletisi")
+    adim_bekle(o, 3)
+    if basili(o.komut[SUREKLI]):
+        raise Hata("kesme noktasında durunca sürekli çalışma modu açık kaldı")
+    metin_bekle(o.ciktilar, "› 21", "kesme noktasında çıktı bölmesi")
+
+    odakla(BASLIK)
+    xdo("key", "shift+F8")
+    adim_bekle(o, 2)
+    bekle(lambda: o.son_ileti() == ">> Bir adım geri alındı", "'Bir adım geri alındı' iletisi")
+    metin_bekle(o.ciktilar, "› 21", "geri adımdan sonra çıktı bölmesi")
+
+    adim_at(o)
+    adim_bekle(o, 3)
+    adim_at(o)
+    cikti = bekle(lambda: ust_pencere("Çıktı ekranı"), "kesmeden sonra 'Çıktı ekranı' kutusu")
+    bas(bul(cikti, "push button", "Tamam"))
+    bekle(lambda: ust_pencere("Çıktı ekranı") is None, "çıktı kutusunun kapanması")
+    adim_bekle(o, 4)
+    adim_at(o)
+    bekle(lambda: o.son_ileti() == ">> Program akışı bitti...", "kesmeli çalışmanın bitmesi")
+    dugmeler_bekle(o, BOSTA, "kesmeli çalışma bittikten sonra")
+    metin_bekle(o.ciktilar, "› 21\nSonuç:, 42", "kesmeli çalışmanın çıktıları")
+    kesmeyi_degistir("Kesme noktası kaldırıldı")
+
+
 def durdur(o):
     onceki = o.gunluk_satirlari()
     odakla(BASLIK)
@@ -651,6 +700,7 @@ ADIMLAR = [
     ("F5, F8 ve Shift+F8 ile adımlı çalıştı, giriş ve çıktı kutuları", adimli_calistir),
     ("ileti ekranı", gunluk_denetle),
     ("bellek değişkenleri Ctrl+C ile panoda", izleme_denetle),
+    ("kesme noktasında durdu, geri adım, çıktı bölmesi", kesme_noktasi),
     ("ikinci çalışma Ctrl+F2 ile durdu", durdur),
     ("SIGKILL sonrası dosyayla başlangıçta çalışma kurtarıldı", kurtarma),
 ]
