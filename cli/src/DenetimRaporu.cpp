@@ -150,40 +150,51 @@ QByteArray json(const std::vector<RaporSatiri> &satirlar, bool puanli, bool fark
     return QJsonDocument(dizi).toJson();
 }
 
-// Text for XML 1.0: the markup characters as references, and what XML cannot hold (the
-// control characters but tab and line ends, U+FFFE, U+FFFF, a lone surrogate) shown as
-// \x1B, \uFFFE, U+FFFD. In an attribute a tab or line end is a reference too, so that a
-// reader keeps it.
-QString xmlMetni(const QString &metin, bool nitelik) {
+// A control character as \x1B.
+QString onaltilik(char16_t u) {
+    return QStringLiteral("\\x") + QStringLiteral("%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The text with each character that yerine gives a text for replaced by it; a lone surrogate
+// becomes U+FFFD, a pair stays as it is.
+template <typename F> QString kacisla(const QString &metin, F yerine) {
     QString r;
     r.reserve(metin.size());
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const QChar c = metin[i];
-        const char16_t u = c.unicode();
         if (c.isHighSurrogate() && i + 1 < metin.size() && metin[i + 1].isLowSurrogate()) {
             r += c;
             r += metin[++i];
         } else if (c.isSurrogate()) {
             r += QChar(QChar::ReplacementCharacter);
-        } else if (u == u'&') {
-            r += QStringLiteral("&amp;");
-        } else if (u == u'<') {
-            r += QStringLiteral("&lt;");
-        } else if (u == u'>') {
-            r += QStringLiteral("&gt;");
-        } else if (u == u'"' && nitelik) {
-            r += QStringLiteral("&quot;");
-        } else if (u == u'\r' || (nitelik && (u == u'\n' || u == u'\t'))) {
-            r += QStringLiteral("&#%1;").arg(int(u));
-        } else if (u < 0x20 && u != u'\t' && u != u'\n') {
-            r += QStringLiteral("\\x") + QStringLiteral("%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
-        } else if (u == 0xFFFE || u == 0xFFFF) {
-            r += QStringLiteral("\\u") + QString::number(int(u), 16).toUpper();
+        } else if (const QString yeni = yerine(c.unicode()); !yeni.isEmpty()) {
+            r += yeni;
         } else {
             r += c;
         }
     }
     return r;
+}
+
+// Text for XML 1.0: the markup characters as references, and what XML cannot hold (the
+// control characters but tab and line ends, U+FFFE, U+FFFF, a lone surrogate) shown as
+// \x1B, \uFFFE, U+FFFD. In an attribute a tab or line end is a reference too, so that a
+// reader keeps it.
+QString xmlMetni(const QString &metin, bool nitelik) {
+    return kacisla(metin, [nitelik](char16_t u) -> QString {
+        switch (u) {
+        case u'&': return QStringLiteral("&amp;");
+        case u'<': return QStringLiteral("&lt;");
+        case u'>': return QStringLiteral("&gt;");
+        case u'\r': return QStringLiteral("&#13;");
+        case u'"': return nitelik ? QStringLiteral("&quot;") : QString();
+        case u'\n':
+        case u'\t': return nitelik ? QStringLiteral("&#%1;").arg(int(u)) : QString();
+        case 0xFFFE:
+        case 0xFFFF: return QStringLiteral("\\u") + QString::number(int(u), 16).toUpper();
+        default: return u < 0x20 ? onaltilik(u) : QString();
+        }
+    });
 }
 
 // Seconds with a point and milliseconds, as JUnit readers take them.
@@ -252,15 +263,26 @@ QByteArray junit(const QStringList &diyagramlar, const std::vector<DenetimDurumu
     return metin.toUtf8();
 }
 
-// A YAML double-quoted scalar, quotes included: JSON's escapes, and the characters YAML takes for line breaks
-// (U+0085, U+2028, U+2029) escaped too.
+// A YAML double-quoted scalar, quotes included, with only the escapes TAP readers know
+// (\\ \" \n \t \r \xNN); the characters YAML takes for line breaks (U+0085, U+2028, U+2029)
+// escaped as YAML writes them.
 QString yamlMetni(const QString &metin) {
-    QString r = QString::fromUtf8(QJsonDocument(QJsonArray{metin}).toJson(QJsonDocument::Compact));
-    r = r.mid(1, r.size() - 2);
-    r.replace(QChar(0x85), QStringLiteral("\\N"));
-    r.replace(QChar(0x2028), QStringLiteral("\\L"));
-    r.replace(QChar(0x2029), QStringLiteral("\\P"));
-    return r;
+    return u'"' +
+           kacisla(metin,
+                   [](char16_t u) -> QString {
+                       switch (u) {
+                       case u'\\': return QStringLiteral("\\\\");
+                       case u'"': return QStringLiteral("\\\"");
+                       case u'\n': return QStringLiteral("\\n");
+                       case u'\t': return QStringLiteral("\\t");
+                       case u'\r': return QStringLiteral("\\r");
+                       case 0x85: return QStringLiteral("\\N");
+                       case 0x2028: return QStringLiteral("\\L");
+                       case 0x2029: return QStringLiteral("\\P");
+                       default: return u < 0x20 || u == 0x7F ? onaltilik(u) : QString();
+                       }
+                   }) +
+           u'"';
 }
 
 // A test line's description: one line, and no # that would start a directive.

@@ -55,6 +55,8 @@ elif bicim == "tap":
             yaml = None
         elif yaml is not None:
             anahtar, deger = s.strip().split(": ", 1)
+            # YAML's double-quoted escapes beyond JSON's, as TAP readers know them.
+            deger = re.sub(r"\\x([0-9A-Fa-f]{2})", r"\\u00\1", deger)
             yaml[anahtar] = json.loads(deger)
         else:
             assert s == "", s

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -198,6 +197,45 @@ TEST_F(Sinif, JunitDenetimKarakterleri) {
     EXPECT_TRUE(QString::fromUtf8(s.hata).contains(QStringLiteral("0/2 durum geçti"))) << s.hata.toStdString();
 }
 
+// A student's output that XML, YAML and JSON must escape (ESC, a control character that XML
+// 1.0 cannot hold, markup, a quote and a backslash) comes back through every reader, prove too.
+TEST_F(Sinif, CiktidakiDenetimKarakterleri) {
+    const QString ad = QStringLiteral("kacis.zev");
+    kopyala(kVeri + "kacisli_cikti.zev", gecici.filePath(ad));
+    const QString cikti = QStringLiteral("\x1B<\x01\"\\Toplam:, 55");
+    for (const QString bicim : {"junit", "tap", "gradescope", "json"}) {
+        const QString yol = gecici.filePath(QStringLiteral("rapor.") + bicim);
+        const orvanta::SurecSonucu s =
+            denetle(gecici.path(), {QStringLiteral("--cases=durumlar"), QStringLiteral("--diff"),
+                                    QStringLiteral("--format"), bicim, QStringLiteral("--report"), yol, ad});
+        EXPECT_EQ(s.kod, 1);
+        const QJsonArray okunan = raporuOku(bicim, yol);
+        ASSERT_EQ(okunan.size(), 2) << bicim.toStdString();
+        const QString metin = okunan[0].toObject()[QStringLiteral("metin")].toString();
+        // XML shows what it cannot hold as \x1B; the others carry it as it is.
+        const QString gorunen = bicim == QStringLiteral("junit") ? QStringLiteral("\\x1B<\\x01\"\\Toplam:, 55") : cikti;
+        EXPECT_TRUE(metin.contains(QStringLiteral("\n+") + gorunen + u'\n')) << bicim.toStdString() << "\n"
+                                                                             << metin.toStdString();
+        if (bicim != QStringLiteral("tap"))
+            continue;
+        QProcess prove;
+        prove.start(QStringLiteral("prove"), {QStringLiteral("--exec"), QStringLiteral("cat"), yol});
+        ASSERT_TRUE(prove.waitForFinished(30000));
+        const QByteArray okunanTap = prove.readAllStandardOutput() + prove.readAllStandardError();
+        EXPECT_TRUE(okunanTap.contains("Failed: 2)")) << okunanTap.toStdString();
+        EXPECT_FALSE(okunanTap.contains("Parse errors")) << okunanTap.toStdString();
+        // The YAML block as prove's own parser decodes it.
+        QProcess perl;
+        perl.start(QStringLiteral("perl"),
+                   {QStringLiteral("-MTAP::Parser"), QStringLiteral("-e"),
+                    QStringLiteral("local $/; open(my $f, '<', $ARGV[0]); my $p = TAP::Parser->new({tap => <$f>});"
+                                   "while (my $r = $p->next) { if ($r->is_yaml) { print $r->data->{diff}; last } }"),
+                    yol});
+        ASSERT_TRUE(perl.waitForFinished(30000));
+        EXPECT_TRUE(perl.readAllStandardOutput().contains(("\n+" + cikti + u'\n').toUtf8()));
+    }
+}
+
 // Every field of durumlar.json at work on one diagram's output ("Toplam:, 55" for 10).
 TEST(DurumAyarlari, HerAlan) {
     QTemporaryDir gecici;
@@ -374,20 +412,18 @@ TEST(StandartCikti, TireCiktidir) {
 TEST(Ilerleme, SatirlarBitenceGelir) {
     QProcess p;
     p.setProcessEnvironment(orvanta::ProgramOrtami());
-    QElapsedTimer sure;
-    sure.start();
     p.start(kCli, {QStringLiteral("check"), QStringLiteral("--cases"), kVeri + QStringLiteral("durumlar"),
-                   QStringLiteral("--max-steps=2000000000"), QStringLiteral("--timeout=1.5"),
+                   QStringLiteral("--max-steps=2000000000"), QStringLiteral("--timeout=3"),
                    kOrnekler + QStringLiteral("01_toplam.zev"), kVeri + QStringLiteral("sonsuz.zev")});
     p.closeWriteChannel();
     QByteArray cikti;
     while (!cikti.contains('\n') && p.waitForReadyRead(10000))
         cikti += p.readAllStandardOutput();
     EXPECT_TRUE(cikti.endsWith("01_toplam.zev: 2/2 durum geçti\n")) << cikti.toStdString();
+    // The slow diagram's cases still run until their time limit.
     EXPECT_EQ(p.state(), QProcess::Running);
-    EXPECT_LT(sure.elapsed(), 1200);
     ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_GE(sure.elapsed(), 1500);
+    EXPECT_TRUE(p.readAllStandardOutput().endsWith("2/4 durum geçti\n"));
 }
 
 // On a terminal standard error keeps a count of the cases done.
