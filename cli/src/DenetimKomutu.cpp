@@ -6,6 +6,7 @@
 #include "model/DosyaAdi.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QLocale>
 #include <QMap>
 
@@ -159,11 +160,17 @@ private:
     double enYuksekPuan_ = 0;
 };
 
+bool terminalMi(QTextStream &akis) {
+    const auto *dosya = qobject_cast<const QFileDevice *>(akis.device());
+    return dosya && dosya->handle() >= 0 && ::isatty(dosya->handle()) == 1;
+}
+
 // "12/300" on a terminal's standard error, written over itself; cleared before a row of the
 // summary goes out, so that the two never share a line.
 class Sayac {
 public:
-    explicit Sayac(QTextStream &hata) : hata_(hata), acik_(::isatty(STDERR_FILENO) == 1) {}
+    // Only where the stream is a terminal's: a stream into a string (the tests' own) is none.
+    explicit Sayac(QTextStream &hata) : hata_(hata), acik_(terminalMi(hata)) {}
     void Goster(size_t biten, size_t toplam) {
         if (!acik_)
             return;
