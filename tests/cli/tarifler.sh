@@ -25,6 +25,11 @@ for ad, govde in bulunan:
     open(sys.argv[2] + "/" + ad, "w", encoding="utf-8").write(govde + "\n")
 PY
 
+# The shell recipes are valid scripts (setup.sh itself installs a package: only read here).
+for betik in setup.sh run_autograder vpl_evaluate.sh; do
+  bash -n "$gecici/tarif/$betik" || { echo "HATA: $betik"; exit 1; }
+done
+
 # The class: the cases, their settings, the students.
 sinif="$gecici/sinif"
 mkdir -p "$sinif/durumlar" "$sinif/ogrenciler"
@@ -153,4 +158,9 @@ for o in "${ogrenciler[@]}"; do
     can) grep -q '^orvanta-cli: adım sınırı aşıldı: 100000 adım$' "$cr.txt" || hata "coderunner: can: $(cat "$cr.txt")" ;;
   esac
 done
+# The decimal comma whatever LANG says (C.UTF-8 here).
+cr="$gecici/cr-yarim"
+mkdir "$cr"
+cp "$depo/tests/data/check/yarim.zev" "$cr/"
+[ "$(cd "$cr" && echo 1 | python3 "$gecici/tarif/coderunner.py")" = "Toplam:, 0,5" ] || hata "coderunner: ondalık virgül"
 echo "coderunner: tamam"
