@@ -13,7 +13,7 @@ ORVANTA_PAKETLER_TEST=(
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 x11-xkb-utils xclip
   openbox x11-utils
   dpkg-dev lintian appstream man-db
-  gcc python3
+  gcc python3 perl
 )
 
 orvanta_eksik_paketler() {

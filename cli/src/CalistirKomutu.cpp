@@ -309,8 +309,11 @@ int CalistirKomutu(const KomutBaglami &b) {
     adimBildirSecenegi.setFlags(QCommandLineOption::HiddenFromHelp);
     for (const QCommandLineOption &s : {izlemeSecenegi, adimSecenegi, izSecenegi, adimBildirSecenegi})
         secenekler.Ekle(s);
+    secenekler.OndalikEkle();
     if (const auto bitti = secenekler.Oku())
         return *bitti;
+    if (const auto hata = secenekler.OndaligiSabitle())
+        return *hata;
     long long adimSiniri = -1;
     if (secenekler.Var(adimSecenegi)) {
         const auto n = AdimSiniriOku(secenekler.Deger(adimSecenegi));

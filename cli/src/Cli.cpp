@@ -64,8 +64,12 @@ int DonusturKomutu(const KomutBaglami &b) {
     Nesneler nesneler;
     DiyagramiBosalt(nesneler);
     const MesajYazici mesajYaz = HataAkisinaYaz(b.hata);
-    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz) ||
-        !DosyaKaydet(nesneler, SurumMetniOlustur(), dosyalar[1], mesajYaz))
+    if (!DosyaYukle(nesneler, dosyalar[0], mesajYaz))
+        return kCikisKullanim;
+    if (StandartCiktiMi(dosyalar[1]))
+        return StandartCiktiyaYaz(b.cikti, DiyagramBaytlari(nesneler, SurumMetniOlustur())) ? kCikisTamam
+                                                                                            : kCikisKullanim;
+    if (!DosyaKaydet(nesneler, SurumMetniOlustur(), dosyalar[1], mesajYaz))
         return kCikisKullanim;
     return kCikisTamam;
 }

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -150,6 +151,14 @@ struct Is {
     int durum;
 };
 
+// A case's own limits where durumlar.json gives them, the command's otherwise.
+long long adimSiniri(const DenetimDurumu &d, const DenetimAyarlari &a) {
+    return d.ayar.adimSiniri.value_or(a.adimSiniri);
+}
+double zamanSiniri(const DenetimDurumu &d, const DenetimAyarlari &a) {
+    return d.ayar.zamanSiniri.value_or(a.zamanSiniri);
+}
+
 // One running case.
 struct Cocuk {
     Is is;
@@ -159,11 +168,24 @@ struct Cocuk {
     QElapsedTimer sure;
     CiktiKarsilastirici karsilastirici;
     HataIzleyici hatalar;
+    const DenetimDurumu &durum;
+    // The whole output, for a comparison that needs it; the line by line one keeps none. The
+    // comparator still bounds it: a case is stopped far past the expected output.
+    QByteArray tumCikti;
     bool zamanAsimi = false;
     bool cokUzun = false;
 
-    Cocuk(Is i, HamKomutSatiri k, const std::vector<QByteArray> &beklenen)
-        : is(i), komut(std::move(k)), karsilastirici(beklenen) {}
+    Cocuk(Is i, HamKomutSatiri k, const DenetimDurumu &d)
+        : is(i), komut(std::move(k)), karsilastirici(d.beklenen), durum(d) {}
+
+    void CiktiEkle(const QByteArray &parca) {
+        if (durum.ayar.karsilastirma != Karsilastirma::Tam)
+            tumCikti += parca;
+        if (!karsilastirici.Ekle(parca)) {
+            cokUzun = true;
+            surec.kill();
+        }
+    }
 };
 
 DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar) {
@@ -173,7 +195,7 @@ DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar
     if (!basladi || (c.surec.exitStatus() == QProcess::NormalExit && c.surec.exitCode() == kCalistirilamadi)) {
         s.neden = QStringLiteral("çalıştırılamadı");
     } else if (c.zamanAsimi) {
-        s.neden = QStringLiteral("zaman sınırı aşıldı (%1 sn)").arg(QLocale().toString(ayarlar.zamanSiniri));
+        s.neden = QStringLiteral("zaman sınırı aşıldı (%1 sn)").arg(QLocale().toString(zamanSiniri(c.durum, ayarlar)));
     } else if (c.cokUzun) {
         s.neden = QStringLiteral("çıktı beklenenden çok uzun");
     } else if (c.surec.exitStatus() != QProcess::NormalExit) {
@@ -181,10 +203,15 @@ DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar
     } else {
         switch (c.surec.exitCode()) {
         case kCikisTamam:
+            if (c.durum.ayar.karsilastirma != Karsilastirma::Tam) {
+                CiktiyiDegerlendir(c.durum, c.tumCikti, s);
+                break;
+            }
             c.karsilastirici.Bitir();
             s.gecti = c.karsilastirici.Esit();
             s.neden = c.karsilastirici.Neden();
             s.farkliSatir = c.karsilastirici.FarkliSatir();
+            s.fark = c.karsilastirici.Fark();
             break;
         case kCikisBasarisiz: {
             // The run's own reason line names the failing shape.
@@ -208,6 +235,14 @@ DenetimSonucu degerlendir(Cocuk &c, bool basladi, const DenetimAyarlari &ayarlar
 
 }  // namespace
 
+int KullanilabilirCekirdek() {
+    cpu_set_t kume;
+    CPU_ZERO(&kume);
+    if (::sched_getaffinity(0, sizeof kume, &kume) == 0)
+        return std::max(1, CPU_COUNT(&kume));
+    return std::max(1, QThread::idealThreadCount());
+}
+
 DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::vector<DenetimDurumu> &durumlar,
                                    const DenetimAyarlari &ayarlar) {
     std::vector<Is> isler;
@@ -216,7 +251,12 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
             isler.push_back({d, k});
     DenetimSonuclari sonuclar(size_t(diyagramlar.size()), std::vector<DenetimSonucu>(durumlar.size()));
     const QString program = QCoreApplication::applicationFilePath();
-    const int esZamanli = std::clamp(QThread::idealThreadCount(), 1, kEnCokCocuk);
+    const int esZamanli =
+        std::clamp(ayarlar.esZamanli > 0 ? ayarlar.esZamanli : KullanilabilirCekirdek(), 1, kEnCokCocuk);
+    // The cases still running or waiting, per diagram; the diagrams reported so far.
+    std::vector<size_t> kalan(size_t(diyagramlar.size()), durumlar.size());
+    size_t bildirilen = 0;
+    size_t biten = 0;
     const pid_t ebeveyn = ::getpid();
     size_t siradaki = 0;
     QList<Cocuk *> surenler;
@@ -233,13 +273,13 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
     std::function<void()> baslat = [&] {
         while (!bitiyor && int(surenler.size()) < esZamanli && siradaki < isler.size()) {
             const Is is = isler[siradaki++];
-            const QStringList argumanlar = {QStringLiteral("run"),
-                                            QStringLiteral("--max-steps"),
-                                            QString::number(ayarlar.adimSiniri),
-                                            QStringLiteral("--report-steps"),
-                                            QStringLiteral("--"),
-                                            diyagramlar[is.diyagram]};
-            auto *c = new Cocuk(is, HamKomutSatiri(program, argumanlar), durumlar[size_t(is.durum)].beklenen);
+            const DenetimDurumu &durum = durumlar[size_t(is.durum)];
+            QStringList argumanlar = {QStringLiteral("run"), QStringLiteral("--max-steps"),
+                                      QString::number(adimSiniri(durum, ayarlar)), QStringLiteral("--report-steps")};
+            if (!ayarlar.ondalik.isEmpty())
+                argumanlar << QStringLiteral("--decimal") << ayarlar.ondalik;
+            argumanlar << QStringLiteral("--") << diyagramlar[is.diyagram];
+            auto *c = new Cocuk(is, HamKomutSatiri(program, argumanlar), durum);
             surenler << c;
             c->zaman.setSingleShot(true);
             QObject::connect(&c->zaman, &QTimer::timeout, &c->surec, [c] {
@@ -250,10 +290,7 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 const QByteArray parca = c->surec.readAllStandardOutput();
                 if (c->cokUzun || c->zamanAsimi)
                     return;
-                if (!c->karsilastirici.Ekle(parca)) {
-                    c->cokUzun = true;
-                    c->surec.kill();
-                }
+                c->CiktiEkle(parca);
             });
             QObject::connect(&c->surec, &QProcess::readyReadStandardError, &c->surec,
                              [c] { c->hatalar.Ekle(c->surec.readAllStandardError()); });
@@ -261,12 +298,22 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
                 surenler.removeOne(c);
                 if (basladi) {
                     if (!c->cokUzun && !c->zamanAsimi)
-                        c->karsilastirici.Ekle(c->surec.readAllStandardOutput());
+                        c->CiktiEkle(c->surec.readAllStandardOutput());
                     c->hatalar.Ekle(c->surec.readAllStandardError());
                     c->hatalar.Bitir();
                 }
                 sonuclar[size_t(c->is.diyagram)][size_t(c->is.durum)] = degerlendir(*c, basladi, ayarlar);
                 c->zaman.stop();
+                --kalan[size_t(c->is.diyagram)];
+                ++biten;
+                if (ayarlar.ilerleme && !bitiyor)
+                    ayarlar.ilerleme(biten, isler.size());
+                // The rows in the order given: a diagram's once every one before it is done.
+                while (!bitiyor && bildirilen < kalan.size() && kalan[bildirilen] == 0) {
+                    if (ayarlar.diyagramBitti)
+                        ayarlar.diyagramBitti(bildirilen, sonuclar[bildirilen]);
+                    ++bildirilen;
+                }
                 // Deleted once its own signal handler has returned.
                 QTimer::singleShot(0, &dongu, [c] { delete c; });
                 if (!bitiyor && siradaki < isler.size())
@@ -289,9 +336,9 @@ DenetimSonuclari DurumlariCalistir(const QStringList &diyagramlar, const std::ve
             });
             c->sure.start();
             c->surec.start(program, argumanlar);
-            c->surec.write(durumlar[size_t(is.durum)].girdi);
+            c->surec.write(durum.girdi);
             c->surec.closeWriteChannel();
-            c->zaman.start(int(ayarlar.zamanSiniri * 1000));
+            c->zaman.start(int(zamanSiniri(durum, ayarlar) * 1000));
         }
     };
     baslat();

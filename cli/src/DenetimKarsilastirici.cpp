@@ -10,6 +10,8 @@ constexpr qint64 kFazlaBayt = 1 << 20;
 constexpr long long kFazlaSatir = 1000;
 // How much of a line a reason shows.
 constexpr qsizetype kGosterilenKarakter = 1000;
+// How many of the output's lines from the first differing one are kept for the diff.
+constexpr size_t kFarkIcinSatir = 20;
 
 QString alintila(const QByteArray &satir, bool kesik) {
     QString s = QString::fromUtf8(satir);
@@ -57,6 +59,8 @@ void CiktiKarsilastirici::satirBitti(bool sonunda) {
             farkli(1, QStringLiteral("fazla çıktı: 1. satır «»"));
         else if (!beklenen_[0].isEmpty())
             farkli(1, QStringLiteral("1. satır farklı: beklenen %1, gelen «»").arg(alintila(beklenen_[0], false)));
+        if (farkliSatir_ == 1)
+            sonrakiler_.emplace_back();
     }
     const size_t i = size_t(satir_);
     if (i == 0 && !sonunda && !kesik && simdiki_.isEmpty()) {
@@ -70,6 +74,8 @@ void CiktiKarsilastirici::satirBitti(bool sonunda) {
                                    .arg(satir_ + 1)
                                    .arg(alintila(beklenen_[i], false), alintila(simdiki_, kesik)));
     }
+    if (farkliSatir_ != 0 && satir_ + 1 >= farkliSatir_ && sonrakiler_.size() < kFarkIcinSatir && !ilkSatirBos_)
+        sonrakiler_.push_back(kesik ? simdiki_.left(kGosterilenKarakter) + "\xE2\x80\xA6" : simdiki_);
     ++satir_;
     simdiki_.clear();
     simdikiUzunluk_ = 0;
@@ -82,9 +88,11 @@ bool CiktiKarsilastirici::Ekle(const QByteArray &parca) {
         const qsizetype son = parca.indexOf('\n', bas);
         const qsizetype bitis = son < 0 ? parca.size() : son;
         // Only what the comparison and the reason can use is kept of a line.
-        if (farkliSatir_ == 0) {
+        if (farkliSatir_ == 0 || sonrakiler_.size() < kFarkIcinSatir) {
             const size_t i = size_t(satir_);
-            const qsizetype sinir = (i < beklenen_.size() ? beklenen_[i].size() : 0) + 4 * kGosterilenKarakter;
+            const qsizetype sinir = farkliSatir_ != 0
+                                        ? kGosterilenKarakter
+                                        : (i < beklenen_.size() ? beklenen_[i].size() : 0) + 4 * kGosterilenKarakter;
             const qsizetype yer = std::max<qsizetype>(0, sinir - simdiki_.size());
             simdiki_.append(parca.constData() + bas, std::min(bitis - bas, yer));
         }
@@ -109,6 +117,10 @@ void CiktiKarsilastirici::Bitir() {
         farkli(satir_ + 1, QStringLiteral("çıktı eksik: %1. satır %2 bekleniyordu")
                                .arg(satir_ + 1)
                                .arg(alintila(beklenen_[size_t(satir_)], false)));
+}
+
+QString CiktiKarsilastirici::Fark() const {
+    return farkliSatir_ == 0 ? QString() : BirlesikFark(beklenen_, sonrakiler_, size_t(farkliSatir_ - 1));
 }
 
 }  // namespace orvanta

@@ -9,15 +9,18 @@ int KodKomutu(const KomutBaglami &b) {
     KomutSecenekleri secenekler(b);
     const QCommandLineOption dilSecenegi(QStringLiteral("lang"), QStringLiteral("üretilecek dil: c ya da python"),
                                          QStringLiteral("DİL"), QStringLiteral("c"));
-    const QCommandLineOption ciktiSecenegi(QStringLiteral("o"), QStringLiteral("kodu bu dosyaya yazar"),
-                                           QStringLiteral("ÇIKTI"));
+    const QCommandLineOption ciktiSecenegi(
+        QStringLiteral("o"), QStringLiteral("kodu bu dosyaya yazar (-: standart çıktı)"), QStringLiteral("ÇIKTI"));
     const QCommandLineOption makineSecenegi(QStringLiteral("state-machine"),
                                             QStringLiteral("her şekli bir durum olarak yazar, iç içe yapı kurmadan"));
     secenekler.Ekle(dilSecenegi);
     secenekler.Ekle(ciktiSecenegi);
     secenekler.Ekle(makineSecenegi);
+    secenekler.OndalikEkle();
     if (const auto bitti = secenekler.Oku())
         return *bitti;
+    if (const auto hata = secenekler.OndaligiSabitle())
+        return *hata;
     const QStringList dosyalar = secenekler.Dosyalar();
     if (dosyalar.size() != 1)
         return secenekler.KullanimHatasi(QStringLiteral("code bir diyagram dosyası bekler"));
@@ -29,8 +32,8 @@ int KodKomutu(const KomutBaglami &b) {
         dil = KodDili::Python;
     else
         return secenekler.KullanimHatasi(QStringLiteral("--lang c ya da python olmalı: ") + dilAdi);
-    const bool dosyaya = secenekler.Var(ciktiSecenegi);
     const QString hedef = secenekler.Deger(ciktiSecenegi);
+    const bool dosyaya = secenekler.Var(ciktiSecenegi) && !StandartCiktiMi(hedef);
     if (dosyaya && DosyalardanBiri(hedef, dosyalar))
         return secenekler.KullanimHatasi(QStringLiteral("kod diyagramın üzerine yazılamaz: ") + hedef);
     if (dosyaya && !YazilabilirAd(b.hata, hedef))

@@ -2,13 +2,55 @@
 
 #include "model/DosyaAdi.h"
 
+#include <QFileDevice>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvanta {
 
 KomutSecenekleri::KomutSecenekleri(const KomutBaglami &b)
-    : b_(b), satir_(QStringLiteral("orvanta-cli ") + b.komut.kullanim, b.komut.aciklama) {}
+    : b_(b),
+      satir_(QStringLiteral("orvanta-cli ") + b.komut.kullanim, b.komut.aciklama),
+      ondalik_(QStringLiteral("decimal"),
+               QStringLiteral("ondalık ayırıcı, LANG ne derse desin: comma (virgül) ya da point (nokta)"),
+               QStringLiteral("comma|point")) {}
+
+KomutSecenekleri::~KomutSecenekleri() {
+    if (eskiYerel_)
+        QLocale::setDefault(*eskiYerel_);
+}
+
+std::optional<int> KomutSecenekleri::OndaligiSabitle() {
+    if (!Var(ondalik_))
+        return std::nullopt;
+    const QString deger = Deger(ondalik_);
+    // One locale for each, whatever the user's: the same diagram reads and prints the same
+    // on every grader's machine.
+    QLocale yerel;
+    if (deger == QStringLiteral("comma"))
+        yerel = QLocale(QLocale::Turkish, QLocale::Turkey);
+    else if (deger == QStringLiteral("point"))
+        yerel = QLocale::c();
+    else
+        return KullanimHatasi(QStringLiteral("--decimal comma ya da point olmalı: ") + deger);
+    if (!eskiYerel_)
+        eskiYerel_ = QLocale();
+    QLocale::setDefault(yerel);
+    return std::nullopt;
+}
+
+bool StandartCiktiyaYaz(QTextStream &cikti, const QByteArray &baytlar) {
+    cikti.flush();
+    if (QIODevice *aygit = cikti.device()) {
+        const bool yazildi = aygit->write(baytlar) == baytlar.size();
+        auto *dosya = qobject_cast<QFileDevice *>(aygit);
+        return (!dosya || dosya->flush()) && yazildi;
+    }
+    cikti << QString::fromUtf8(baytlar);
+    cikti.flush();
+    return cikti.status() == QTextStream::Ok;
+}
 
 std::optional<int> KomutSecenekleri::Oku() {
     switch (satir_.Oku(b_.argumanlar)) {

@@ -4,6 +4,7 @@
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
@@ -65,10 +66,32 @@ public:
     QString Deger(const QCommandLineOption &s) const { return satir_.Ayristirici().value(s); }
     QStringList Dosyalar() const { return satir_.Ayristirici().positionalArguments(); }
 
+    // --decimal comma|point, added by OndalikEkle: the separator of the numbers read and
+    // written stays the same whatever LANG says, for as long as the command runs. Nullopt
+    // when the command goes on (the option absent or valid), else the usage error's status.
+    void OndalikEkle() { Ekle(ondalik_); }
+    std::optional<int> OndaligiSabitle();
+    // "comma" or "point" as given; empty without the option.
+    QString Ondalik() const { return Var(ondalik_) ? Deger(ondalik_) : QString(); }
+
+    ~KomutSecenekleri();
+    KomutSecenekleri(const KomutSecenekleri &) = delete;
+    KomutSecenekleri &operator=(const KomutSecenekleri &) = delete;
+
 private:
     const KomutBaglami &b_;
     KomutSatiri satir_;
+    QCommandLineOption ondalik_;
+    std::optional<QLocale> eskiYerel_;
 };
+
+// The name that stands for standard output where a command writes a file; a file of that
+// name is written as ./-.
+inline bool StandartCiktiMi(const QString &yol) { return yol == u'-'; }
+
+// Bytes to standard output as they are (a diagram need not be UTF-8); false when they could
+// not be written.
+bool StandartCiktiyaYaz(QTextStream &cikti, const QByteArray &baytlar);
 
 // "orvanta-cli: " + the text, a line of its own on standard error; names and shape texts in
 // it are shown as GorunurMetin shows them.

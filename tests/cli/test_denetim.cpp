@@ -184,7 +184,7 @@ TEST_F(Rapor, CsvTabloProgramininAcacagiGibi) {
     const QByteArray baytlar = f.readAll();
     EXPECT_TRUE(
         baytlar.startsWith("\xEF\xBB\xBF"
-                           "dosya,durum,sonu\xC3\xA7,neden,ilk farkl\xC4\xB1 sat\xC4\xB1r,ad\xC4\xB1m,saniye\r\n"));
+                           "dosya,durum,sonu\xC3\xA7,neden,ilk farkl\xC4\xB1 sat\xC4\xB1r,ad\xC4\xB1m,milisaniye\r\n"));
 
     const QJsonArray satirlar = csvOku(f.fileName());
     ASSERT_EQ(satirlar.size(), qsizetype(beklenen.size()) + 1);
@@ -199,8 +199,9 @@ TEST_F(Rapor, CsvTabloProgramininAcacagiGibi) {
         EXPECT_EQ(r[3].toString(), b.neden) << i;
         EXPECT_EQ(r[4].toString(), b.farkliSatir) << i;
         EXPECT_EQ(r[5].toString(), b.adim) << i;
+        // Whole milliseconds, read alike in any locale.
         bool sayi = false;
-        EXPECT_GE(QLocale(QLocale::Turkish).toDouble(r[6].toString(), &sayi), 0.0) << i;
+        EXPECT_GE(r[6].toString().toLongLong(&sayi), 0) << i;
         EXPECT_TRUE(sayi) << r[6].toString().toStdString();
     }
 }

@@ -86,5 +86,48 @@ TEST(CiktiKarsilastirici, BeklenenidenCokOtesindeDurdurur) {
     }
 }
 
+QByteArray numarali(int bas, int son, const char *onEk = "") {
+    QByteArray b;
+    for (int i = bas; i <= son; ++i)
+        b += onEk + QByteArray::number(i) + '\n';
+    return b;
+}
+
+// The diff a student reads: unified, labelled in Turkish, three equal lines before the first
+// difference and at most 20 lines in all; the same whether the output came whole or in
+// pieces as the comparison keeps it.
+TEST(BirlesikFark, IlkFarkinCevresi) {
+    const struct {
+        QByteArray beklenen;
+        QByteArray cikti;
+        QString fark;
+    } durumlar[] = {
+        {"a\nb\n", "a\nb\n", ""},
+        {"Toplam:, 55\n", "Toplam:, 3628800\n",
+         "--- beklenen\n+++ bulunan\n@@ -1 +1 @@\n-Toplam:, 55\n+Toplam:, 3628800\n"},
+        // The lines before are context; an extra line shows as one.
+        {numarali(1, 8), numarali(1, 5) + "x\n" + numarali(6, 8),
+         "--- beklenen\n+++ bulunan\n@@ -3,6 +3,7 @@\n 3\n 4\n 5\n+x\n 6\n 7\n 8\n"},
+        {"a\nb\nc\n", "a\n", "--- beklenen\n+++ bulunan\n@@ -1,3 +1 @@\n a\n-b\n-c\n"},
+        {"", "z\n", "--- beklenen\n+++ bulunan\n@@ -0,0 +1 @@\n+z\n"},
+        // A long difference is cut at 20 lines.
+        {numarali(1, 100), numarali(1, 50) + numarali(51, 100, "y"),
+         "--- beklenen\n+++ bulunan\n@@ -48,20 +48,3 @@\n 48\n 49\n 50\n" + QString::fromLatin1(numarali(51, 67, "-")) +
+             ""},
+    };
+    for (const auto &d : durumlar) {
+        const std::vector<QByteArray> beklenen = DenetimSatirlari(d.beklenen);
+        EXPECT_EQ(BirlesikFark(beklenen, DenetimSatirlari(d.cikti)).toStdString(), d.fark.toStdString())
+            << d.cikti.left(60).toStdString();
+        for (const qsizetype n : {qsizetype(1), qsizetype(5), qsizetype(1 << 20)}) {
+            CiktiKarsilastirici k(beklenen);
+            for (qsizetype i = 0; i < d.cikti.size(); i += n)
+                k.Ekle(d.cikti.mid(i, n));
+            k.Bitir();
+            EXPECT_EQ(k.Fark().toStdString(), d.fark.toStdString()) << d.cikti.left(60).toStdString() << " / " << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvanta
