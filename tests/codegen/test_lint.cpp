@@ -1,7 +1,10 @@
 #include "CliDeneyi.h"
 #include "SekilKur.h"
 #include "codegen/Denetim.h"
+#include "dil/FormDeposu.h"
+#include "interpreter/Ifade.h"
 #include "model/Dosya.h"
+#include "model/Durum.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +62,118 @@ TEST(Denetim, BosIfadelerVeSonrakiSatirlar) {
     SekilEkle(n, SekilKur(Islem, 10, 40, QStringLiteral("x=\r\nbozuk\r\ny=q"), 2));
     SekilEkle(n, SekilKur(Cikti, 10, 70, QStringLiteral(",x"), 3));
     SekilEkle(n, SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")));
-    const std::vector<Uyari> u = DiyagramiDenetle(n);
-    ASSERT_EQ(u.size(), 1u);
+    std::vector<Uyari> u = DiyagramiDenetle(n);
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(u[0].tur, UyariTuru::EsitYok);
+    u.erase(u.begin());
     EXPECT_EQ(u[0].sekil, 1);
     EXPECT_EQ(u[0].tur, UyariTuru::DegerVerilmemis);
     EXPECT_EQ(u[0].aciklama, QStringLiteral("«q» okunuyor ama hiçbir nesne ona değer vermiyor"));
+}
+
+// The usual mistakes a run only shows late or never, one fixture each, with the message.
+TEST(Denetim, AliskinHatalar) {
+    struct Durum {
+        const char *dosya;
+        int sekil;
+        UyariTuru tur;
+        const char *aciklama;
+    } const durumlar[] = {
+        {"esit_yok.zev", 1, UyariTuru::EsitYok, "«x+1»: satırda = yok, atama çalışırken hata verir"},
+        {"isaret_boslugu.zev", 1, UyariTuru::IsaretBoslugu,
+         "«2 * -3»: - işaretinden önceki boşluk yüzünden işaret değil, işlem olarak okunur; ifade hesaplanamaz "
+         "(boşluğu silin)"},
+        {"dongu_kendisi.zev", 1, UyariTuru::DonguKendisi,
+         "döngünün gövde bağlantısı döngünün kendisine gidiyor: döngü hiçbir şey yapmaz"},
+        {"ayni_dal.zev", 2, UyariTuru::AyniDal,
+         "koşulun iki dalı da aynı nesneye gidiyor: koşul hiçbir şeyi değiştirmez"},
+        {"bitmeyen_dongu.zev", 2, UyariTuru::BitmeyenDongu,
+         "döngünün içinde koşulun okuduğu adların hiçbiri değişmiyor: döngü bitmez"},
+        {"sayac_degisiyor.zev", 2, UyariTuru::SayacDegisiyor,
+         "«i» 1 numaralı döngünün sayacı; döngünün içinde ona değer vermek döngüyü bozar"},
+        {"deger_almadan.zev", 4, UyariTuru::DegerAlmadan, "«x» başlangıçtan gelen bir yolda değer almadan okunuyor"},
+        {"dizin_tam_degil.zev", 1, UyariTuru::DizinTamDegil, "«A(1/2)»: dizin 0,5 olur, oysa tam sayı olmalı"},
+        {"dizi_degersiz.zev", 1, UyariTuru::DegerVerilmemis, "«ş(…)» okunuyor ama hiçbir nesne ona değer vermiyor"},
+    };
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    for (const Durum &d : durumlar) {
+        Nesneler n;
+        DiyagramiBosalt(n);
+        ASSERT_TRUE(DosyaYukle(n, kVeri + QString::fromUtf8(d.dosya), {})) << d.dosya;
+        const std::vector<Uyari> u = DiyagramiDenetle(n, turkce);
+        ASSERT_EQ(u.size(), 1u) << d.dosya << ": " << (u.empty() ? "" : u[0].aciklama.toStdString());
+        EXPECT_EQ(u[0].sekil, d.sekil) << d.dosya;
+        EXPECT_EQ(u[0].tur, d.tur) << d.dosya;
+        EXPECT_EQ(u[0].aciklama, QString::fromUtf8(d.aciklama)) << d.dosya;
+        // A depot kept between checks gives the same answer, the second time from its forms.
+        FormDeposu depo;
+        for (int kez = 0; kez < 2; ++kez) {
+            const std::vector<Uyari> tekrar = DiyagramiDenetle(n, turkce, depo);
+            ASSERT_EQ(tekrar.size(), 1u) << d.dosya;
+            EXPECT_EQ(tekrar[0].aciklama, u[0].aciklama) << d.dosya;
+        }
+    }
+}
+
+// One assignment "x=..." between a start and a stop: the warnings of that kind.
+std::vector<Uyari> atamaUyarilari(const QString &ifade, UyariTuru tur) {
+    Nesneler n;
+    DiyagramiBosalt(n);
+    SekilEkle(n, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
+    SekilEkle(n, SekilKur(Islem, 10, 40, QStringLiteral("y=4\r\nx=") + ifade, 2));
+    SekilEkle(n, SekilKur(BaslaDur, 10, 70, QStringLiteral("DUR")));
+    std::vector<Uyari> u = DiyagramiDenetle(n, QLocale(QLocale::Turkish, QLocale::Turkey));
+    std::erase_if(u, [tur](const Uyari &x) { return x.tur != tur; });
+    return u;
+}
+
+// A blank before a sign is warned about exactly where the evaluator fails on it: after "*" or
+// "/" the sign is split at and the left side fails; after "+", "-", "\" or "%" that operator
+// splits first (it binds looser) and the right side is a signed number.
+TEST(Denetim, IsaretOncesiBoslukYalnizcaHataVerdigindeUyarir) {
+    struct Durum {
+        const char *ifade;
+        bool hata;
+    } const durumlar[] = {
+        {"2 * -3", true}, {"2 / -3", true},     {"2 \\ -3", false},   {"2 % -3", false}, {"2 * +3", true},
+        {"y * -3", true}, {"(2 * -3)+1", true}, {"2*(y / -3)", true}, {"2 + -3", false}, {"2 - -3", false},
+        {"2*-3", false},  {"2 *-3", false},     {"2 * (0-3)", false}, {"2 -3", false},   {"y - 3", false},
+    };
+    orvanta::Durum durum;
+    DegiskenleriSifirla(durum);
+    DilBaglami baglam{durum, {}, QLocale(QLocale::Turkish, QLocale::Turkey), 0};
+    for (const Durum &d : durumlar) {
+        const QString ifade = QString::fromUtf8(d.ifade);
+        // What the evaluator does with it, y written as its value 4.
+        EXPECT_EQ(IfadeHesapla(baglam, QString(ifade).replace(u'y', u'4')).durum == IfadeDurumu::Hata, d.hata)
+            << d.ifade;
+        EXPECT_EQ(atamaUyarilari(ifade, UyariTuru::IsaretBoslugu).size(), d.hata ? 1u : 0u) << d.ifade;
+    }
+}
+
+// An index is judged only where its value is known: a whole number, a name, or a number
+// written as it is (M(1,5) names a variable of its own) say nothing.
+TEST(Denetim, DizinDegeriBilinenYerde) {
+    struct Durum {
+        const char *ifade;
+        bool uyari;
+    } const durumlar[] = {
+        {"A(1/2)", true},  {"A(1/4*2)", true}, {"A(4/2)", false},
+        {"A(y/3)", false}, {"A(1,5)", false},  {"A(7/2-1/2)", false},
+    };
+    for (const Durum &d : durumlar) {
+        EXPECT_EQ(atamaUyarilari(QString::fromUtf8(d.ifade), UyariTuru::DizinTamDegil).size(), d.uyari ? 1u : 0u)
+            << d.ifade;
+        // Written to, the element's index is judged the same way.
+        Nesneler n;
+        DiyagramiBosalt(n);
+        SekilEkle(n, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
+        SekilEkle(n, SekilKur(Islem, 10, 40, QStringLiteral("y=4\r\n%1=1").arg(QString::fromUtf8(d.ifade)), 2));
+        SekilEkle(n, SekilKur(BaslaDur, 10, 70, QStringLiteral("DUR")));
+        std::vector<Uyari> u = DiyagramiDenetle(n);
+        std::erase_if(u, [](const Uyari &x) { return x.tur != UyariTuru::DizinTamDegil; });
+        EXPECT_EQ(u.size(), d.uyari ? 1u : 0u) << d.ifade;
+    }
 }
 
 TEST(LintKomutu, SatirlarVeCikisDurumlari) {
