@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -31,7 +32,7 @@ public:
             return std::move(uyarilar_);
         baglantilar();
         ulasilabilirlik();
-        oncekileriBul();
+        grafigiKur();
         donguler();
         metinler();
         kararDongulari();
@@ -52,12 +53,19 @@ private:
         return bag >= 0 && bag < sayi_ ? bag : -2;
     }
     bool dalli(int s) const { return n_[size_t(s)].Tip == Karar || n_[size_t(s)].Tip == Dongu; }
-    std::vector<int> ardillar(int s) const {
-        std::vector<int> v;
+    // The shapes a shape links to, at most two, without a list of their own.
+    struct Ardillar {
+        std::array<int, 2> v{};
+        int sayi = 0;
+        const int *begin() const { return v.data(); }
+        const int *end() const { return v.data() + sayi; }
+    };
+    Ardillar ardillar(int s) const {
+        Ardillar a;
         for (int t : {hedef(n_[size_t(s)].Sonraki), dalli(s) ? hedef(n_[size_t(s)].Dal) : -1})
             if (t >= 0)
-                v.push_back(t);
-        return v;
+                a.v[size_t(a.sayi++)] = t;
+        return a;
     }
     std::vector<char> ulasilan(int bas) const {
         std::vector<char> g(size_t(sayi_), 0);
@@ -79,42 +87,97 @@ private:
 
     // Whether the run goes on from s: a terminal reached by a link ends it.
     bool gecer(int s) const { return s == 0 || n_[size_t(s)].Tip != BaslaDur; }
-    void oncekileriBul() {
+    // The links a run follows, backwards, and the strongly connected parts of the graph of
+    // the links between shapes that are not terminals: a loop's body lies within its part.
+    void grafigiKur() {
         onceki_.assign(size_t(sayi_), {});
         for (int s = 0; s < sayi_; ++s)
             if (gecer(s))
                 for (int t : ardillar(s))
                     onceki_[size_t(t)].push_back(s);
+        // Tarjan's walk, without recursion.
+        parca_.assign(size_t(sayi_), -1);
+        std::vector<int> sira(size_t(sayi_), -1), enAz(size_t(sayi_), 0), yigin;
+        std::vector<char> yiginda(size_t(sayi_), 0);
+        std::vector<std::pair<int, int>> cagri;  // a shape and how many of its links are done
+        int sayac = 0, parcaSayisi = 0;
+        // Link k of s: -2 past the last, -1 for one that leaves the graph.
+        const auto kenar = [&](int s, int k) {
+            const Ardillar a = ardillar(s);
+            if (n_[size_t(s)].Tip == BaslaDur || k >= a.sayi)
+                return -2;
+            const int t = a.v[size_t(k)];
+            return n_[size_t(t)].Tip == BaslaDur ? -1 : t;
+        };
+        for (int kok = 0; kok < sayi_; ++kok) {
+            if (sira[size_t(kok)] >= 0)
+                continue;
+            cagri.push_back({kok, 0});
+            sira[size_t(kok)] = enAz[size_t(kok)] = sayac++;
+            yigin.push_back(kok);
+            yiginda[size_t(kok)] = 1;
+            while (!cagri.empty()) {
+                auto &[s, k] = cagri.back();
+                const int t = kenar(s, k);
+                if (t != -2) {
+                    ++k;
+                    if (t < 0)
+                        continue;
+                    if (sira[size_t(t)] < 0) {
+                        sira[size_t(t)] = enAz[size_t(t)] = sayac++;
+                        yigin.push_back(t);
+                        yiginda[size_t(t)] = 1;
+                        cagri.push_back({t, 0});
+                    } else if (yiginda[size_t(t)]) {
+                        enAz[size_t(s)] = std::min(enAz[size_t(s)], sira[size_t(t)]);
+                    }
+                    continue;
+                }
+                const int biten = s;
+                cagri.pop_back();
+                if (!cagri.empty())
+                    enAz[size_t(cagri.back().first)] = std::min(enAz[size_t(cagri.back().first)], enAz[size_t(biten)]);
+                if (enAz[size_t(biten)] == sira[size_t(biten)]) {
+                    int u = -1;
+                    do {
+                        u = yigin.back();
+                        yigin.pop_back();
+                        yiginda[size_t(u)] = 0;
+                        parca_[size_t(u)] = parcaSayisi;
+                    } while (u != biten);
+                    ++parcaSayisi;
+                }
+            }
+        }
+        govdede_.assign(size_t(sayi_), 0);
     }
 
     // The body of a loop whose way in is bas and which comes back to dugum: the shapes a run
     // from bas passes before it is at dugum again (none of them a terminal, dugum not among
-    // them). Empty when bas is dugum itself or never leads back to it.
-    std::vector<char> govde(int bas, int dugum) const {
-        std::vector<char> ileri(size_t(sayi_), 0);
+    // them). Empty when bas is dugum itself or never leads back to it. Until the next call,
+    // govdede(s) says whether s is in it.
+    std::vector<int> govde(int bas, int dugum) {
+        ++damga_;
+        std::vector<int> g;
+        if (bas < 0 || bas == dugum || parca_[size_t(bas)] != parca_[size_t(dugum)] || n_[size_t(bas)].Tip == BaslaDur)
+            return g;
+        // Within its part every shape reached from bas leads back to dugum.
+        const int parca = parca_[size_t(dugum)];
         std::vector<int> yigin{bas};
         while (!yigin.empty()) {
             const int s = yigin.back();
             yigin.pop_back();
-            if (s < 0 || s == dugum || ileri[size_t(s)] || n_[size_t(s)].Tip == BaslaDur)
+            if (s == dugum || govdede_[size_t(s)] == damga_ || parca_[size_t(s)] != parca ||
+                n_[size_t(s)].Tip == BaslaDur)
                 continue;
-            ileri[size_t(s)] = 1;
+            govdede_[size_t(s)] = damga_;
+            g.push_back(s);
             for (int t : ardillar(s))
                 yigin.push_back(t);
         }
-        std::vector<char> g(size_t(sayi_), 0);
-        yigin = onceki_[size_t(dugum)];
-        while (!yigin.empty()) {
-            const int s = yigin.back();
-            yigin.pop_back();
-            if (!ileri[size_t(s)] || g[size_t(s)])
-                continue;
-            g[size_t(s)] = 1;
-            for (int p : onceki_[size_t(s)])
-                yigin.push_back(p);
-        }
         return g;
     }
+    bool govdede(int s) const { return govdede_[size_t(s)] == damga_; }
 
     void baglantilar() {
         for (int s = 0; s < sayi_; ++s) {
@@ -494,20 +557,20 @@ private:
             for (const int bas : {hedef(n_[size_t(d)].Sonraki), hedef(n_[size_t(d)].Dal)}) {
                 if (bas < 0)
                     continue;
-                const std::vector<char> g = govde(bas, d);
-                if (bas != d && !g[size_t(bas)])
+                const std::vector<int> g = govde(bas, d);
+                if (bas != d && g.empty())
                     continue;
                 bool bitebilir = false;
-                for (int s = 0; s < sayi_ && !bitebilir; ++s) {
-                    if (!g[size_t(s)])
-                        continue;
+                for (const int s : g) {
                     for (int t : ardillar(s))
-                        bitebilir = bitebilir || (t != d && !g[size_t(t)]);
+                        bitebilir = bitebilir || (t != d && !govdede(t));
                     for (int ad : okunan)
                         bitebilir = bitebilir || yazar(s, ad);
                     // A shape that cannot go on ends the run there.
                     bitebilir =
                         bitebilir || hedef(n_[size_t(s)].Sonraki) < 0 || (dalli(s) && hedef(n_[size_t(s)].Dal) < 0);
+                    if (bitebilir)
+                        break;
                 }
                 if (!bitebilir) {
                     ekle(d, UyariTuru::BitmeyenDongu,
@@ -524,9 +587,8 @@ private:
             const int bas = hedef(n_[size_t(dongu)].Dal);
             if (bas < 0 || bas == dongu)
                 continue;
-            const std::vector<char> g = govde(bas, dongu);
-            for (int s = 0; s < sayi_; ++s)
-                if (g[size_t(s)] && yazar(s, ad))
+            for (const int s : govde(bas, dongu))
+                if (yazar(s, ad))
                     ekle(s, UyariTuru::SayacDegisiyor,
                          QStringLiteral(
                              "«%1» %2 numaralı döngünün sayacı; döngünün içinde ona değer vermek döngüyü bozar")
@@ -550,27 +612,31 @@ private:
             const int bas = hedef(n_[size_t(d)].Dal);
             if (n_[size_t(d)].Tip != Dongu || !ulasilan_[size_t(d)] || bas < 0 || bas == d)
                 continue;
-            const std::vector<char> g = govde(bas, d);
+            govde(bas, d);
             for (int p : onceki_[size_t(d)])
-                if (g[size_t(p)])
+                if (govdede(p))
                     geri[size_t(d)].push_back(p);
         }
         std::vector<Kume> cikis(size_t(sayi_), Kume(kelime, ~uint64_t(0)));
-        const auto gir = [&](int s) {
-            Kume k(kelime, s == 0 ? 0 : ~uint64_t(0));
+        const auto kesis = [&](Kume &k, int q) {
+            for (size_t i = 0; i < kelime; ++i)
+                k[i] &= cikis[size_t(q)][i];
+        };
+        const auto gir = [&](int s, Kume &k) {
+            k.assign(kelime, s == 0 ? 0 : ~uint64_t(0));
             if (s == 0)
-                return k;
+                return;
             for (int p : onceki_[size_t(s)]) {
                 if (!ulasilan_[size_t(p)])
                     continue;
-                const bool sonrasi =
-                    !geri[size_t(p)].empty() && hedef(n_[size_t(p)].Sonraki) == s && hedef(n_[size_t(p)].Dal) != s;
-                for (int q : sonrasi ? geri[size_t(p)] : std::vector<int>{p})
-                    for (size_t i = 0; i < kelime; ++i)
-                        k[i] &= cikis[size_t(q)][i];
+                if (!geri[size_t(p)].empty() && hedef(n_[size_t(p)].Sonraki) == s && hedef(n_[size_t(p)].Dal) != s)
+                    for (int q : geri[size_t(p)])
+                        kesis(k, q);
+                else
+                    kesis(k, p);
             }
-            return k;
         };
+        Kume k;
         const auto yazmalar = [&](int s, Kume &k) {
             for (const auto &[ad, yazma] : olaylar_[size_t(s)])
                 if (yazma)
@@ -582,10 +648,10 @@ private:
             for (int s = 0; s < sayi_; ++s) {
                 if (!ulasilan_[size_t(s)])
                     continue;
-                Kume k = gir(s);
+                gir(s, k);
                 yazmalar(s, k);
                 if (k != cikis[size_t(s)]) {
-                    cikis[size_t(s)] = std::move(k);
+                    std::swap(cikis[size_t(s)], k);
                     degisti = true;
                 }
             }
@@ -593,7 +659,7 @@ private:
         for (int s = 0; s < sayi_; ++s) {
             if (!ulasilan_[size_t(s)])
                 continue;
-            Kume k = gir(s);
+            gir(s, k);
             QSet<int> bildirilen;
             for (const auto &[ad, yazma] : olaylar_[size_t(s)]) {
                 const uint64_t bit = uint64_t(1) << (ad % 64);
@@ -616,6 +682,9 @@ private:
     const int sayi_;
     std::vector<Uyari> uyarilar_;
     std::vector<std::vector<int>> onceki_;
+    std::vector<int> parca_;    // by shape: its strongly connected part
+    std::vector<int> govdede_;  // by shape: the last govde call that took it in
+    int damga_ = 0;
     std::vector<char> ulasilan_;
     // Each shape's reads and writes in the order a run makes them: a name's number, true for a write.
     std::vector<std::vector<std::pair<int, bool>>> olaylar_;
