@@ -151,6 +151,56 @@ TEST(Denetim, IsaretOncesiBoslukYalnizcaHataVerdigindeUyarir) {
     }
 }
 
+// A loop's body is what lies on its way back: a nested loop with the same variable writes
+// it, a shape after the loop does not; a body with a way out of its own may end.
+TEST(Denetim, DonguGovdeleri) {
+    const auto uyarilar = [](const std::vector<Nesne> &sekiller, UyariTuru tur) {
+        Nesneler n;
+        DiyagramiBosalt(n);
+        for (const Nesne &s : sekiller)
+            SekilEkle(n, s);
+        std::vector<int> v;
+        for (const Uyari &u : DiyagramiDenetle(n))
+            if (u.tur == tur)
+                v.push_back(u.sekil);
+        return v;
+    };
+    // 1: i=1,3,1 over 2: i=1,2,1 over 3: x=i; after both 4: i=0, then the stop.
+    const std::vector<Nesne> icIce = {
+        SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+        SekilKur(Dongu, 10, 40, QStringLiteral("i=1,3,1"), 4, 2),
+        SekilKur(Dongu, 120, 40, QStringLiteral("i=1,2,1"), 1, 3),
+        SekilKur(Islem, 230, 40, QStringLiteral("x=i"), 2),
+        SekilKur(Islem, 10, 70, QStringLiteral("i=0"), 5),
+        SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")),
+    };
+    EXPECT_EQ(uyarilar(icIce, UyariTuru::SayacDegisiyor), std::vector<int>{2});
+    // A way out of the body: what follows it is no longer the loop's (3 leaves for 4).
+    const std::vector<Nesne> kacan = {
+        SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+        SekilKur(Dongu, 10, 40, QStringLiteral("i=1,3,1"), 5, 2),
+        SekilKur(Islem, 120, 40, QStringLiteral("x=i*2"), 3),
+        SekilKur(Karar, 230, 40, QStringLiteral("x>2"), 4, 1),
+        SekilKur(Islem, 340, 40, QStringLiteral("i=5"), 5),
+        SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")),
+    };
+    EXPECT_TRUE(uyarilar(kacan, UyariTuru::SayacDegisiyor).empty());
+
+    // 2: k<5 loops over 3: a question that may leave for the stop; 4 goes back to 2.
+    std::vector<Nesne> cikisli = {
+        SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), SekilKur(VeriGirisi, 10, 40, QStringLiteral("k,c"), 2),
+        SekilKur(Karar, 10, 70, QStringLiteral("k<5"), 3, 5),   SekilKur(Karar, 120, 70, QStringLiteral("c=0"), 5, 4),
+        SekilKur(Cikti, 230, 70, QStringLiteral("k"), 2),       SekilKur(BaslaDur, 10, 100, QStringLiteral("DUR")),
+    };
+    EXPECT_TRUE(uyarilar(cikisli, UyariTuru::BitmeyenDongu).empty());
+    // Without the way out it never ends.
+    cikisli[3].Sonraki = 4;
+    EXPECT_EQ(uyarilar(cikisli, UyariTuru::BitmeyenDongu), std::vector<int>{2});
+    // Given a value in the body, k may change.
+    cikisli[4] = SekilKur(VeriGirisi, 230, 70, QStringLiteral("k"), 2);
+    EXPECT_TRUE(uyarilar(cikisli, UyariTuru::BitmeyenDongu).empty());
+}
+
 // An index is judged only where its value is known: a whole number, a name, or a number
 // written as it is (M(1,5) names a variable of its own) say nothing.
 TEST(Denetim, DizinDegeriBilinenYerde) {
