@@ -458,12 +458,15 @@ private:
             const SekilFormu &f = *form;
             switch (n.Tip) {
             case Islem:
-                for (const AtamaSatiri &satir : f.satirlar) {
+                for (size_t k = 0; k < f.satirlar.size(); ++k) {
+                    const AtamaSatiri &satir = f.satirlar[k];
                     const QString metin = parca(f, satir.yer);
+                    // A blank line has no "=" either, and fails alike.
                     if (satir.gecersiz) {
-                        if (!BosluklariKirp(metin).isEmpty())
-                            ekle(s, UyariTuru::EsitYok,
-                                 QStringLiteral("«%1»: satırda = yok, atama çalışırken hata verir").arg(metin));
+                        ekle(s, UyariTuru::EsitYok,
+                             BosluklariKirp(metin).isEmpty()
+                                 ? QStringLiteral("%1. satır boş: atama çalışırken hata verir").arg(k + 1)
+                                 : QStringLiteral("«%1»: satırda = yok, atama çalışırken hata verir").arg(metin));
                         continue;
                     }
                     ifadeOku(s, f, satir.ifade);

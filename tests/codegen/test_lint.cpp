@@ -151,6 +151,32 @@ TEST(Denetim, IsaretOncesiBoslukYalnizcaHataVerdigindeUyarir) {
     }
 }
 
+// Every line that cannot run is one warning: without "=", or blank (the run fails there too).
+TEST(Denetim, EsitsizVeBosSatirlar) {
+    struct Durum {
+        const char *metin;
+        std::vector<QString> uyarilar;
+    } const durumlar[] = {
+        {"x=1\r\nx+1", {QStringLiteral("«x+1»: satırda = yok, atama çalışırken hata verir")}},
+        {"x=1\r\n\r\ny=x", {QStringLiteral("2. satır boş: atama çalışırken hata verir")}},
+        {"x=1\r\n  ", {QStringLiteral("2. satır boş: atama çalışırken hata verir")}},
+        {"x=1\r\ny==x", {}},
+        {"x=1", {}},
+    };
+    for (const Durum &d : durumlar) {
+        Nesneler n;
+        DiyagramiBosalt(n);
+        SekilEkle(n, SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1));
+        SekilEkle(n, SekilKur(Islem, 10, 40, QString::fromUtf8(d.metin), 2));
+        SekilEkle(n, SekilKur(BaslaDur, 10, 70, QStringLiteral("DUR")));
+        std::vector<QString> v;
+        for (const Uyari &u : DiyagramiDenetle(n))
+            if (u.tur == UyariTuru::EsitYok)
+                v.push_back(u.aciklama);
+        EXPECT_EQ(v, d.uyarilar) << d.metin;
+    }
+}
+
 // A loop's body is what lies on its way back: a nested loop with the same variable writes
 // it, a shape after the loop does not; a body with a way out of its own may end.
 TEST(Denetim, DonguGovdeleri) {
