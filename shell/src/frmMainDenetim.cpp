@@ -4,12 +4,16 @@
 #include "editor/Duzenleme.h"
 #include "editor/Tuval.h"
 #include "model/Olculer.h"
+#include "render/Gorunum.h"
+#include "render/Sekiller.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -117,6 +121,21 @@ void frmMain::uyariIsaretleriniYerlestir() {
     pEkran_->setAccessibleDescription(SecimGecerli(durum_) ? SekilAciklamasi(durum_.SeciliNesne) : QString());
 }
 
+void frmMain::gorunureGetir(int sekil) {
+    const Nesne &n = durum_.Nesneler[size_t(sekil)];
+    const int o = durum_.Olcek;
+    const QRect kutu(n.X * o, n.Y * o, kSekilGenisligi * o, SekilYuksekligi(n) * o);
+    const int genislik = pEkran_->width() - vScroll1_->width();
+    const int yukseklik = pEkran_->height() - hScroll1_->height();
+    const Sinirlar sinir = SekilSinirlari(durum_.Nesneler);
+    // Scroll position v puts the topmost shape at Y = 10 - 30·v: one row above this one shows it
+    // with a little of what leads to it.
+    if (kutu.top() < 0 || kutu.bottom() > yukseklik)
+        vScroll1_->setValue(std::clamp((n.Y - sinir.EnAzY) / kIzgaraSatiri - 1, 0, vScroll1_->maximum()));
+    if (kutu.left() < 0 || kutu.right() > genislik)
+        hScroll1_->setValue(std::clamp((n.X - sinir.EnAzX) / kIzgaraSutunu, 0, hScroll1_->maximum()));
+}
+
 void frmMain::uyariyaGit(int yon) {
     DenetimiBitir();
     const int sayi = int(sekilUyarilari_.size());
@@ -126,6 +145,7 @@ void frmMain::uyariyaGit(int yon) {
         if (sekilUyarilari_[size_t(s)].isEmpty())
             continue;
         durum_.SeciliNesne = int16_t(s);
+        gorunureGetir(s);
         HepsiniTekrarCiz();
         // The newest line is at the top: the first warning is written last.
         const QStringList &uyarilar = sekilUyarilari_[size_t(s)];

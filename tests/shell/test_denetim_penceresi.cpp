@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,7 @@ private slots:
     void f4SonrakiShiftF4Onceki();
     void duzenlemeVeGeriAlmaIsaretleriYeniler();
     void ayarIsaretleriKapatir();
+    void f4GorunmeyeniGetirir();
 
 private:
     Tuval *ekran() const { return pencere->Ekran(); }
@@ -222,6 +224,31 @@ void DenetimPenceresiTesti::ayarIsaretleriKapatir() {
     QVERIFY(!pencere->UyariIsaretleriDugmesi()->isChecked());
     pencere->UyariIsaretleriDugmesi()->trigger();
     QCOMPARE(QSettings().value(QStringLiteral("Denetim/UyariIsaretleri")).toBool(), true);
+}
+
+void DenetimPenceresiTesti::f4GorunmeyeniGetirir() {
+    // The output that reads y moved far below and right, out of the canvas.
+    Nesneler uzak = ucUyarili();
+    uzak[3].X = 10 + 110 * 40;
+    uzak[3].Y = 10 + 30 * 200;
+    const QString yol = dizin.filePath(QStringLiteral("uzak.zev"));
+    QVERIFY(DosyaKaydet(uzak, durum->SurumMetni, yol, {}));
+    diyaloglar->Ekle(yol);
+    pencere->DebugTool_ButtonClick(Komut::DosyaAc);
+    const auto gorunur = [this](int i) {
+        const Nesne &n = durum->Nesneler[size_t(i)];
+        return ekran()->rect().contains(QPoint(n.X * durum->Olcek, n.Y * durum->Olcek));
+    };
+    QVERIFY(!gorunur(3));
+    QTest::keyClick(ekran(), Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(durum->SeciliNesne, int16_t(3));
+    QVERIFY(gorunur(3));
+    QVERIFY(pencere->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->value() > 0);
+    // The marks follow the scroll, and back again.
+    QCOMPARE(isaretliler(), (std::vector<int>{1, 2, 3}));
+    QTest::keyClick(ekran(), Qt::Key_F4);
+    QCOMPARE(durum->SeciliNesne, int16_t(1));
+    QVERIFY(gorunur(1));
 }
 
 QTEST_MAIN(DenetimPenceresiTesti)

@@ -166,8 +166,10 @@ private:
     void denetimiPlanla();
     void denetle();
     void uyariIsaretleriniYerlestir();
-    // F4 (yon 1) and Shift+F4 (yon -1): the next or previous shape with a warning.
+    // F4 (yon 1) and Shift+F4 (yon -1): the next or previous shape with a warning, scrolled
+    // into view when it is off the canvas.
     void uyariyaGit(int yon);
+    void gorunureGetir(int sekil);
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
