@@ -2,9 +2,12 @@
 
 #include "editor/Tuslar.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
+#include <QToolTip>
 
 namespace orvanta {
 
@@ -45,10 +48,42 @@ int Tuval::ShiftDurumu(Qt::KeyboardModifiers degistiriciler) {
     return s;
 }
 
+void Tuval::UyariIsaretleriniKoy(std::vector<QRect> kutular) {
+    if (kutular == uyariIsaretleri_)
+        return;
+    for (const QRect &k : uyariIsaretleri_)
+        update(k);
+    uyariIsaretleri_ = std::move(kutular);
+    for (const QRect &k : uyariIsaretleri_)
+        update(k);
+}
+
+bool Tuval::event(QEvent *olay) {
+    if (olay->type() == QEvent::ToolTip) {
+        const auto *yardim = static_cast<QHelpEvent *>(olay);
+        const QString metin = IpucuMetni ? IpucuMetni(yardim->pos()) : QString();
+        if (metin.isEmpty()) {
+            QToolTip::hideText();
+            olay->ignore();
+        } else {
+            QToolTip::showText(yardim->globalPos(), metin, this);
+        }
+        return true;
+    }
+    return QWidget::event(olay);
+}
+
 void Tuval::paintEvent(QPaintEvent *olay) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(olay->rect().topLeft(), resim_, olay->rect());
+    // A small amber triangle, point up, with a dark edge that shows on the red of a selection.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x80, 0x40, 0x00));
+    p.setBrush(QColor(0xff, 0xb0, 0x00));
+    for (const QRect &k : uyariIsaretleri_)
+        if (k.intersects(olay->rect()))
+            p.drawPolygon(QPolygon({QPoint(k.center().x(), k.top()), k.bottomRight(), k.bottomLeft()}));
 }
 
 void Tuval::resizeEvent(QResizeEvent *) {

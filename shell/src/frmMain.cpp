@@ -1,6 +1,8 @@
 #include "shell/frmMain.h"
+
 #include "PencereSunucusu.h"
 
+#include "dil/FormDeposu.h"
 #include "editor/Diyaloglar.h"
 #include "editor/Tuval.h"
 #include "model/Birimler.h"
@@ -277,6 +279,7 @@ void frmMain::yerlesimiKur() {
     txtSourceCode_->hide();
     kaynakKoduKutusunuKur();
     ciktiBolmesiniKur();
+    denetimiKur();
 }
 
 void frmMain::Form_Load() {
@@ -368,6 +371,7 @@ void frmMain::tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim) {
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
     kaynakKodunuGuncelle();
+    denetimiPlanla();
 }
 
 void frmMain::Resetle() {

@@ -49,6 +49,7 @@ inline constexpr int16_t kTusTakimiNokta = 110;
 inline constexpr int16_t kTusTakimiBolu = 111;
 inline constexpr int16_t kTusF1 = 112;  // F1 to F24 are 112 to 135
 inline constexpr int16_t kTusF2 = 113;
+inline constexpr int16_t kTusF4 = 115;
 inline constexpr int16_t kTusF5 = 116;
 inline constexpr int16_t kTusF6 = 117;
 inline constexpr int16_t kTusF7 = 118;

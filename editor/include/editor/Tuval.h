@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace orvanta {
 
 // The canvas pEkran: drawing goes into a retained image and paint events only copy it.
 // Mouse and key events are handed on with the button and shift sets of the system
-// (editor/Tuslar.h).
+// (editor/Tuslar.h). The warning marks lie over the image, drawn at each paint and never into
+// it, so that no picture taken from the drawing holds them.
 class Tuval final : public QWidget {
     Q_OBJECT
 
@@ -21,6 +24,12 @@ public:
     QImage &Resim() { return resim_; }
     void Temizle();
 
+    // Where the warning marks stand, in canvas pixels; none to take them away.
+    void UyariIsaretleriniKoy(std::vector<QRect> kutular);
+    const std::vector<QRect> &UyariIsaretleri() const { return uyariIsaretleri_; }
+    // The tooltip at a canvas point; an empty text shows none.
+    std::function<QString(QPoint)> IpucuMetni;
+
     FareIslevi FareBasildi, FareHareket, FareBirakildi, CiftTiklandi;
     TusIslevi TusBasildi;
     std::function<void()> BoyutDegisti;
@@ -29,6 +38,7 @@ public:
     static int ShiftDurumu(Qt::KeyboardModifiers degistiriciler);
 
 protected:
+    bool event(QEvent *olay) override;
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
@@ -39,6 +49,7 @@ protected:
 
 private:
     QImage resim_;
+    std::vector<QRect> uyariIsaretleri_;
 };
 
 }  // namespace orvanta

@@ -31,6 +31,7 @@ class QToolBar;
 namespace orvanta {
 
 class Diyaloglar;
+class FormDeposu;
 class OturumDosyalari;
 struct KurtarmaTeklifi;
 class SekilMenusu;
@@ -125,6 +126,21 @@ public:
     // This instance's recovery file and undo snapshot; null before start-up.
     OturumDosyalari *Oturum() const { return oturum_.get(); }
 
+    // Lint in the window: the diagram's warnings are worked out again a moment after each
+    // change (an edit, an open, an undo) and kept by shape. The warnings of shape i, in
+    // lint's order; none for a shape without any, or while the change waits to be checked.
+    QStringList SekilUyarilari(int sekil) const;
+    // The one place a shape's tooltip and accessible description are made: the shape's
+    // warnings, one a line. Empty when there is nothing to say.
+    QString SekilAciklamasi(int sekil) const;
+    // Checks at once a change that waits for its moment.
+    void DenetimiBitir();
+    // The check item that shows or hides the marks; kept in the settings, on at first.
+    QAction *UyariIsaretleriDugmesi() const { return uyariIsaretleriDugmesi_; }
+
+    // The toolbars' menu, with the warning marks' check item.
+    QMenu *createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
@@ -144,6 +160,16 @@ private:
     void kesmeNoktasiDegistir();
     // Shift+F8: while a step-mode run waits, back to the step before.
     void adimGeriAl();
+    void denetimiKur();
+    // From every full redraw: a change of what lint reads starts the check's clock, and the
+    // marks follow the shapes.
+    void denetimiPlanla();
+    void denetle();
+    void uyariIsaretleriniYerlestir();
+    // F4 (yon 1) and Shift+F4 (yon -1): the next or previous shape with a warning, scrolled
+    // into view when it is off the canvas.
+    void uyariyaGit(int yon);
+    void gorunureGetir(int sekil);
     // Buttons 9 and 16 pressed exactly when SurekliMod and IfadeGoster are set.
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
@@ -241,7 +267,12 @@ private:
     CiktiYeri ciktiYeri_ = CiktiYeri::Kutu;
     frmEnvironment *frmEnvironment_ = nullptr;
     frmWatch *frmWatch_ = nullptr;
-    QObject *cerceveIzleyici_ = nullptr;  // re-places the companion windows when a frame changes
+    QObject *cerceveIzleyici_ = nullptr;         // re-places the companion windows when a frame changes
+    std::unique_ptr<FormDeposu> denetimDeposu_;  // the forms lint read, kept between checks
+    QTimer *denetimZamanlayici_ = nullptr;
+    size_t denetimAnahtari_ = 0;               // what the last check read, as a hash
+    std::vector<QStringList> sekilUyarilari_;  // by shape
+    QAction *uyariIsaretleriDugmesi_ = nullptr;
 
 public:
     // Canvas editing. Buttons and shift are the sets the canvas reports (editor/Tuslar.h),
