@@ -80,6 +80,16 @@ QPainterYuzeyi::QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken, MetinOnbellegi
     YazitipiSec(ressam_.font());
 }
 
+void QPainterYuzeyi::BolgeSec(QPoint koken, const QRect &bolge) {
+    cihaz_ = bolge;
+    alan_ = bolge.translated(koken);
+    ressam_.resetTransform();
+    ressam_.setClipRect(bolge);
+    ressam_.translate(-koken);
+    if (vektor_)
+        ressam_.translate(0.5, 0.5);
+}
+
 bool QPainterYuzeyi::gorunur(const Kutu &k) const {
     // One pixel of slack on every side for the pen.
     return k.Sag + 1 >= alan_.left() && k.Sol - 1 <= alan_.right() && k.Alt + 1 >= alan_.top() &&

@@ -164,6 +164,7 @@ private:
     void kurtarmaPlanla();
     void kurtarmaYaz();
     void resimKaydet();
+    void yazdir();
     bool uzerineYazilsinMi(const QString &yol);
     void temizle();
     void temizlemeyiGeriAl();
