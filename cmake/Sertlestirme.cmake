@@ -2,9 +2,10 @@
 # dpkg-buildflags with every hardening feature on (stack protector, _FORTIFY_SOURCE, RELRO,
 # BIND_NOW) and position-independent executables. The optimisation level stays the build
 # type's; the debug and file-prefix flags are left to the build type too. Two steps beyond
-# Debian 12's defaults, as later Debian releases take them: _FORTIFY_SOURCE=3, since at
-# level 2 the compiler finds no call in this code whose size it can check, and control-flow
-# and stack-clash protection where the compiler has them.
+# Debian 12's defaults: _FORTIFY_SOURCE=3, since at level 2 the compiler finds no call in
+# this code whose size it can check, and stack-clash protection where the compiler has it.
+# Control-flow protection (-fcf-protection) is left out: Debian 12's C start files carry no
+# mark for it, so the linker would drop it from every program anyway.
 include(CheckPIESupported)
 include(CheckCXXCompilerFlag)
 
@@ -32,7 +33,7 @@ function(orvanta_sertlestir)
   endif()
   list(TRANSFORM CPPFLAGS REPLACE "^-D_FORTIFY_SOURCE=.*" "-D_FORTIFY_SOURCE=3")
   list(PREPEND CPPFLAGS -U_FORTIFY_SOURCE)
-  foreach(bayrak -fcf-protection -fstack-clash-protection)
+  foreach(bayrak -fstack-clash-protection)
     string(MAKE_C_IDENTIFIER "ORVANTA_DESTEK${bayrak}" destek)
     check_cxx_compiler_flag(${bayrak} ${destek})
     if(${destek})
