@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package: the two programs, and the desktop entry, the .zev file
 # type, the icon, the man pages and the AppStream file in their freedesktop places, so a
 # double-click on a diagram opens it and software centres list the program.

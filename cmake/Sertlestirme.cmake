@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release builds, and so the package, are hardened as Debian builds its own: the flags of
 # dpkg-buildflags with every hardening feature on (stack protector, _FORTIFY_SOURCE, RELRO,
 # BIND_NOW) and position-independent executables. The optimisation level stays the build

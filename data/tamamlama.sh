@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the bash completion of orvanta-cli to standard output, read from the program's own
 # usage texts: the commands from `orvanta-cli --help`, each command's options from
 # `orvanta-cli CMD --help`, so the completion always follows the command table. An option's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradebook report of `orvanta-cli check`: CSV as a spreadsheet opens it, or JSON.
 #include "Denetim.h"
 

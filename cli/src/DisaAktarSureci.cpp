@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In orvanta-cli the picture export is handed to a small program of its own, so that running
 // and checking diagrams never loads Qt Gui and its libraries.
 #include "Komut.h"

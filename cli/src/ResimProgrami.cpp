@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture export of orvanta-cli as a program of its own: orvanta-cli hands `export` over
 // to it, so that only pictures load Qt Gui.
 #include "app/QtIletileri.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands of the command toolbar, the scroll buttons, the undo of clear, hiding
 // the companion windows, and the key table.
 #include "editor/Diyaloglar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture export of the main window: the recording redraw against the window's screen.
 #include "editor/Diyaloglar.h"
 #include "render/ResimDisaAktarma.h"

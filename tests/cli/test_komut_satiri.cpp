@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of both programs, through the real programs: help and version on
 // standard output with status 0, the "--name=value" form, "--" before a file whose name
 // looks like an option, and usage errors that name the option on standard error with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's messages through the programs' handler: the ones that say nothing to the user are
 // dropped, a libpng write error becomes our Turkish reason line, and nothing else of Qt's
 // English reaches standard error.

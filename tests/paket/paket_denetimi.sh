@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both Debian packages from a release build and checks them as a distribution and a
 # grading machine would: their fields and files (dpkg-deb), lintian with no error and no
 # warning, what orvanta-cli adds to a minimal Debian 12, then unpacked into a scratch root,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG and PDF pictures of orvanta-cli, read back by independent programs (rsvg-convert
 // and pdftoppm) and compared probe by probe with the PNG export of the same diagram.
 
