@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The largest diagram a file can hold, for the benchmarks: shapes of every kind on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window, as the user waits for it: from main() through the
 // application object, start-up and the first paint of the canvas. Prints milliseconds.
 #include "editor/Diyaloglar.h"

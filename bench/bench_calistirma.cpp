@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run: a counted loop of 1,000,000 rounds with a two-line body, headless and in the
 // window program in continuous mode (offscreen, and as a user sees it on a display); and the
 // processor a step-mode run uses while it waits; the pace of a run at a set speed; a step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full redraw of the canvas (clear, every connector, every shape with its text) for
 // diagrams of 100, 1,000 and 10,000 shapes on a 1600 × 1000 canvas (a maximised window) at
 // zoom level 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lint as the window runs it after an edit: one shape's text changed, the forms of the others
 // kept in the window's depot, on a diagram of a thousand shapes with loops, decisions and
 // arrays; and the same check from nothing, as orvanta-cli lint makes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core of a headless run, in the process: a counted loop executed shape by shape with the
 // watch refresh orvanta-cli makes before every shape (sort the table, keep what the grid's
 // content needs; ErtelenenIzleme), over tables of growing size. Each figure is per round of the loop, except the

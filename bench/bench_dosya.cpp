@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the largest diagram a file can hold (32,767 shapes).
 #include "BenchAna.h"
 #include "BuyukDiyagram.h"

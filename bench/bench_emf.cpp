@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One text line recorded into an EMF picture, 2,000 to 1,000,000 characters long: the
 // per-character advances must cost time in proportion to the length. Two kinds of text: an
 // assignment with blanks, and one long run of "-" without any, as a failing expression

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history on the largest diagram (32,767 shapes): what one edit costs to record and
 // to undo, and how much memory a full history really takes beside what it counts.
 #include "BenchAna.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message log after one failing assignment of "x=" followed by 32,000 "-" and "1": the
 // evaluator logs its working lines of up to 31 KB, each at the top of the log, and the
 // window then shows them. Once in the window program itself (the run included, 1,002

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluations per second of typical student expressions, and the time one evaluation of a
 // longest text of awkward shape takes.
 #include "interpreter/Degiskenler.h"

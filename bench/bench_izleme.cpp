@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One watch refresh as a run makes it before every shape: sort the table, then bring the
 // grid up to date, for tables of 10 to 10,000 variables (an array A(1)..A(n) and a few
 // scalars), already sorted as they are from the second refresh of a run on, with one value

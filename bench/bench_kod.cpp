@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code of a diagram as the code box makes it at every change: KodUret's text, and the
 // same text with each shape's lines (IzliKodUret), for the examples and the largest diagram.
 #include "BuyukDiyagram.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli as a process: the processor time of one `run` from exec to exit (the start-up
 // every case of `check` pays), of `check` per case over a class, and of a run whose output
 // boxes go to a file. Measured on the children with wait4, reported as manual time.

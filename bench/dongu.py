@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The yardstick of bench/dongu.zev in Python 3: the same 1,000,000 rounds of t=t+i and u=t*2.
 # python3 bench/dongu.py prints the time of the loop alone, per round.
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that every file lands where desktops
 # look for it.
 set(hedef "${BUILD_DIR}/kurulum-denetimi")
@@ -9,9 +10,11 @@ if(NOT sonuc EQUAL 0)
 endif()
 foreach(dosya bin/orvanta bin/orvanta-cli libexec/orvanta/orvanta-resim share/applications/org.orvanta.Orvanta.desktop
               share/mime/packages/orvanta.xml share/icons/hicolor/scalable/apps/orvanta.svg
+              share/icons/hicolor/16x16/apps/orvanta.png share/icons/hicolor/256x256/apps/orvanta.png
               share/metainfo/org.orvanta.Orvanta.metainfo.xml share/man/man1/orvanta.1.gz
               share/man/man1/orvanta-cli.1.gz share/doc/orvanta/copyright share/doc/orvanta/changelog.gz
-              share/doc/orvanta/examples/01_toplam.zev)
+              share/doc/orvanta-cli/copyright share/doc/orvanta-cli/changelog.gz
+              share/doc/orvanta-cli/examples/01_toplam.zev share/bash-completion/completions/orvanta-cli)
   if(NOT EXISTS "${hedef}/${dosya}")
     message(FATAL_ERROR "not installed: ${dosya}")
   endif()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream file from its template. A screenshot can only be named by a URL, so the
 # homepage and the screenshot (docs/editor.png, published under it) go in only when the
 # project's address is known. Reads PROJECT_VERSION, ORVANTA_HAZIRLAYAN and

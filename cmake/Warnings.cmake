@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and sanitizers apply to our own targets only, never to Qt or GoogleTest.
 function(orvanta_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

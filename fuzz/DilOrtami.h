@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the language fuzz targets share: a fresh table with a few variables for every input,

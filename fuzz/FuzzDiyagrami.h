@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the diagram fuzz targets share: the input read as a diagram file, as DosyaYukle reads

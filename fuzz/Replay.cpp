@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over every file of the folders (or files) named on the command
 // line, so the seed corpus is checked in every ordinary build without libFuzzer.
 #include <cstddef>

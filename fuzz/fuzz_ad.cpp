@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name normalisation on arbitrary names and values (the input is the name, a line break, the
 // value): the key has no blanks at its ends, a complaint always logs, a write changes exactly
 // the row of the key or adds one row, and a read of the same name gives back what was stored.

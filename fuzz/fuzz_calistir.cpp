@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A diagram read from arbitrary bytes and run: the interpreter with a step budget and a
 // headless host that, like orvanta-cli run, sorts the watch table and fills its grid at
 // every refresh and answers input boxes from a short list. The run must end, leave the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram reader on arbitrary bytes: it must neither crash nor read or write outside
 // the diagram, and whatever it reads must write and read back to the same records.
 #include "model/Diyagram.h"

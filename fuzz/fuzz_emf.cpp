@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A diagram read from arbitrary bytes and recorded as an EMF picture, the way the export
 // command writes it; then every record of the file is walked. The file must be whole: a
 // header that counts the bytes and records there are, records of sizes that tile the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of the parsed forms against the plain reading of the language (fuzz/duz): a diagram
 // and its answers, read from the input, run both ways, in a comma and in a point locale.
 // Everything a user could see must come out the same, byte for byte: the output boxes, the

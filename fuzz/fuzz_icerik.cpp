@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clean-up of an edited shape text on any text: it must end, never grow the text, and
 // leave no doubled blank or doubled line break inside what it returns.
 #include "editor/Duzenleme.h"

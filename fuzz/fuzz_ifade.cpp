@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator on arbitrary text: no crash, no hang, the table untouched, and the result and
 // the log agree: a value logs nothing, an empty expression logs nothing, a failure always ends
 // with the line for the whole working text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conditions on arbitrary text: no crash, no hang, the table untouched, a result of 0, 1 or 2,
 // and a true or false result never comes with a log line.
 #include "DilOrtami.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run and scripts/test: installs the Debian packages the build needs
 # when any is missing (as root, or through sudo).
 
@@ -5,14 +6,14 @@ ORVANTA_PAKETLER_DERLEME=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 qt6-translations-l10n scdoc
+  fonts-liberation2 qt6-translations-l10n scdoc librsvg2-bin dpkg-dev
 )
 ORVANTA_PAKETLER_TEST=(
   clang libclang-rt-14-dev clang-format git
-  xvfb xauth xdotool imagemagick emf2svg librsvg2-bin poppler-utils
+  xvfb xauth xdotool imagemagick emf2svg poppler-utils
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 x11-xkb-utils xclip
   openbox x11-utils
-  dpkg-dev lintian appstream man-db
+  lintian appstream man-db devscripts desktop-file-utils bash-completion
   gcc python3 perl
 )
 

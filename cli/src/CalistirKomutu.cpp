@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli run: one continuous run without windows.
 #include "Komut.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
 
 #include "Durdurma.h"
@@ -78,19 +79,29 @@ int CliCalistir(const QStringList &argumanlar, QTextStream &girdi, QTextStream &
     if (argumanlar.isEmpty())
         return genelKullanimHatasi(hata, QStringLiteral("komut eksik"));
     const QString &ilk = argumanlar.first();
-    for (const Komut &k : Komutlar())
-        if (k.ad == ilk)
-            return k.islev({k, argumanlar.mid(1), girdi, cikti, hata});
+    const auto surumuYaz = [&cikti] {
+        cikti << "orvanta-cli " << ProgramSurumu() << '\n';
+        cikti.flush();
+        return kCikisTamam;
+    };
+    for (const Komut &k : Komutlar()) {
+        if (k.ad != ilk)
+            continue;
+        // "orvanta-cli CMD --version" answers as "orvanta-cli --version" does, before the
+        // command reads its options (export's picture program may not be installed).
+        const qsizetype son = argumanlar.indexOf(QStringLiteral("--"));
+        const QStringList secenekler = son < 0 ? argumanlar.mid(1) : argumanlar.mid(1, son - 1);
+        if (secenekler.contains(QStringLiteral("--version")))
+            return surumuYaz();
+        return k.islev({k, argumanlar.mid(1), girdi, cikti, hata});
+    }
     if (ilk == QStringLiteral("-h") || ilk == QStringLiteral("--help")) {
         cikti << genelKullanim();
         cikti.flush();
         return kCikisTamam;
     }
-    if (ilk == QStringLiteral("--version")) {
-        cikti << "orvanta-cli " << ProgramSurumu() << '\n';
-        cikti.flush();
-        return kCikisTamam;
-    }
+    if (ilk == QStringLiteral("--version"))
+        return surumuYaz();
     if (ilk.startsWith(u'-'))
         return genelKullanimHatasi(hata, QStringLiteral("bilinmeyen seçenek: ") + ilk);
     return genelKullanimHatasi(hata, QStringLiteral("bilinmeyen komut: ") + ilk);

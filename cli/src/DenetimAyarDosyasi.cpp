@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // durumlar.json: the settings of a folder's cases, read and checked whole before any case
 // runs, so that a slip in the file never grades a class by wrong rules.
 #include "Denetim.h"

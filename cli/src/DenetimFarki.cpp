@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `orvanta-cli check` tells of a failing case: a unified diff the student can read, and
 // the comparisons other than line by line.
 #include "Denetim.h"

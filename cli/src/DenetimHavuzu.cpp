@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process pool of `orvanta-cli check`: every case in a process of its own, as many at a
 // time as there are cores, each with its step budget and time limit, its output compared as
 // it comes so that no child's output piles up in the parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of `orvanta-cli check`: a run's output against the expected lines as the
 // output arrives, with the verdict and reason comparing the whole output would give.
 #include "Denetim.h"

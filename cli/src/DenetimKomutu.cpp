@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli check: every diagram runs every case of a folder as `orvanta-cli run` would;
 // one row per diagram, a total, and a report for the gradebook when asked.
 #include "Denetim.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reports of `orvanta-cli check`: CSV as a spreadsheet opens it, JSON for a gradebook,
 // and what graders read: JUnit XML, TAP, Gradescope's results.json. Numbers are written in the
 // C locale everywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture export: the only command that draws, so the only one that needs Qt Gui. It
 // runs in a program of its own (orvanta-cli hands it over) and in the tests' processes.
 #include "Komut.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Signals that end a command from outside: a grader's timeout (SIGTERM), Ctrl+C (SIGINT), a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli code: the diagram as a C or Python program, to a file or standard output.
 #include "Komut.h"
 

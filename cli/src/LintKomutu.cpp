@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli lint: what a teacher would point at in each diagram, found without running it.
 #include "Komut.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/QtIletileri.h"
 #include "cli/Cli.h"
 
 #include <fcntl.h>
@@ -9,6 +11,7 @@ int main(int argc, char *argv[]) {
     for (int fd = 0; fd <= 2; ++fd)
         if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
             return 2;
+    orvanta::QtIletileriniSuz("orvanta-cli");
     QCoreApplication uygulama(argc, argv);
     return orvanta::CliProgrami(uygulama, argc, argv);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How C spells the constructs of the walk.
 #include "Onsoz.h"
 #include "Yazici.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codegen/Denetim.h"
 
 #include "codegen/IfadeAgaci.h"

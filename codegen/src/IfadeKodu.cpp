@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code of expressions and of the names they read and write.
 #include "Uretici.h"
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole diagram as one state machine.
 #include "Uretici.h"
 #include "interpreter/Calistirma.h"

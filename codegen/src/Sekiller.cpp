@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk's names and the statements of each kind of shape.
 #include "Uretici.h"
 #include "dil/Islecler.h"

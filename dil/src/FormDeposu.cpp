@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dil/FormDeposu.h"
 #include "dil/Islecler.h"
 

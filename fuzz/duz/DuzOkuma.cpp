@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain reading of the language: the evaluator as it worked on text before the parsed
 // forms, kept only as the oracle of the differential fuzz target and of tests. It is built
 // into no program. Every value is text, every call reads its text anew.

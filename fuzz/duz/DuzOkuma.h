@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The plain reading of the language (see DuzOkuma.cpp): the oracle the parsed forms are

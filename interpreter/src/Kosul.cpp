@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DilOrtak.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Nesne.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/QPainterYuzeyi.h"
 
 #include <QFontMetricsF>
@@ -78,6 +79,16 @@ QPainterYuzeyi::QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken, MetinOnbellegi
     ressam_.setBrush(dolgu_);
     ressam_.setBackgroundMode(Qt::TransparentMode);
     YazitipiSec(ressam_.font());
+}
+
+void QPainterYuzeyi::BolgeSec(QPoint koken, const QRect &bolge) {
+    cihaz_ = bolge;
+    alan_ = bolge.translated(koken);
+    ressam_.resetTransform();
+    ressam_.setClipRect(bolge);
+    ressam_.translate(-koken);
+    if (vektor_)
+        ressam_.translate(0.5, 0.5);
 }
 
 bool QPainterYuzeyi::gorunur(const Kutu &k) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ResimDisaAktarma.h"
 
 #include "model/Sayilar.h"
@@ -7,11 +8,15 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -150,6 +155,47 @@ bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, Vektor
     if (!yazildi && mesajYaz)
         mesajYaz(kDosyaAcilmadi);
     return yazildi;
+}
+
+int BaskiCozunurlugu(const Nesneler &nesneler, const QPageLayout &sayfa) {
+    const int genislik = ResimBoyutu(ResimCercevesi(nesneler), 1).width();
+    const double inc = sayfa.paintRect(QPageLayout::Inch).width();
+    if (inc <= 0)
+        return kPikselInc;
+    return std::max(1, int(std::ceil(genislik / inc)));
+}
+
+BaskiSonucu DiyagramiBas(const Nesneler &nesneler, QPagedPaintDevice &cihaz, const QString &dosyaAdi,
+                         const YazitipiDizisi &yazitipleri) {
+    const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
+    const QSize boyut = ResimBoyutu(cerceve, 1);
+    QFont altYazi = yazitipleri[0];
+    altYazi.setPointSizeF(8);
+    // The footer is a line and a half of its text; the diagram takes the rest of the page.
+    const int altBoy = int(std::ceil(QFontMetricsF(altYazi, &cihaz).height() * 1.5));
+    const int bantBoyu = std::max(1, cihaz.height() - altBoy);
+    const int sayfaSayisi = std::max(1, (boyut.height() + bantBoyu - 1) / bantBoyu);
+    QPainterYuzeyi yuzey(cihaz);
+    QPainter &ressam = yuzey.Ressam();
+    if (!ressam.isActive())
+        return {};
+    for (int s = 0; s < sayfaSayisi; ++s) {
+        if (s > 0 && !cihaz.newPage())
+            return {};
+        yuzey.BolgeSec(QPoint(cerceve.Sol, cerceve.Ust + s * bantBoyu), QRect(0, 0, cihaz.width(), bantBoyu));
+        yalnizResmeCiz(nesneler, ResimAyari(1), &yuzey, yazitipleri);
+        ressam.save();
+        ressam.resetTransform();
+        ressam.setClipping(false);
+        ressam.setFont(altYazi);
+        ressam.setPen(Qt::black);
+        const QRect alt(0, bantBoyu, cihaz.width(), altBoy);
+        ressam.drawText(alt, Qt::AlignLeft | Qt::AlignBottom, dosyaAdi);
+        ressam.drawText(alt, Qt::AlignRight | Qt::AlignBottom,
+                        QStringLiteral("Sayfa %1/%2").arg(s + 1).arg(sayfaSayisi));
+        ressam.restore();
+    }
+    return {sayfaSayisi, bantBoyu};
 }
 
 }  // namespace orvanta

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run commands of the main window: run, the buttons around a run, continuous mode.
 #include "PencereSunucusu.h"
 #include "editor/Tuval.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output pane of the main window and the setting of where outputs go.
 #include "shell/CiktiBolmesi.h"
 #include "shell/frmMain.h"

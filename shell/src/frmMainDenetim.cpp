@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lint in the window: the warnings of the diagram on its shapes, F4 to go from one to the next.
 #include "codegen/Denetim.h"
 #include "dil/FormDeposu.h"

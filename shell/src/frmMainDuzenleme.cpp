@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing on the canvas of the main window: selecting, dragging, placing, zooming, the
 // popup menu of a shape with its links, deleting and the text editor.
 #include "editor/Diyaloglar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safety nets of the main window: the unsaved-changes question, undo and redo of edits,
 // and the recovery copy that outlives a crash.
 #include "editor/Diyaloglar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source code box: button 17 shows the current diagram as C or Python over the canvas,
 // and a step-mode run marks the lines of the shape it stands at.
 #include "codegen/KodUretici.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands of the command toolbar, the scroll buttons, the undo of clear, hiding
 // the companion windows, and the key table.
 #include "editor/Diyaloglar.h"
@@ -189,6 +190,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         {kTusF9, kCtrl, her, [](frmMain &p) { p.hiz_->showMenu(); }},
         {kTusF4, kShiftYok, serbest, [](frmMain &p) { p.uyariyaGit(1); }},
         {kTusF4, kShift, serbest, [](frmMain &p) { p.uyariyaGit(-1); }},
+        {kTusP, kCtrl, her, [](frmMain &p) { p.yazdir(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KomutSatiri.h"
+#include "app/QtIletileri.h"
 #include "app/Uygulama.h"
 #include "editor/Diyaloglar.h"
 #include "model/DosyaAdi.h"
@@ -66,6 +68,8 @@ int main(int argc, char *argv[]) {
     if (const auto bitti = komutSatiriniOku(argc, argv, komutSatiri))
         return *bitti;
 
+    // Without a display Qt would abort in English; the handler says so and exits 2.
+    orvanta::QtIletileriniSuz("orvanta");
     QApplication uygulama(argc, argv);
     orvanta::UygulamayiTanit(uygulama);
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file orvanta-cli writes, on a real full disk, with a small and a large output: the
 # command exits 2 with its reason line, the old file stays byte for byte and no temporary file
 # is left. Arguments: orvanta-cli, the examples folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a report of `orvanta-cli check` back as a grader would, with the standard library's
 # readers only, and prints one JSON list of its cases: diagram, case, passed, score, max score
 # (None where the format has none) and the text a failure shows.

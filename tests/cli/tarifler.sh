@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every recipe of docs/grading.md as it stands on a small class (a passing student, a
 # failing one, one failing a hidden case, one whose diagram never ends) and reads what each
 # system would read: JUnit by Python's XML parser, TAP by prove, Gradescope's results.json by

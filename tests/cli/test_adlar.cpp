@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file whose name is not UTF-8 (a windows-1254 "öğrenci.zev" from an archive made on
 // Windows: F6 F0 72 ...) through the real orvanta-cli: it opens in every command, its name
 // is shown escaped, and no output is written under another name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden runs: every NAME.zev with a NAME.out beside it, in tests/data/run/ and in the
 // examples, runs through the real orvanta-cli in a Turkish locale with NAME.in as its input
 // (and NAME.args before the file); its standard output must equal NAME.out, and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class-wide grader, through the real orvanta-cli: one row per diagram in the order
 // given, a total line, and the exit status.
 #include "CliSureci.h"

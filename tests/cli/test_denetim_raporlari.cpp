@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `orvanta-cli check` gives a grading system, through the real program: every report
 // format read back by an independent reader, the settings of durumlar.json, the pinned
 // decimal separator, the rows as they come, and the bound on children.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check's comparison as the output arrives, in pieces cut anywhere: the same verdict
 // and reason as comparing the whole output at the end would give.
 #include "Denetim.h"

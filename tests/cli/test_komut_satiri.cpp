@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of both programs, through the real programs: help and version on
 // standard output with status 0, the "--name=value" form, "--" before a file whose name
 // looks like an option, and usage errors that name the option on standard error with
@@ -42,6 +43,11 @@ TEST(KomutSatiri, YardimSurumVeKullanimHatalari) {
         {kCli, {"--help"}, 0, Cikis, "kullanım: orvanta-cli KOMUT", "orvanta-cli check --cases KLASÖR"},
         {kCli, {"-h"}, 0, Cikis, "kullanım: orvanta-cli KOMUT", "--version"},
         {kCli, {"--version"}, 0, Cikis, "orvanta-cli 9.3.1\n", ""},
+        // A command's --version is the program's, before the command looks at its options.
+        {kCli, {"run", "--version"}, 0, Cikis, "orvanta-cli 9.3.1\n", ""},
+        {kCli, {"check", "--cases", "yok", "--version", kOrnek}, 0, Cikis, "orvanta-cli 9.3.1\n", ""},
+        {kCli, {"export", "--version"}, 0, Cikis, "orvanta-cli 9.3.1\n", ""},
+        {kCli, {"run", "--", "--version"}, 2, Hata, "", "Dosya açılamadı!"},
         {kCli, {"run", "--help"}, 0, Cikis, "kullanım: orvanta-cli run", "--trace DOSYA.tsv"},
         {kCli, {"check", "-h"}, 0, Cikis, "kullanım: orvanta-cli check", "--report DOSYA.csv|DOSYA.json"},
         {kCli, {"export", "--help"}, 0, Cikis, "kullanım: orvanta-cli export", "--zoom N"},
@@ -117,6 +123,51 @@ TEST(KomutSatiri, YazilamayanCiktiBasariSayilmaz) {
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).endsWith("orvanta-cli: standart çıktı yazılamadı\n"))
             << argumanlar.join(u' ').toStdString();
     }
+}
+
+// Standard error holds only the programs' own lines: Qt's English warnings (no runtime
+// folder of the user's own) are dropped, and the window program without a display says so
+// in Turkish with status 2 instead of Qt's abort.
+TEST(KomutSatiri, StandartHatadaYalnizKendiSatirlari) {
+    QTemporaryDir gecici;
+    ASSERT_TRUE(gecici.isValid());
+    const auto calistirOrtamsiz = [](const QString &program, const QStringList &argumanlar) {
+        QProcessEnvironment ortam = orvanta::ProgramOrtami();
+        ortam.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess p;
+        p.setProcessEnvironment(ortam);
+        p.start(program, argumanlar);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return Cikti{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                     QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+    // The lines that are not the program's own: a reason ("orvanta-cli: …") or a log line.
+    const auto yabancilar = [](const QString &hata) {
+        QStringList sonuc;
+        for (const QString &satir : hata.split(u'\n', Qt::SkipEmptyParts))
+            if (!satir.startsWith(QStringLiteral("orvanta-cli: ")) && !satir.startsWith(QStringLiteral(">> ")))
+                sonuc << satir;
+        return sonuc;
+    };
+    for (const char *uzanti : {"png", "svg", "pdf", "emf"}) {
+        const QString hedef = gecici.filePath(QStringLiteral("resim.") + QLatin1String(uzanti));
+        const Cikti c = calistirOrtamsiz(kCli, {"export", kOrnek, hedef});
+        EXPECT_EQ(c.kod, 0) << uzanti;
+        EXPECT_EQ(yabancilar(c.hata), QStringList()) << uzanti;
+        // The vector pictures and PNG say nothing when they are written.
+        if (QLatin1String(uzanti) != QLatin1String("emf")) {
+            EXPECT_EQ(c.hata, QString()) << uzanti;
+        }
+    }
+    // A picture that cannot be written: the reason in the program's words alone.
+    const Cikti yazilamadi = calistirOrtamsiz(kCli, {"export", kOrnek, gecici.filePath("yok/resim.png")});
+    EXPECT_EQ(yazilamadi.kod, 2);
+    EXPECT_EQ(yazilamadi.hata, QStringLiteral(">> Dosya açılmadı!\n"));
+    const Cikti ekransiz = calistirOrtamsiz(kPencere, {kOrnek});
+    EXPECT_EQ(ekransiz.kod, 2);
+    EXPECT_EQ(ekransiz.hata,
+              QStringLiteral("orvanta: pencere açılamadı: ekran bulunamadı (DISPLAY ya da WAYLAND_DISPLAY)\n"));
 }
 
 }  // namespace

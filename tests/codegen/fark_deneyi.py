@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs diagrams three ways and compares what they print: `orvanta-cli run`, the C that
 `orvanta-cli code` writes (compiled by gcc) and the Python it writes (under python3), in a
 Turkish and an English locale. The examples and a few hundred generated diagrams take part;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliDeneyi.h"
 #include "codegen/IfadeAgaci.h"
 #include "codegen/KodUretici.h"

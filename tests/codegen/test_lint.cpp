@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliDeneyi.h"
 #include "SekilKur.h"
 #include "codegen/Denetim.h"

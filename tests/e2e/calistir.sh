@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the end-to-end test of the window program on a display, a D-Bus session and an
 # accessibility bus of its own, and ends all of them afterwards, also when the test fails.
 # Argument: the orvanta to test (default build/bin/orvanta). With ORVANTA_E2E_RESIM set to a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager (openbox) the log and watch windows stand against the main
 # window's frame and cover nothing: at start and after F12 twice. Runs on a display of its
 # own and ends everything it started. Argument: the orvanta to test (default

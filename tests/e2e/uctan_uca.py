@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the window program.
 
 Builds a five-shape diagram with the mouse (start, input, assignment, output, stop), links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram editor driven through the real canvas of the main window: mouse events go to
 // the canvas, the popup menu, the confirmation and the text editor answer from a script.
 #include "AnaPencereOrtami.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SekilKur.h"
 #include "editor/Gecmis.h"
 #include "render/Gorunum.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of every kind of edit, driven through the real canvas, keys and buttons of
 // the main window; the diagram is compared as the save command writes it, and, where the
 // view matters, as it stands in memory: a save puts it back at the top left first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output and input boxes as the program shows them: wide enough for their title and
 // their text, and never wider than the screen.
 #include "editor/Diyaloglar.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens an exported picture with an independent EMF reader (emf2svg) and checks that the
 # drawing it makes holds every shape filled white, every connector segment in its colour
 # and every text line, Turkish letters included. The diagram has every kind of shape and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names as bytes: any name goes through a QString and back unchanged, a valid UTF-8
 // name reads as Qt reads it, and a name that is not UTF-8 opens and is shown escaped.
 #include "HamAdlar.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream file validates as it is built by default (no published address, so no
 # homepage and no screenshot) and as it is built with an address.
 include(${SOURCE_DIR}/cmake/Metainfo.cmake)

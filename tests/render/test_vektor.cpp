@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG and PDF pictures of orvanta-cli, read back by independent programs (rsvg-convert
 // and pdftoppm) and compared probe by probe with the PNG export of the same diagram.
 
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "render/Resim.h"
+#include "render/ResimDisaAktarma.h"
 #include "render/Sekiller.h"
+#include "render/Yazitipleri.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -272,6 +276,63 @@ TEST_F(VektorResim, MaviCizgileriSilinmisResimYakalanir) {
     const QStringList eksik = eksikler(yokla(png, oku(bozuk), yaziKutulari(nesneler_, 1), true));
     ASSERT_EQ(eksik.size(), 1) << eksik.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(eksik[0].startsWith(QStringLiteral("mavi "))) << eksik[0].toStdString();
+}
+
+// The print of Ctrl+P, made through QPrinter into a PDF file as a print preview or a printer
+// gets it, shows page by page what the PDF export shows. The paper is as wide as the gallery
+// at 96 dots to the inch and a third as high, so the gallery needs several pages.
+TEST_F(VektorResim, BaskiDisaAktarilanResmiSayfaSayfaGosterir) {
+    const QString pdf = yol(QStringLiteral("baski.pdf"));
+    const QSize boyut = ResimBoyutu(ResimCercevesi(nesneler_), 1);
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    yazici.setOutputFileName(pdf);
+    ASSERT_TRUE(yazici.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(boyut.width(), boyut.height() / 3.0 + 30) / 96.0, QPageSize::Inch, {}, QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF())));
+    const int cozunurluk = BaskiCozunurlugu(nesneler_, yazici.pageLayout());
+    yazici.setResolution(cozunurluk);
+    ASSERT_EQ(yazici.resolution(), cozunurluk);
+    const BaskiSonucu baski = DiyagramiBas(nesneler_, yazici, QStringLiteral("tum_sekiller.zev"), YazitipleriOlustur());
+    ASSERT_EQ(baski.sayfaSayisi, (boyut.height() + baski.bantBoyu - 1) / baski.bantBoyu);
+    ASSERT_GE(baski.sayfaSayisi, 3);
+
+    // Each page's band against the same rows of the PNG export, the classes summed over
+    // the pages (a band may hold no red line).
+    const QImage png(disaAktar(QStringLiteral("galeri.png"), 1));
+    ASSERT_FALSE(png.isNull());
+    Yoklama toplam;
+    for (int s = 0; s < baski.sayfaSayisi; ++s) {
+        SCOPED_TRACE(s + 1);
+        const QString sayfa = yol(QStringLiteral("sayfa%1").arg(s + 1));
+        ASSERT_EQ(calistir(QStringLiteral(ORVANTA_PDFTOPPM),
+                           {QStringLiteral("-r"), QString::number(cozunurluk), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(s + 1),
+                            QStringLiteral("-l"), QString::number(s + 1), pdf, sayfa}),
+                  QString());
+        const QImage basilan = QImage(sayfa + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_GE(basilan.width(), boyut.width());
+        // The last page holds what is left.
+        const QRect bant = QRect(0, s * baski.bantBoyu, boyut.width(), baski.bantBoyu) & png.rect();
+        std::vector<YaziKutusu> yazilar = yaziKutulari(nesneler_, 1);
+        for (YaziKutusu &k : yazilar)
+            k.kutu.translate(0, -bant.top());
+        const Yoklama y = yokla(png.copy(bant), basilan.copy(QRect(QPoint(0, 0), bant.size())), yazilar, false);
+        for (size_t k = 0; k < kSinifSayisi; ++k) {
+            toplam.toplam[k] += y.toplam[k];
+            toplam.uyan[k] += y.uyan[k];
+        }
+    }
+    EXPECT_EQ(eksikler(toplam), QStringList());
+
+    // The footer of every page, as text in the PDF.
+    QProcess p;
+    p.start(QStringLiteral(ORVANTA_PDFTOTEXT), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(metin.count(QStringLiteral("tum_sekiller.zev")), baski.sayfaSayisi);
+    for (int s = 1; s <= baski.sayfaSayisi; ++s)
+        EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa %1/%2").arg(s).arg(baski.sayfaSayisi))) << s;
 }
 
 }  // namespace

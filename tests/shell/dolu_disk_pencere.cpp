@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's writers on a real full disk: the save, the picture, the clear's snapshot and the
 // recovery copy, each with a small and a large diagram. Run by dolu_disk_pencere.sh with
 // ORVANTA_DOLU_DISK naming a small tmpfs of the test's own and XDG_DATA_HOME on it, so that the

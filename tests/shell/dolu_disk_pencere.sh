@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's writers on a real full disk (see dolu_disk_pencere.cpp), with its session
 # files on that disk. Argument: the dolu_disk_pencere program.
 set -euo pipefail

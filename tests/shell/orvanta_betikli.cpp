@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program as the recovery tests run it in a process of its own, so that it can be
 // killed: the real main window with its start-up, session files and timers, the dialogs
 // answered from ORVANTA_YANITLAR ("Evet|Hayır|…", in order) and the edits made by real

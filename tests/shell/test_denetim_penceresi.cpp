@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lint in the window: marks on the shapes with warnings, their messages in the tooltip and
 // the accessible description, F4 and Shift+F4 from one to the next, the setting that hides
 // the marks; checked through real events on a diagram with three warnings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unsaved-changes question on closing the main window and on the open command, answered
 // from a script.
 #include "AnaPencereOrtami.h"

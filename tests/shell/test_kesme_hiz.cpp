@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breakpoints, the speed of continuous mode and the step back, driven by keys and clicks as a
 // user gives them.
 #include "AnaPencereOrtami.h"

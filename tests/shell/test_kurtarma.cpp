@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash recovery and the per-instance session files. The crash is a SIGKILL of the window
 // program (with scripted dialogs, see orvanta_betikli.cpp) after edits made by real events;
 // the questions at start-up are also tried in this process on sessions made by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as a function of its inner size, and the places of the companion
 // windows around its frame.
 #include "shell/Yerlesim.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files whose names are not UTF-8, for the tests: Qt's own classes can neither make nor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every window test program: its session files (recovery copies, undo snapshots)
 // and its settings go to folders of its own that are removed when the program ends, never to
 // the user's, and no test program finds another's.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Writers on a real full file system, for test scripts to source: a small tmpfs of the test's
 # own, filled to a chosen last few KiB, and a check of one writer on it.

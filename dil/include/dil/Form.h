@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The parsed form of a shape's text: what the interpreter runs and lint reads. A shape's text

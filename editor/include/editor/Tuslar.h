@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ inline constexpr int16_t kTus5 = 53;
 inline constexpr int16_t kTus6 = 54;
 inline constexpr int16_t kTusA = 65;
 inline constexpr int16_t kTusO = 79;
+inline constexpr int16_t kTusP = 80;
 inline constexpr int16_t kTusS = 83;
 inline constexpr int16_t kTusX = 88;
 inline constexpr int16_t kTusY = 89;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "render/Yuzey.h"
@@ -36,6 +37,11 @@ public:
     explicit QPainterYuzeyi(QPaintDevice &cihaz, QPoint koken = {}, MetinOnbellegi *onbellek = nullptr);
     // Every figure drawn directly, none stamped: for comparing the two pixel for pixel.
     void DamgalariKapat() { damgaKullan_ = false; }
+    // From now on surface point koken is drawn at pixel (0, 0) of the device, and nothing
+    // outside the device's rectangle bolge (its own pixels) is drawn: one page of a print.
+    void BolgeSec(QPoint koken, const QRect &bolge);
+    // The painter itself, for what a page has beside the diagram (its footer).
+    QPainter &Ressam() { return ressam_; }
 
     void Temizle() override;
     void KalemSec(const QPen &kalem) override;

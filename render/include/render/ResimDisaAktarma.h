@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/Dosya.h"
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QScreen;
 
 namespace orvanta {
@@ -53,5 +56,20 @@ enum class VektorBicimi : uint8_t { Svg, Pdf };
 // written the log gets "Dosya açılmadı!" and the result is false.
 bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
                             const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz);
+
+// A print: the resolution (dots per inch) at which the diagram's width fills the page's
+// printable width, one surface pixel to a dot. The printer is set to it before painting.
+int BaskiCozunurlugu(const Nesneler &nesneler, const QPageLayout &sayfa);
+
+struct BaskiSonucu {
+    int sayfaSayisi = 0;  // 0 when the device could not be painted
+    int bantBoyu = 0;     // the diagram's height each page holds, in its dots from the top
+};
+
+// The diagram onto the pages of a printer (or a PDF writer) set to BaskiCozunurlugu, drawn
+// as the PDF picture is: as many pages as its height needs, each with a footer of the file
+// name and "Sayfa N/M".
+BaskiSonucu DiyagramiBas(const Nesneler &nesneler, QPagedPaintDevice &cihaz, const QString &dosyaAdi,
+                         const YazitipiDizisi &yazitipleri);
 
 }  // namespace orvanta

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "editor/Gecmis.h"
@@ -190,6 +191,7 @@ private:
     void kurtarmaPlanla();
     void kurtarmaYaz();
     void resimKaydet();
+    void yazdir();
     bool uzerineYazilsinMi(const QString &yol);
     void temizle();
     void temizlemeyiGeriAl();
