@@ -1,5 +1,6 @@
 #include "editor/Tuval.h"
 
+#include "TuvalErisimi.h"
 #include "editor/Tuslar.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 namespace orvanta {
 
 Tuval::Tuval(QWidget *ust) : QWidget(ust) {
+    TuvalErisiminiKur();
     setObjectName(QStringLiteral("pEkran"));
     setAccessibleName(QStringLiteral("Çalışma alanı"));
     setFocusPolicy(Qt::StrongFocus);
@@ -45,10 +47,39 @@ int Tuval::ShiftDurumu(Qt::KeyboardModifiers degistiriciler) {
     return s;
 }
 
+bool Tuval::event(QEvent *olay) {
+    // Tab and Shift+Tab go from shape to shape: they are the canvas's keys, not the focus's.
+    if (olay->type() == QEvent::KeyPress) {
+        auto *tus = static_cast<QKeyEvent *>(olay);
+        if ((tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab) &&
+            !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(tus);
+            return true;
+        }
+    }
+    return QWidget::event(olay);
+}
+
 void Tuval::paintEvent(QPaintEvent *olay) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(olay->rect().topLeft(), resim_, olay->rect());
+    if (!imlec_.isEmpty()) {
+        // Dark on the white canvas whatever the style's colours; the cell's last pixel row
+        // and column are inside it.
+        QPen kalem(QColor(0, 0, 128), 1, Qt::DashLine);
+        p.setPen(kalem);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(imlec_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Tuval::ImleciGoster(const QRect &kutu) {
+    if (kutu == imlec_)
+        return;
+    update(imlec_);
+    imlec_ = kutu;
+    update(imlec_);
 }
 
 void Tuval::resizeEvent(QResizeEvent *) {

@@ -227,8 +227,13 @@ void frmMain::yerlesimiKur() {
     }
 
     pEkran_ = new Tuval(orta);
-    pEkran_->TusBasildi = [this](QKeyEvent *olay) { tusOlayi(olay); };
+    pEkran_->TusBasildi = [this](QKeyEvent *olay) {
+        const TusBasimi tus = SanalTus(*olay);
+        if (!tuvalTusu(tus.Kod, tus.Shift))
+            Form_KeyDown(tus.Kod, tus.Shift);
+    };
     duzenleyiciyiKur();
+    erisimiKur();
 
     vScroll1_ = new QScrollBar(Qt::Vertical, pEkran_);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
@@ -367,6 +372,8 @@ void frmMain::tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim) {
     CizimOrtami ortam{durum_.Nesneler, ayar, kalemler_, tuval, resim};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
+    imleciCiz();
+    pEkran_->ErisimiBildir();
     kaynakKodunuGuncelle();
 }
 

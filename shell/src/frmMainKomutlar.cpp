@@ -187,6 +187,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         {kTusF7, kShiftYok, her, [](frmMain &p) { p.kesmeNoktasiDegistir(); }},
         {kTusF8, kShift, adimEtkin, [](frmMain &p) { p.adimGeriAl(); }},
         {kTusF9, kCtrl, her, [](frmMain &p) { p.hiz_->showMenu(); }},
+        {kTusC, kShift | kCtrl, her, [](frmMain &p) { p.anlatimiKopyala(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);
