@@ -12,6 +12,7 @@
 #include "render/Yazitipleri.h"
 #include "shell/Klavye.h"
 #include "shell/OturumDosyalari.h"
+#include "shell/Renkler.h"
 #include "shell/Simgeler.h"
 #include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
@@ -268,7 +269,10 @@ void frmMain::yerlesimiKur() {
     etiket.setPointSizeF(8.25);
     for (QLabel *l : {label1_, label2_}) {
         l->setFont(etiket);
-        l->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+        // A darker grey than the described one on a light background (which it would not
+        // reach 4.5:1 on), a lighter one on a dark style's.
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(IkincilYaziRengi(palette().color(QPalette::Window)).name()));
         l->adjustSize();
     }
     label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
