@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -159,6 +160,8 @@ QString komutSatiriYolu(const QStringList &komutSatiri) {
 }
 
 constexpr int kAnaGenislikTwip = 11250;
+// Room for a window manager's title bar before the frame is known.
+constexpr int kBaslikPayi = 32;
 constexpr int kAnaYukseklikTwip = 8685;
 
 }  // namespace
@@ -293,6 +296,11 @@ void frmMain::Form_Load() {
     durum_.PencerelerGizli = false;
     ciktiYeriniOku();
 
+    // At a large scale or font size the designed size may be more than the screen holds.
+    if (const QScreen *ekran = screen()) {
+        const QSize alan = ekran->availableGeometry().size() - QSize(kEkranKenarPayi, kEkranKenarPayi + kBaslikPayi);
+        resize(size().boundedTo(alan));
+    }
     frmEnvironment_ = new frmEnvironment(this);
     frmEnvironment_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
     frmEnvironment_->AnaPencereninAltinaYerles(frameGeometry());
