@@ -119,6 +119,18 @@ void Tuval::mouseDoubleClickEvent(QMouseEvent *olay) {
                      qRound(olay->position().y()));
 }
 
+void Tuval::focusInEvent(QFocusEvent *olay) {
+    QWidget::focusInEvent(olay);
+    // The focus event of the canvas itself comes after this; the child's must follow it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            odakYeniden_ = true;
+            ErisimiBildir();
+        },
+        Qt::QueuedConnection);
+}
+
 void Tuval::keyPressEvent(QKeyEvent *olay) {
     if (TusBasildi)
         TusBasildi(olay);

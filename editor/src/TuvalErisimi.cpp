@@ -1,5 +1,7 @@
 #include "TuvalErisimi.h"
 
+#include <utility>
+
 namespace orvanta {
 
 // One shape (or the cursor, at index == the shape count) of the canvas. It holds only its
@@ -178,7 +180,8 @@ void Tuval::ErisimiBildir() {
         QAccessibleEvent ad(cocuk, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&ad);
     }
-    if (odak != bildirilenOdak_ || odak == sayi) {
+    const bool yeniden = std::exchange(odakYeniden_, false);
+    if (odak != bildirilenOdak_ || odak == sayi || yeniden) {
         bildirilenOdak_ = odak;
         QAccessible::State degisen;
         degisen.selected = true;

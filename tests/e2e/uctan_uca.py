@@ -804,10 +804,26 @@ def ekran_okuyucuyla(o):
     o.tuval.clear_cache()
     if o.tuval.get_description() != KLAVYE_ANLATIMI:
         raise Hata(f"tuvalin açıklaması {o.tuval.get_description()!r}")
-    # The run: each shape it waits at has the focus, so a screen reader says it.
+    # The run: each shape it waits at has the focus, so a screen reader says it; it hears of
+    # it as a screen reader does, by the focus event.
+    odaklananlar = []
+
+    def odak_olayi(olay):
+        if olay.detail1 == 1:
+            odaklananlar.append(olay.source.get_name())
+
+    dinleyici = Atspi.EventListener.new(odak_olayi)
+    dinleyici.register("object:state-changed:focused")
+
+    def odak_duyuldu(ad):
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return ad in odaklananlar
+
     odakla(BASLIK)
     tuslar("F5")
     bekle(lambda: odaktaki_ad(o) == KLAVYE_ADLARI[1], "çalışmada ilk adımda veri girişinin odakta olması")
+    bekle(lambda: odak_duyuldu(KLAVYE_ADLARI[1]), "ilk adımda odak olayı")
     tuslar("F8")
     bekle(lambda: ust_pencere("VERİ GİRİŞİ"), "'VERİ GİRİŞİ' kutusu")
     odakla("VERİ GİRİŞİ")
@@ -821,6 +837,8 @@ def ekran_okuyucuyla(o):
     except Hata as e:
         raise Hata(f"{e}; odakta {odaktaki_ad(o)!r}, tuval odakta: {durumda(o.tuval, Atspi.StateType.FOCUSED)}, "
                    f"seçili: {[c.get_name() for c in tuval_cocuklari(o) if durumda(c, Atspi.StateType.SELECTED)]}") from None
+    bekle(lambda: odak_duyuldu(KLAVYE_ADLARI[2]), "ikinci adımda odak olayı")
+    dinleyici.deregister("object:state-changed:focused")
     odakla(BASLIK)
     tuslar("ctrl+F2")
     dugmeler_bekle(o, BOSTA, "klavyeyle çalışma durdurulunca")

@@ -60,12 +60,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void focusInEvent(QFocusEvent *) override;
 
 private:
     QImage resim_;
     QRect imlec_;
     QStringList bildirilenAdlar_;
     int bildirilenOdak_ = -2;
+    bool odakYeniden_ = false;  // the canvas got the focus back: say again which child has it
 };
 
 }  // namespace orvanta
