@@ -85,6 +85,11 @@ void frmMain::seciliSekliKaydir(int dx, int dy) {
     if (!SecimGecerli(durum_))
         return;
     const int s = durum_.SeciliNesne;
+    // Not past the first column or row, where a click could not put it either.
+    const Nesne &once = durum_.Nesneler[size_t(s)];
+    if ((dx < 0 && once.X + dx * kIzgaraSutunu < kIzgaraKenari) ||
+        (dy < 0 && once.Y + dy * kIzgaraSatiri < kIzgaraKenari))
+        return;
     {
         DuzenlemeAdimi adim(durum_, gecmis_);
         Nesne &n = durum_.Nesneler[size_t(s)];

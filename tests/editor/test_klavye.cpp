@@ -233,6 +233,13 @@ void KlavyeTesti::altOklariBirerGeriAlmaAdimi() {
     QCOMPARE(QPoint(o.n(1).X, o.n(1).Y), QPoint(230, 40));
     o.tus(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(QPoint(o.n(1).X, o.n(1).Y), QPoint(120, 40));
+    // Not past the first column or row.
+    o.tus(Qt::Key_Tab);
+    QCOMPARE(o.durum.SeciliNesne, int16_t(0));
+    o.tus(Qt::Key_Left, Qt::AltModifier);
+    o.tus(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(QPoint(o.n(0).X, o.n(0).Y), QPoint(10, 10));
+    o.tus(Qt::Key_Tab);
     // Nothing selected: nothing moves.
     o.tus(Qt::Key_Down);
     o.tus(Qt::Key_Down);
