@@ -29,6 +29,8 @@ const std::vector<Komut> &Komutlar() {
          QStringLiteral("Diyagramı C ya da Python programı olarak yazar."), KodKomutu},
         {QStringLiteral("lint"), QStringLiteral("lint [--] DOSYA.zev..."),
          QStringLiteral("Diyagramları çalıştırmadan denetler; öğretmenin göstereceği yerleri yazar."), LintKomutu},
+        {QStringLiteral("describe"), QStringLiteral("describe [--] DOSYA.zev"),
+         QStringLiteral("Diyagramın akışını okunduğu sırayla Türkçe cümlelerle yazar."), AnlatKomutu},
     };
     return komutlar;
 }

@@ -5,6 +5,7 @@
 
 #include "render/Resim.h"
 #include "render/ResimDisaAktarma.h"
+#include "codegen/Anlatim.h"
 #include "render/Yazitipleri.h"
 
 #include <QBuffer>
@@ -75,7 +76,7 @@ int DisaAktarKomutu(const KomutBaglami &b) {
                                              .arg(kEnBuyukKenar));
     if (bicim == "SVG" || bicim == "PDF")
         return DiyagramVektorResmiYaz(nesneler, dosyalar[1], bicim == "SVG" ? VektorBicimi::Svg : VektorBicimi::Pdf,
-                                      olcek, YazitipleriOlustur(), mesajYaz)
+                                      olcek, YazitipleriOlustur(), mesajYaz, DiyagramiAnlat(nesneler))
                    ? kCikisTamam
                    : kCikisKullanim;
 

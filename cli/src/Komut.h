@@ -45,6 +45,7 @@ struct Komut {
 const std::vector<Komut> &Komutlar();
 
 // The commands themselves, one file each.
+int AnlatKomutu(const KomutBaglami &b);
 int CalistirKomutu(const KomutBaglami &b);
 int DenetimKomutu(const KomutBaglami &b);
 int DonusturKomutu(const KomutBaglami &b);

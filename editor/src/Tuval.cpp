@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/Tuval.h"
 
+#include "TuvalErisimi.h"
 #include "editor/Tuslar.h"
 
 #include <QHelpEvent>
@@ -13,6 +14,7 @@
 namespace orvanta {
 
 Tuval::Tuval(QWidget *ust) : QWidget(ust) {
+    TuvalErisiminiKur();
     setObjectName(QStringLiteral("pEkran"));
     setAccessibleName(QStringLiteral("Çalışma alanı"));
     setFocusPolicy(Qt::StrongFocus);
@@ -71,6 +73,15 @@ bool Tuval::event(QEvent *olay) {
         }
         return true;
     }
+    // Tab and Shift+Tab go from shape to shape: they are the canvas's keys, not the focus's.
+    if (olay->type() == QEvent::KeyPress) {
+        auto *tus = static_cast<QKeyEvent *>(olay);
+        if ((tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab) &&
+            !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(tus);
+            return true;
+        }
+    }
     return QWidget::event(olay);
 }
 
@@ -85,6 +96,23 @@ void Tuval::paintEvent(QPaintEvent *olay) {
     for (const QRect &k : uyariIsaretleri_)
         if (k.intersects(olay->rect()))
             p.drawPolygon(QPolygon({QPoint(k.center().x(), k.top()), k.bottomRight(), k.bottomLeft()}));
+    if (!imlec_.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        // Dark on the white canvas whatever the style's colours; the cell's last pixel row
+        // and column are inside it.
+        QPen kalem(QColor(0, 0, 128), 1, Qt::DashLine);
+        p.setPen(kalem);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(imlec_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Tuval::ImleciGoster(const QRect &kutu) {
+    if (kutu == imlec_)
+        return;
+    update(imlec_);
+    imlec_ = kutu;
+    update(imlec_);
 }
 
 void Tuval::resizeEvent(QResizeEvent *) {
@@ -122,6 +150,18 @@ void Tuval::mouseDoubleClickEvent(QMouseEvent *olay) {
     if (CiftTiklandi)
         CiftTiklandi(FareDugmeleri(olay->button()), ShiftDurumu(olay->modifiers()), qRound(olay->position().x()),
                      qRound(olay->position().y()));
+}
+
+void Tuval::focusInEvent(QFocusEvent *olay) {
+    QWidget::focusInEvent(olay);
+    // The focus event of the canvas itself comes after this; the child's must follow it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            odakYeniden_ = true;
+            ErisimiBildir();
+        },
+        Qt::QueuedConnection);
 }
 
 void Tuval::keyPressEvent(QKeyEvent *olay) {

@@ -61,7 +61,29 @@ void yalnizResmeCiz(const Nesneler &nesneler, const CizimAyari &ayar, Yuzey *res
 // The canvas's pixels are the screen's device-independent ones, 96 to the inch.
 constexpr int kPikselInc = 96;
 
-std::unique_ptr<QPaintDevice> vektorCihazi(VektorBicimi bicim, QIODevice &dosya, QSize boyut, const QString &baslik) {
+// XMP as a PDF carries it: the title, the tool, and the description a screen reader offers.
+QByteArray xmpMetadata(const QString &baslik, const QString &yapan, const QString &anlatim) {
+    const auto x = [](const QString &s) { return s.toHtmlEscaped().toUtf8(); };
+    return QByteArray(
+               "<?xpacket begin='\xef\xbb\xbf' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+               "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+               "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+               "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>") +
+           x(baslik) +
+           "</rdf:li></rdf:Alt></dc:title>\n"
+           "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>" +
+           x(anlatim) +
+           "</rdf:li></rdf:Alt></dc:description>\n"
+           "<xmp:CreatorTool>" +
+           x(yapan) +
+           "</xmp:CreatorTool>\n"
+           "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
+}
+
+std::unique_ptr<QPaintDevice> vektorCihazi(VektorBicimi bicim, QIODevice &dosya, QSize boyut, const QString &baslik,
+                                           const QString &anlatim) {
     const QString yapan = QStringLiteral("Orvanta ") + SurumMetniOlustur().mid(2);
     if (bicim == VektorBicimi::Svg) {
         auto svg = std::make_unique<QSvgGenerator>();
@@ -70,7 +92,8 @@ std::unique_ptr<QPaintDevice> vektorCihazi(VektorBicimi bicim, QIODevice &dosya,
         svg->setSize(boyut);
         svg->setViewBox(QRect(QPoint(0, 0), boyut));
         svg->setTitle(baslik);
-        svg->setDescription(yapan);
+        // The generator writes the text as it is given: a condition's "<" would break the XML.
+        svg->setDescription(anlatim.isEmpty() ? yapan : anlatim.toHtmlEscaped());
         return svg;
     }
     auto pdf = std::make_unique<QPdfWriter>(&dosya);
@@ -79,6 +102,8 @@ std::unique_ptr<QPaintDevice> vektorCihazi(VektorBicimi bicim, QIODevice &dosya,
         QPageLayout(QPageSize(QSizeF(boyut) / kPikselInc, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
     pdf->setTitle(baslik);
     pdf->setCreator(yapan);
+    if (!anlatim.isEmpty())
+        pdf->setDocumentXmpMetadata(xmpMetadata(baslik, yapan, anlatim));
     return pdf;
 }
 
@@ -133,7 +158,7 @@ bool DiyagramResmiYaz(const Nesneler &nesneler, const QString &yol, const Yaziti
 }
 
 bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
-                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz) {
+                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz, const QString &anlatim) {
     const EmfCercevesiT cerceve = ResimCercevesi(nesneler);
     const std::unique_ptr<QSaveFile> dosya = KayitAc(yol);
     bool yazildi = dosya != nullptr;
@@ -144,7 +169,7 @@ bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, Vektor
         bellek.open(QIODevice::WriteOnly);
         {
             const std::unique_ptr<QPaintDevice> cihaz =
-                vektorCihazi(bicim, bellek, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName());
+                vektorCihazi(bicim, bellek, ResimBoyutu(cerceve, olcek), QFileInfo(yol).completeBaseName(), anlatim);
             // The picture is complete once its painter ends.
             // Drawn as the EMF recording is, so the shapes keep the picture's white fill.
             QPainterYuzeyi resim(*cihaz, QPoint(cerceve.Sol * olcek, cerceve.Ust * olcek));

@@ -24,6 +24,12 @@ TusBasimi SanalTus(const QKeyEvent &olay) {
         switch (k) {
         case Qt::Key_Backspace: t.Kod = kTusGeri; break;
         case Qt::Key_Tab: t.Kod = kTusTab; break;
+        case Qt::Key_Backtab:
+            // Shift+Tab, which some window systems report without the Shift.
+            t.Kod = kTusTab;
+            t.Shift = int16_t(t.Shift | kShift);
+            break;
+        case Qt::Key_Menu: t.Kod = kTusMenu; break;
         case Qt::Key_Return:
         case Qt::Key_Enter: t.Kod = kTusEnter; break;
         case Qt::Key_Shift: t.Kod = kTusShift; break;

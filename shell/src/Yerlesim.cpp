@@ -25,15 +25,25 @@ AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Ge
 
     y.DebugTool = QRect(0, 0, std::max(TwiptenPiksele(kDebugToolGenislikTwip), debugToolGenisligi), ust);
     y.Toolbar1 = QRect(y.DebugTool.width(), 0, std::max(TwiptenPiksele(kToolbar1GenislikTwip), toolbar1Genisligi), ust);
-    y.Hiz = QRect(QPoint(y.Toolbar1.right() + 1 + TwiptenPiksele(60), std::max(0, (ust - hiz.height()) / 2)), hiz);
+    const int hizPayi = TwiptenPiksele(60);
+    // A window too narrow for the top strip (a large scale on a small screen) takes the
+    // palette and the speed box into a second row, as long as the commands fit in the first.
+    const bool ikiSira =
+        ic.width() < y.Toolbar1.right() + 1 + hizPayi + hiz.width() && ic.width() >= y.DebugTool.width();
+    if (ikiSira)
+        y.Toolbar1.moveTopLeft(QPoint(0, ust));
+    y.Hiz =
+        QRect(QPoint(y.Toolbar1.right() + 1 + hizPayi, y.Toolbar1.top() + std::max(0, (ust - hiz.height()) / 2)), hiz);
     y.Frame1 = QRect(TwiptenPiksele(icG - 600), TwiptenPiksele(-90), TwiptenPiksele(585), TwiptenPiksele(525));
 
     // The canvas keeps its top edge below the toolbars.
-    y.pEkran = QRect(0, ust, std::max(1, TwiptenPiksele(icG - 5)), std::max(1, TwiptenPiksele(icY - kUstCubukTwip)));
+    const int tuvalUst = ikiSira ? 2 * ust : ust;
+    y.pEkran = QRect(0, tuvalUst, std::max(1, TwiptenPiksele(icG - 5)),
+                     std::max(1, ikiSira ? ic.height() - tuvalUst : TwiptenPiksele(icY - kUstCubukTwip)));
     // The code box covers the canvas from its designed top, or higher so that it has at
-    // least the canvas's lower half, down to just above the window's edge: all of it, its
-    // scroll bars too, inside the window at any size.
-    const int kodUst = std::min(TwiptenPiksele(kKodUstTwip), y.pEkran.top() + y.pEkran.height() / 2);
+    // least the canvas's lower half (two thirds under a second toolbar row), down to just
+    // above the window's edge: all of it, its scroll bars too, inside the window at any size.
+    const int kodUst = std::min(TwiptenPiksele(kKodUstTwip), y.pEkran.top() + y.pEkran.height() / (ikiSira ? 3 : 2));
     const int kodAlt = std::max(kodUst, TwiptenPiksele(icY - kKodKenarTwip));
     y.txtSourceCode =
         QRect(TwiptenPiksele(kKodKenarTwip), kodUst, std::max(0, TwiptenPiksele(icG - 75)), kodAlt - kodUst);

@@ -4,6 +4,7 @@
 #include "model/Birimler.h"
 #include "render/Yazitipleri.h"
 #include "shell/GunlukModeli.h"
+#include "shell/Renkler.h"
 #include "watch/TusIletici.h"
 
 #include <QKeyEvent>
@@ -24,7 +25,8 @@ frmEnvironment::frmEnvironment(QWidget *sahip)
     txtMESAJ_->setObjectName(QStringLiteral("txtMESAJ"));
     txtMESAJ_->setAccessibleName(QStringLiteral("Bilgi ekranı"));
     txtMESAJ_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMESAJ_->setStyleSheet(QStringLiteral("QListView { color: rgb(255,255,255); background: rgb(128,128,128); }"));
+    txtMESAJ_->setStyleSheet(QStringLiteral("QListView { color: %1; background: %2; }")
+                                 .arg(QColor(kGunlukYazisi).name(), QColor(kGunlukZemini).name()));
     txtMESAJ_->viewport()->setCursor(Qt::ArrowCursor);
     YazitipiBoyutu(12);
 }

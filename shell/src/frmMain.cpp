@@ -15,6 +15,7 @@
 #include "render/Yazitipleri.h"
 #include "shell/Klavye.h"
 #include "shell/OturumDosyalari.h"
+#include "shell/Renkler.h"
 #include "shell/Simgeler.h"
 #include "shell/Yerlesim.h"
 #include "shell/frmEnvironment.h"
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -161,6 +163,8 @@ QString komutSatiriYolu(const QStringList &komutSatiri) {
 }
 
 constexpr int kAnaGenislikTwip = 11250;
+// Room for a window manager's title bar before the frame is known.
+constexpr int kBaslikPayi = 32;
 constexpr int kAnaYukseklikTwip = 8685;
 
 }  // namespace
@@ -230,8 +234,13 @@ void frmMain::yerlesimiKur() {
     }
 
     pEkran_ = new Tuval(orta);
-    pEkran_->TusBasildi = [this](QKeyEvent *olay) { tusOlayi(olay); };
+    pEkran_->TusBasildi = [this](QKeyEvent *olay) {
+        const TusBasimi tus = SanalTus(*olay);
+        if (!tuvalTusu(tus.Kod, tus.Shift))
+            Form_KeyDown(tus.Kod, tus.Shift);
+    };
     duzenleyiciyiKur();
+    erisimiKur();
 
     vScroll1_ = new QScrollBar(Qt::Vertical, pEkran_);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
@@ -266,7 +275,10 @@ void frmMain::yerlesimiKur() {
     etiket.setPointSizeF(8.25);
     for (QLabel *l : {label1_, label2_}) {
         l->setFont(etiket);
-        l->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+        // A darker grey than the described one on a light background (which it would not
+        // reach 4.5:1 on), a lighter one on a dark style's.
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(IkincilYaziRengi(palette().color(QPalette::Window)).name()));
         l->adjustSize();
     }
     label1_->move(TwiptenPiksele(30), TwiptenPiksele(90));
@@ -288,6 +300,11 @@ void frmMain::Form_Load() {
     durum_.PencerelerGizli = false;
     ciktiYeriniOku();
 
+    // At a large scale or font size the designed size may be more than the screen holds.
+    if (const QScreen *ekran = screen()) {
+        const QSize alan = ekran->availableGeometry().size() - QSize(kEkranKenarPayi, kEkranKenarPayi + kBaslikPayi);
+        resize(size().boundedTo(alan));
+    }
     frmEnvironment_ = new frmEnvironment(this);
     frmEnvironment_->TusIlet = [this](QKeyEvent *olay) { tusOlayi(olay); };
     frmEnvironment_->AnaPencereninAltinaYerles(frameGeometry());
@@ -371,6 +388,8 @@ void frmMain::tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim) {
     CizimOrtami ortam{durum_.Nesneler, ayar, kalemler_, tuval, resim};
     orvanta::HepsiniTekrarCiz(ortam, yazitipleri_);
     pEkran_->update();
+    imleciCiz();
+    pEkran_->ErisimiBildir();
     kaynakKodunuGuncelle();
     denetimiPlanla();
 }

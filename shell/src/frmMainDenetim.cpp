@@ -118,8 +118,6 @@ void frmMain::uyariIsaretleriniYerlestir() {
             }
     }
     pEkran_->UyariIsaretleriniKoy(std::move(kutular));
-    // The canvas speaks for the selected shape.
-    pEkran_->setAccessibleDescription(SecimGecerli(durum_) ? SekilAciklamasi(durum_.SeciliNesne) : QString());
 }
 
 void frmMain::gorunureGetir(int sekil) {

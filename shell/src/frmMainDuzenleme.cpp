@@ -61,6 +61,9 @@ void frmMain::pEkran_MouseDown(int dugme, int shift, int x, int y) {
     const int o = durum_.Olcek;
     durum_.TiklamaX = IzgaraX(x, o);
     durum_.TiklamaY = IzgaraY(y, o);
+    // The keyboard goes on from the cell pressed; the pointer needs no dashed cell.
+    imlec_ = PikselHucresi(x, y, o);
+    imlecGorunur_ = false;
     // With no shapes at all the selection keeps whatever it was, unless it is left over
     // from a deleted shape: then nothing could be placed until a toolbar click cleared it.
     if (SekilSayisi(durum_.Nesneler) == 0 && !SecimGecerli(durum_))

@@ -3,6 +3,7 @@
 // and a step-mode run marks the lines of the shape it stands at.
 #include "codegen/KodUretici.h"
 #include "editor/Diyaloglar.h"
+#include "shell/Renkler.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -22,8 +23,6 @@ namespace {
 
 const QString kDilAyari = QStringLiteral("KaynakKodu/Dil");
 const QString kPython = QStringLiteral("Python");
-// The canvas fills the current shape red; its lines get a pale red the text stays legible on.
-const QColor kIsaretRengi(255, 205, 205);
 
 }  // namespace
 
@@ -100,7 +99,10 @@ void frmMain::kaynakKodundaIsaretle(int sekil) {
     for (int satir : satirlar) {
         QTextEdit::ExtraSelection secim;
         secim.cursor = QTextCursor(belge->findBlockByNumber(satir));
-        secim.format.setBackground(kIsaretRengi);
+        // The canvas fills the current shape red; its lines get a pale red, with dark text
+        // on it under any style.
+        secim.format.setBackground(QColor(kKodIsaretZemini));
+        secim.format.setForeground(QColor(kKodIsaretYazisi));
         secim.format.setProperty(QTextFormat::FullWidthSelection, true);
         secimler << secim;
     }

@@ -191,6 +191,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         {kTusF4, kShiftYok, serbest, [](frmMain &p) { p.uyariyaGit(1); }},
         {kTusF4, kShift, serbest, [](frmMain &p) { p.uyariyaGit(-1); }},
         {kTusP, kCtrl, her, [](frmMain &p) { p.yazdir(); }},
+        {kTusC, kShift | kCtrl, her, [](frmMain &p) { p.anlatimiKopyala(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliDeneyi.h"
+#include "SekilKur.h"
+#include "codegen/Anlatim.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -86,6 +89,61 @@ TEST(CliProgrami, CikisDurumuVeUtf8Hata) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(oku(gecici.filePath("b.zev")), oku(kVeri + "ornek.zev"));
+}
+
+// Each example told as a reader follows it; the golden texts were read through by hand.
+TEST(CliAnlat, OrneklerOkunduguSirayla) {
+    const QDir ornekler(QStringLiteral(ORVANTA_ORNEKLER));
+    const QStringList adlar = ornekler.entryList({QStringLiteral("[01]*.zev")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(adlar.size(), 10);
+    for (const QString &ad : adlar) {
+        const QString kok = ad.chopped(4);
+        const Sonuc s = calistir({QStringLiteral("describe"), ornekler.filePath(ad)});
+        EXPECT_EQ(s.durum, 0) << kok.toStdString();
+        EXPECT_TRUE(s.hata.isEmpty()) << kok.toStdString();
+        EXPECT_EQ(s.cikti, QString::fromUtf8(oku(QStringLiteral(ORVANTA_TEST_DATA "/anlat/") + kok + ".txt")))
+            << kok.toStdString();
+    }
+}
+
+TEST(CliAnlat, BaslangicsizUlasilmayanVeBos) {
+    struct Durum {
+        const char *ad;
+        std::vector<Nesne> sekiller;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {"boş", {}, QStringLiteral("Diyagram boş.\n")},
+        {"başla yok",
+         {SekilKur(Islem, 10, 10, QStringLiteral("a=1"), 1), SekilKur(BaslaDur, 10, 40, QStringLiteral("DUR"))},
+         QStringLiteral("Başla şekli yok; şekiller sırayla:\n1. İşlem: a=1.\n2. Dur.\n")},
+        {"ulaşılmayan ve bağsız karar",
+         {SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1), SekilKur(Karar, 10, 40, QStringLiteral("a>1"), 0),
+          SekilKur(Cikti, 120, 10, QStringLiteral("a"))},
+         QStringLiteral("1. Başla.\n2. Karar a>1: evetse 1 numaraya geri döner, hayırsa bağ yok.\n"
+                        "Başla'dan ulaşılmayan şekiller:\n3. Çıktı: a; sonrası bağlı değil.\n")},
+        {"gövdesiz döngü, ileri atlama",
+         {SekilKur(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 2), SekilKur(BaslaDur, 10, 40, QStringLiteral("DUR")),
+          SekilKur(Dongu, 10, 70, QStringLiteral("i=1,2,1"), 3),
+          SekilKur(Islem, 10, 100, QStringLiteral("x=1\r\ny=2"), 1)},
+         QStringLiteral("1. Başla.\n2. Döngü i=1,2,1: içinde şekil yok; bitince 3.\n3. İşlem: x=1; y=2.\n4. Dur.\n")},
+    };
+    for (const auto &d : durumlar) {
+        Nesneler n = d.sekiller;
+        n.emplace_back();
+        EXPECT_EQ(DiyagramiAnlat(n), d.beklenen) << d.ad;
+    }
+}
+
+TEST(CliAnlat, KullanimVeOkunamayanDosya) {
+    EXPECT_EQ(calistir({QStringLiteral("describe")}).durum, 2);
+    const Sonuc yardim = calistir({QStringLiteral("describe"), QStringLiteral("--help")});
+    EXPECT_EQ(yardim.durum, 0);
+    EXPECT_TRUE(yardim.cikti.contains(QStringLiteral("describe [--] DOSYA.zev"))) << yardim.cikti.toStdString();
+    const Sonuc yok = calistir({QStringLiteral("describe"), kVeri + "olmayan.zev"});
+    EXPECT_EQ(yok.durum, 2);
+    EXPECT_TRUE(yok.cikti.isEmpty());
+    EXPECT_FALSE(yok.hata.isEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,13 @@ kills the program with SIGKILL and checks that the next start, with a diagram on
 line, offers the unsaved diagram back ("Kurtarma") instead of opening that file, and that the
 work survives a second SIGKILL.
 
+Then the same again without the mouse, as a student who cannot use one: the canvas cleared
+with Ctrl+Delete, five shapes (start, input, a loop with its body, stop) placed with the
+keyboard cursor and Insert, their texts written, linked through the shape menu opened with
+the menu key and Shift+F10, saved with Ctrl+S, and the file compared; every shape's name and
+links read from the canvas's accessible children, and the focus on the current shape during
+two steps of a run. No pointer event is sent in that part.
+
 Started by calistir.sh, which provides the display, the D-Bus session and the accessibility
 bus. Arguments: the program and a scratch folder. Keys and the mouse go through xdotool;
 windows, buttons, texts and dialogs are read and pressed through AT-SPI, by the names the
@@ -301,6 +308,16 @@ class Orvanta:
         """The free band between shape k and shape k + 1, where their connector runs."""
         ust = SEKIL_Y[k] + SEKIL_H + 1
         return self.tx + SEKIL_X, self.ty + ust, SEKIL_G + 1, SEKIL_Y[k + 1] - ust
+
+    def tuval_aciklamalari(self):
+        """Each shape's accessible description by its name, as lines."""
+        sonuc = {}
+        for c in cocuklar(self.tuval):
+            if c.get_role_name() == "list item":
+                c.clear_cache()
+                aciklama = c.get_description() or ""
+                sonuc[c.get_name()] = aciklama.split("\n") if aciklama else []
+        return sonuc
 
     def resim(self):
         # The diagram's corner of the canvas, clear of the scroll bars.
@@ -693,6 +710,189 @@ def kurtarma(o):
     kurtarilani_denetle(o, ne)
 
 
+
+# --- the keyboard only ----------------------------------------------------------------
+
+# The keyboard diagram: (grid column, row, palette key, text, kind); the links as the file
+# has them (Dal, Sonraki).
+KLAVYE_SEKILLERI = [
+    (0, 0, "ctrl+1", "BAŞLA", 1),
+    (0, 2, "ctrl+2", "n", 2),
+    (0, 4, "ctrl+4", "i=1,n,1", 4),
+    (1, 4, "ctrl+6", "i", 6),
+    (0, 6, "ctrl+1", "DUR", 1),
+]
+KLAVYE_BAGLARI = [(-1, 1), (-1, 2), (3, 4), (-1, 2), (-1, -1)]
+KLAVYE_ADLARI = ["Başla / Dur 0: BAŞLA", "Veri girişi 1: n", "Döngü 2: i=1,n,1", "Çıktı 3: i", "Başla / Dur 4: DUR"]
+KLAVYE_BAGLARI_METNI = [
+    "sonra: Veri girişi 1 «n»",
+    "sonra: Döngü 2 «i=1,n,1»",
+    "sonra: Başla / Dur 4 «DUR»\ndöngü içi: Çıktı 3 «i»",
+    "sonra: Döngü 2 «i=1,n,1»",
+    "",
+]
+KLAVYE_ANLATIMI = (
+    "1. Başla.\n2. Veri girişi: n.\n3. Döngü i=1,n,1: içinde 4; bitince 5.\n"
+    "4. Çıktı: i; sonra 3 numaralı döngüye döner.\n5. Dur.\n"
+)
+
+
+def tuslar(*adlar):
+    xdo("key", "--delay", 40, *adlar)
+
+
+def tuval_cocuklari(o):
+    """The canvas's shapes and its cursor, as a screen reader finds them."""
+    return [c for c in cocuklar(o.tuval) if c.get_role_name() == "list item"]
+
+
+def sekil_adlari(o):
+    # The last child is the keyboard cursor.
+    return [c.get_name() for c in tuval_cocuklari(o)][:-1]
+
+
+def odaktaki_ad(o):
+    for c in tuval_cocuklari(o):
+        if durumda(c, Atspi.StateType.FOCUSED):
+            return c.get_name()
+    return None
+
+
+def klavyeyle_ciz(o):
+    odakla(BASLIK)
+    if not durumda(o.tuval, Atspi.StateType.FOCUSED):
+        raise Hata("ana pencerede odak tuvalde değil")
+    tuslar("ctrl+Delete")
+    soru = bekle(lambda: ust_pencere("Temizleme Onayı"), "'Temizleme Onayı' sorusu")
+    odakla("Temizleme Onayı")
+    tuslar("Return")
+    bekle(lambda: ust_pencere("Temizleme Onayı") is None and sekil_adlari(o) == [], "tuvalin temizlenmesi")
+    del soru
+    odakla(BASLIK)
+    # To the first cell: the cursor stops at the canvas's edge.
+    tuslar(*["Left"] * 4, *["Up"] * 12)
+    bekle(lambda: odaktaki_ad(o) == "Boş hücre: sütun 1, satır 1", "imlecin ilk hücreye gelmesi")
+    sutun, satir = 0, 0
+    for k, (s, r, arac, metin, _) in enumerate(KLAVYE_SEKILLERI):
+        yol = ["Right" if s > sutun else "Left"] * abs(s - sutun) + ["Down" if r > satir else "Up"] * abs(r - satir)
+        if yol:
+            tuslar(*yol)
+        sutun, satir = s, r
+        tuslar(arac, "Insert")
+        bekle(lambda: len(sekil_adlari(o)) == k + 1, f"{k}. şeklin Insert ile yerleşmesi")
+        if metin not in ("BAŞLA", "DUR"):
+            tuslar("Return")
+            pencere = bekle(lambda: ust_pencere(ICERIK_BASLIGI), f"{k}. şeklin içerik penceresi")
+            kutucuk = bul(pencere, "text", "Nesne içeriği")
+            odakla(ICERIK_BASLIGI)
+            xdo("type", "--delay", 40, metin)
+            metin_bekle(kutucuk, metin, f"{metin!r} yazılması")
+            xdo("key", "Return")
+            bekle(lambda: ust_pencere(ICERIK_BASLIGI) is None, "içerik penceresinin kapanması")
+            odakla(BASLIK)
+        bekle(lambda: sekil_adlari(o)[k] == KLAVYE_ADLARI[k], f"{k}. şeklin adı")
+        bekle(lambda: odaktaki_ad(o) == KLAVYE_ADLARI[k], f"{k}. şeklin odakta olması")
+
+
+def klavyeyle_bagla(o):
+    odakla(BASLIK)
+    # Each link: Tab keys from the source to the target, and the menu item's place.
+    baglar = [
+        ("Menu", ["Down"], ["Tab"]),  # 0 -> 1
+        ("shift+F10", ["Down"], ["Tab"]),  # 1 -> 2
+        ("Menu", ["Down", "Down"], ["Tab"]),  # 2 body -> 3 (the false branch item is off on a loop)
+        ("Menu", ["Down"], ["shift+Tab"]),  # 3 -> 2
+        ("shift+F10", ["Down"], ["Tab", "Tab"]),  # 2 -> 4
+    ]
+    tuslar("Tab")  # from the stop terminal round to the start
+    bekle(lambda: odaktaki_ad(o) == KLAVYE_ADLARI[0], "Tab ile başla şekli")
+    for menu_tusu, ogeye, hedefe in baglar:
+        kaynak = odaktaki_ad(o)
+        tuslar(menu_tusu)
+        bekle(acilir_menu, f"'{kaynak}' şeklinin menüsü")
+        tuslar(*ogeye, "Return")
+        bekle(lambda: acilir_menu() is None, "menünün kapanması")
+        tuslar(*hedefe)
+        bekle(lambda: odaktaki_ad(o) != kaynak, f"'{kaynak}' bağının hedefi")
+        hedef = odaktaki_ad(o)
+        tuslar("Return")
+        bekle(lambda: any(hedef.split(":")[0] in satir for satir in o.tuval_aciklamalari()[kaynak]),
+              f"{kaynak} → {hedef} bağı")
+    if ust_pencere(ICERIK_BASLIGI) is not None:
+        raise Hata("bağı tamamlayan Enter içerik penceresini açtı")
+
+
+def klavyeyle_kaydet(o):
+    program, gecici = programi_baslat.argumanlar
+    yol = os.path.join(gecici, "klavye.zev")
+    odakla(BASLIK)
+    tuslar("ctrl+s")
+    bekle(lambda: ust_pencere("Çalışma Ortamını Kaydet"), "kaydetme penceresi")
+    odakla("Çalışma Ortamını Kaydet")
+    tuslar("ctrl+a")
+    xdo("type", "--delay", 20, yol)
+    tuslar("Return")
+    bekle(lambda: os.path.exists(yol) and o.son_ileti() == ">> Çalışma klavye.zev dosyasına kaydedildi",
+          "dosyanın kaydedilmesi")
+    satirlar = [surum_metni(), str(len(KLAVYE_SEKILLERI))]
+    for i, ((s, r, _, metin, tip), (dal, sonraki)) in enumerate(zip(KLAVYE_SEKILLERI, KLAVYE_BAGLARI)):
+        satirlar += [str(i), metin, str(dal), str(sonraki), str(tip), str(10 + 110 * s), str(10 + 30 * r)]
+    beklenen = "".join(satir + "\r\n" for satir in satirlar).encode("cp1254")
+    with open(yol, "rb") as f:
+        yazilan = f.read()
+    if yazilan != beklenen:
+        raise Hata(f"kaydedilen dosya {yazilan!r}, {beklenen!r} bekleniyordu")
+
+
+def ekran_okuyucuyla(o):
+    if sekil_adlari(o) != KLAVYE_ADLARI:
+        raise Hata(f"şekillerin adları {sekil_adlari(o)!r}")
+    aciklamalar = o.tuval_aciklamalari()
+    for ad, beklenen in zip(KLAVYE_ADLARI, KLAVYE_BAGLARI_METNI):
+        if "\n".join(aciklamalar[ad]) != beklenen:
+            raise Hata(f"'{ad}' şeklinin bağları {aciklamalar[ad]!r}, {beklenen!r} bekleniyordu")
+    o.tuval.clear_cache()
+    if o.tuval.get_description() != KLAVYE_ANLATIMI:
+        raise Hata(f"tuvalin açıklaması {o.tuval.get_description()!r}")
+    # The run: each shape it waits at has the focus, so a screen reader says it; it hears of
+    # it as a screen reader does, by the focus event.
+    odaklananlar = []
+
+    def odak_olayi(olay):
+        if olay.detail1 == 1:
+            odaklananlar.append(olay.source.get_name())
+
+    dinleyici = Atspi.EventListener.new(odak_olayi)
+    dinleyici.register("object:state-changed:focused")
+
+    def odak_duyuldu(ad):
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return ad in odaklananlar
+
+    odakla(BASLIK)
+    tuslar("F5")
+    bekle(lambda: odaktaki_ad(o) == KLAVYE_ADLARI[1], "çalışmada ilk adımda veri girişinin odakta olması")
+    bekle(lambda: odak_duyuldu(KLAVYE_ADLARI[1]), "ilk adımda odak olayı")
+    tuslar("F8")
+    bekle(lambda: ust_pencere("VERİ GİRİŞİ"), "'VERİ GİRİŞİ' kutusu")
+    odakla("VERİ GİRİŞİ")
+    xdo("type", "--delay", 40, "2")
+    tuslar("Return")
+    bekle(lambda: ust_pencere("VERİ GİRİŞİ") is None, "giriş kutusunun kapanması")
+    # Without a window manager nothing gives the main window the focus back.
+    odakla(BASLIK)
+    try:
+        bekle(lambda: odaktaki_ad(o) == KLAVYE_ADLARI[2], "ikinci adımda döngünün odakta olması")
+    except Hata as e:
+        raise Hata(f"{e}; odakta {odaktaki_ad(o)!r}, tuval odakta: {durumda(o.tuval, Atspi.StateType.FOCUSED)}, "
+                   f"seçili: {[c.get_name() for c in tuval_cocuklari(o) if durumda(c, Atspi.StateType.SELECTED)]}") from None
+    bekle(lambda: odak_duyuldu(KLAVYE_ADLARI[2]), "ikinci adımda odak olayı")
+    dinleyici.deregister("object:state-changed:focused")
+    odakla(BASLIK)
+    tuslar("ctrl+F2")
+    dugmeler_bekle(o, BOSTA, "klavyeyle çalışma durdurulunca")
+
 ADIMLAR = [
     ("boş program açıldı", baslangic),
     ("beş şekil fareyle yerleştirildi", yerlestir),
@@ -704,6 +904,10 @@ ADIMLAR = [
     ("kesme noktasında durdu, geri adım, çıktı bölmesi", kesme_noktasi),
     ("ikinci çalışma Ctrl+F2 ile durdu", durdur),
     ("SIGKILL sonrası dosyayla başlangıçta çalışma kurtarıldı", kurtarma),
+    ("klavyeyle beş şekil yerleştirildi ve yazıldı", klavyeyle_ciz),
+    ("şekiller menü tuşu ve Shift+F10 ile bağlandı", klavyeyle_bagla),
+    ("Ctrl+S ile kaydedilen dosya", klavyeyle_kaydet),
+    ("ekran okuyucunun okuduğu adlar, bağlar ve çalışmada odak", ekran_okuyucuyla),
 ]
 
 PROGRAM = None

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/Duzenleme.h"
+#include "editor/KlavyeImleci.h"
 #include "editor/frmInputBox.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,77 @@ TEST(Silme, GercekOlmayanSecimYedekYuvayiKorur) {
     durum.SeciliNesne = 2;  // the spare, as after the last shape was deleted
     EXPECT_FALSE(SeciliSekliSil(durum));
     EXPECT_EQ(durum.Nesneler.size(), 3u);
+}
+
+Nesne imlecSekli(int tip, int x, int y, const QString &icerik, int16_t sonraki = -1, int16_t dal = -1) {
+    Nesne n;
+    n.Tip = tip;
+    n.X = int16_t(x);
+    n.Y = int16_t(y);
+    n.Icerik = icerik;
+    n.Sonraki = sonraki;
+    n.Dal = dal;
+    return n;
+}
+
+TEST(KlavyeImleci, HucrelerVeAltindakiSekil) {
+    // A corner off the grid is in the cell it lies in; one left of or above the view in a
+    // cell before 0.
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, 10, 10, {})), (Imlec{0, 0}));
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, 119, 39, {})), (Imlec{0, 0}));
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, 120, 40, {})), (Imlec{1, 1}));
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, 9, 9, {})), (Imlec{-1, -1}));
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, -100, -20, {})), (Imlec{-1, -1}));
+    EXPECT_EQ(SekilHucresi(imlecSekli(Islem, -101, -21, {})), (Imlec{-2, -2}));
+    EXPECT_EQ(ImlecNoktasi({2, 3}), QPoint(230, 100));
+    EXPECT_EQ(PikselHucresi(219, 59, 2), (Imlec{0, 0}));
+    EXPECT_EQ(PikselHucresi(220, 60, 2), (Imlec{1, 1}));
+
+    // A three-line assignment spans three rows; a later shape on the same cell wins.
+    Nesneler n = {imlecSekli(Islem, 10, 10, QStringLiteral("a\r\nb\r\nc")), imlecSekli(Cikti, 120, 10, {}),
+                  imlecSekli(Islem, 120, 10, {}), Nesne{}};
+    EXPECT_EQ(ImlectekiSekil(n, {0, 0}), 0);
+    EXPECT_EQ(ImlectekiSekil(n, {0, 1}), 0);
+    EXPECT_EQ(ImlectekiSekil(n, {0, 2}), -1);
+    EXPECT_EQ(ImlectekiSekil(n, {1, 0}), 2);
+    EXPECT_EQ(ImlectekiSekil(n, {2, 0}), -1);
+}
+
+TEST(KlavyeImleci, YondakiVeSiradakiSekil) {
+    const Nesneler n = {imlecSekli(Islem, 10, 10, {}), imlecSekli(Islem, 340, 40, {}), imlecSekli(Islem, 120, 130, {}),
+                        imlecSekli(Islem, 120, 70, {}), Nesne{}};
+    // From (0, 0): right, three columns and one row across (3 + 2) beats one column and two
+    // rows (1 + 4); down, the one two rows down and a column across beats four rows down.
+    EXPECT_EQ(YondakiSekil(n, {0, 0}, 1, 0), 1);
+    EXPECT_EQ(YondakiSekil(n, {0, 0}, 0, 1), 3);
+    EXPECT_EQ(YondakiSekil(n, {0, 0}, -1, 0), -1);
+    EXPECT_EQ(YondakiSekil(n, {0, 0}, 0, -1), -1);
+    // The shape on the cursor's own cell is not that way.
+    EXPECT_EQ(YondakiSekil(n, {1, 2}, 0, 1), 2);
+    // Equal distances: the lower index.
+    const Nesneler esit = {imlecSekli(Islem, 120, 10, {}), imlecSekli(Islem, 120, 70, {}), Nesne{}};
+    EXPECT_EQ(YondakiSekil(esit, {0, 1}, 1, 0), 0);
+
+    EXPECT_EQ(SiradakiSekil(n, -1, 1), 0);
+    EXPECT_EQ(SiradakiSekil(n, -1, -1), 3);
+    EXPECT_EQ(SiradakiSekil(n, 3, 1), 0);
+    EXPECT_EQ(SiradakiSekil(n, 0, -1), 3);
+    EXPECT_EQ(SiradakiSekil(n, 7, 1), 0);  // a selection beyond the shapes counts as none
+    EXPECT_EQ(SiradakiSekil(Nesneler{Nesne{}}, -1, 1), -1);
+}
+
+TEST(KlavyeImleci, AdlarVeBaglar) {
+    const Nesneler n = {imlecSekli(BaslaDur, 10, 10, QStringLiteral("BAŞLA"), 1),
+                        imlecSekli(Karar, 10, 40, QStringLiteral("x>1"), 2, 9),
+                        imlecSekli(BaslaDur, 10, 70, QStringLiteral("DUR"), 0), Nesne{}};
+    EXPECT_EQ(SekilErisimAdi(n, 1), QStringLiteral("Karar 1: x>1"));
+    EXPECT_EQ(SekilErisimAdi(n, 3), QString());
+    EXPECT_EQ(SekilBaglari(n, 0), QStringList{QStringLiteral("sonra: Karar 1 «x>1»")});
+    // A link beyond the diagram names no shape.
+    EXPECT_EQ(SekilBaglari(n, 1),
+              (QStringList{QStringLiteral("sonra: Başla / Dur 2 «DUR»"), QStringLiteral("yanlışsa: yok")}));
+    // A stop terminal goes nowhere, whatever its stored link.
+    EXPECT_EQ(SekilBaglari(n, 2), QStringList());
 }
 
 }  // namespace

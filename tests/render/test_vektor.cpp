@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <array>
 #include <vector>
 #include <gtest/gtest.h>
@@ -333,6 +334,51 @@ TEST_F(VektorResim, BaskiDisaAktarilanResmiSayfaSayfaGosterir) {
     EXPECT_EQ(metin.count(QStringLiteral("tum_sekiller.zev")), baski.sayfaSayisi);
     for (int s = 1; s <= baski.sayfaSayisi; ++s)
         EXPECT_TRUE(metin.contains(QStringLiteral("Sayfa %1/%2").arg(s).arg(baski.sayfaSayisi))) << s;
+}
+
+// A reader who cannot see the picture gets the diagram told in sentences: the SVG's <desc>
+// and the PDF's XMP description hold the text of orvanta-cli describe. Example 05 has a "<"
+// in a condition, which the XML must keep as text.
+TEST_F(VektorResim, AnlatimResminAciklamasinda) {
+    const QString kaynak = QStringLiteral(ORVANTA_ORNEKLER "/05_asal.zev");
+    QFile altin(QStringLiteral(ORVANTA_TEST_DATA "/anlat/05_asal.txt"));
+    ASSERT_TRUE(altin.open(QIODevice::ReadOnly));
+    const QString anlatim = QString::fromUtf8(altin.readAll());
+    ASSERT_TRUE(anlatim.contains(u'<'));
+
+    QFile svg(disaAktar(QStringLiteral("asal.svg"), 1, kaynak));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QString baslik, aciklama;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("title"))
+            baslik = xml.readElementText();
+        else if (xml.name() == QLatin1String("desc"))
+            aciklama = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(baslik, QStringLiteral("asal"));
+    EXPECT_EQ(aciklama, anlatim);
+
+    const QString pdf = disaAktar(QStringLiteral("asal.pdf"), 1, kaynak);
+    QProcess p;
+    p.start(QStringLiteral(ORVANTA_PDFINFO), {QStringLiteral("-meta"), pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString meta = QString::fromUtf8(p.readAllStandardOutput());
+    QXmlStreamReader xmp(meta.mid(meta.indexOf(QStringLiteral("<x:xmpmeta"))));
+    QString xmpAciklama;
+    while (!xmp.atEnd()) {
+        if (xmp.readNext() == QXmlStreamReader::StartElement && xmp.name() == QLatin1String("description") &&
+            xmp.namespaceUri() == QLatin1String("http://purl.org/dc/elements/1.1/")) {
+            while (xmp.readNextStartElement())
+                if (xmp.name() == QLatin1String("Alt"))
+                    while (xmp.readNextStartElement())
+                        xmpAciklama = xmp.readElementText();
+        }
+    }
+    EXPECT_EQ(xmpAciklama, anlatim) << meta.toStdString();
 }
 
 }  // namespace

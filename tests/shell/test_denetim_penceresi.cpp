@@ -12,6 +12,7 @@
 #include "shell/frmEnvironment.h"
 #include "shell/frmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHelpEvent>
 #include <QMenu>
@@ -101,6 +102,9 @@ private:
             }
         return v;
     }
+    QString erisimAciklamasi(int sekil) const {
+        return QAccessible::queryAccessibleInterface(ekran())->child(sekil)->text(QAccessible::Description);
+    }
     QString ilkSatir() const { return pencere->Gunluk()->Metin().section(QStringLiteral("\r\n"), 0, 0); }
     QString ikinciSatir() const { return pencere->Gunluk()->Metin().section(QStringLiteral("\r\n"), 1, 1); }
 
@@ -144,13 +148,9 @@ void DenetimPenceresiTesti::ipucuVeErisilebilirAciklama() {
     QVERIFY(!bos.isAccepted());
     QVERIFY(yardim.isAccepted());
 
-    // The canvas speaks for the shape a click selects.
-    QTest::mouseClick(ekran(), Qt::LeftButton, Qt::NoModifier, orta(1));
-    QCOMPARE(durum->SeciliNesne, int16_t(1));
-    QCOMPARE(ekran()->accessibleDescription(), QStringLiteral("Uyarı: ") + beklenen[1].join(u'\n'));
-    QTest::mouseClick(ekran(), Qt::LeftButton, Qt::NoModifier, orta(4));
-    QCOMPARE(durum->SeciliNesne, int16_t(4));
-    QCOMPARE(ekran()->accessibleDescription(), QString());
+    // Each shape's accessible child tells its warnings after its links; one without says none.
+    QCOMPARE(erisimAciklamasi(1).split(u'\n').mid(1), QStringList(QStringLiteral("Uyarı: ") + beklenen[1].first()));
+    QVERIFY(!erisimAciklamasi(4).contains(QStringLiteral("Uyarı")));
 }
 
 void DenetimPenceresiTesti::f4SonrakiShiftF4Onceki() {
@@ -177,8 +177,12 @@ void DenetimPenceresiTesti::f4SonrakiShiftF4Onceki() {
     QCOMPARE(ikinciSatir(), QStringLiteral(">> ") + gelen(1));
     QTest::keyClick(ekran(), Qt::Key_F4, Qt::ShiftModifier);
     QCOMPARE(durum->SeciliNesne, int16_t(2));
-    // The selection is drawn as any other: the shape is the selected one on the canvas.
-    QCOMPARE(ekran()->accessibleDescription(), pencere->SekilAciklamasi(2));
+    // The shape F4 went to is the focused child a screen reader reads, warnings included.
+    QAccessibleInterface *tuval = QAccessible::queryAccessibleInterface(ekran());
+    QAccessibleInterface *odak = tuval->focusChild();
+    QVERIFY(odak);
+    QCOMPARE(tuval->indexOfChild(odak), 2);
+    QVERIFY(odak->text(QAccessible::Description).endsWith(pencere->SekilAciklamasi(2)));
 }
 
 void DenetimPenceresiTesti::duzenlemeVeGeriAlmaIsaretleriYeniler() {

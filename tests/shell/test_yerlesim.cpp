@@ -30,6 +30,11 @@ const YerlesimDurumu kYerlesimler[] = {
     {"toolbars whose buttons need more room", QSize(1280, 1000), 500, 100, QRect(0, 0, 500, 30), QRect(500, 0, 192, 30),
      QRect(1240, -6, 39, 35), QRect(0, 30, 1280, 970), QRect(4, 344, 1275, 652), QRect(1264, 0, 17, 955),
      QRect(0, 954, 1265, 17), QRect(1265, 955, 17, 17)},
+    // Too narrow for the top strip but wide enough for the commands: the palette goes to a
+    // second row and the canvas below it.
+    {"a second toolbar row", QSize(500, 400), 0, 0, QRect(0, 0, 433, 30), QRect(0, 30, 192, 30), QRect(460, -6, 39, 35),
+     QRect(0, 60, 500, 340), QRect(4, 173, 495, 223), QRect(484, 0, 17, 325), QRect(0, 324, 485, 17),
+     QRect(485, 325, 17, 17)},
     {"smaller than the toolbars", QSize(10, 20), 0, 0, QRect(0, 0, 433, 30), QRect(433, 0, 192, 30),
      QRect(-30, -6, 39, 35), QRect(0, 30, 10, 1), QRect(4, 30, 5, 0), QRect(-6, 0, 17, 0), QRect(0, -15, 0, 17),
      QRect(0, 0, 17, 17)},

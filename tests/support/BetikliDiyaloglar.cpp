@@ -61,7 +61,8 @@ std::optional<QString> BetikliDiyaloglar::KaydedilecekDosya(QWidget *sahip, cons
     return sonraki().Metin;
 }
 
-QAction *BetikliDiyaloglar::Menu(QMenu &menu, const QPoint &) {
+QAction *BetikliDiyaloglar::Menu(QMenu &menu, const QPoint &konum) {
+    sonMenuKonumu_ = konum;
     sorulanlar_.push_back({QStringLiteral("Menu"), menu.title(), menu.objectName(), {}});
     const Yanit y = sonraki();
     if (!y.Metin)

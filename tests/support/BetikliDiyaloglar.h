@@ -3,6 +3,7 @@
 
 #include "editor/Diyaloglar.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -37,6 +38,8 @@ public:
 
     const std::vector<Soru> &Sorulanlar() const { return sorulanlar_; }
     size_t KalanYanit() const { return yanitlar_.size(); }
+    // Where the last popup menu was asked to open, in global coordinates.
+    QPoint SonMenuKonumu() const { return sonMenuKonumu_; }
 
     bool EvetHayir(QWidget *, const QString &baslik, const QString &metin, bool evetVarsayilan) override;
     // Without the Cancel button it is recorded as a Yes/No box; "İptal" then stands for
@@ -56,6 +59,7 @@ private:
 
     std::deque<Yanit> yanitlar_;
     std::vector<Soru> sorulanlar_;
+    QPoint sonMenuKonumu_;
 };
 
 }  // namespace orvanta

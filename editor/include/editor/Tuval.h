@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -38,6 +39,27 @@ public:
     static int FareDugmeleri(Qt::MouseButtons dugmeler);
     static int ShiftDurumu(Qt::KeyboardModifiers degistiriciler);
 
+    // The keyboard cursor's cell in canvas pixels, drawn dashed over the picture (never into
+    // it); an empty rectangle hides it.
+    void ImleciGoster(const QRect &kutu);
+    QRect ImlecKutusu() const { return imlec_; }
+
+    // What assistive technology reads of the canvas: one child per shape, then the cursor.
+    struct ErisimBilgisi {
+        std::function<int()> SekilSayisi;
+        std::function<QString(int)> Ad;
+        std::function<QString(int)> Aciklama;
+        std::function<QRect(int)> Kutu;  // canvas pixels
+        // The shape that has the focus (the selection), or -1: then the cursor has it.
+        std::function<int()> Odak;
+        std::function<QString()> ImlecAdi;
+        std::function<QString()> Anlatim;  // the whole diagram in sentences
+    };
+    ErisimBilgisi Erisim;
+    // After a change: tells assistive technology which child has the focus, and which
+    // children came, went or were renamed. Cheap when no screen reader listens.
+    void ErisimiBildir();
+
 protected:
     bool event(QEvent *olay) override;
     void paintEvent(QPaintEvent *) override;
@@ -47,10 +69,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void focusInEvent(QFocusEvent *) override;
 
 private:
     QImage resim_;
     std::vector<QRect> uyariIsaretleri_;
+    QRect imlec_;
+    QStringList bildirilenAdlar_;
+    int bildirilenOdak_ = -2;
+    bool odakYeniden_ = false;  // the canvas got the focus back: say again which child has it
 };
 
 }  // namespace orvanta

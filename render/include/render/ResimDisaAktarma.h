@@ -53,9 +53,12 @@ enum class VektorBicimi : uint8_t { Svg, Pdf };
 // the frame of ResimCercevesi, white shapes with black outlines on no background, the three
 // connector colours and every text, one surface pixel to a pixel at 96 dots per inch. The
 // file replaces an existing one only once it is complete; when it cannot be made or
-// written the log gets "Dosya açılmadı!" and the result is false.
+// written the log gets "Dosya açılmadı!" and the result is false. The picture's title is the
+// file's name; anlatim, the diagram told in sentences, is its description (SVG <desc>, the
+// PDF's XMP dc:description), for a reader who cannot see it.
 bool DiyagramVektorResmiYaz(const Nesneler &nesneler, const QString &yol, VektorBicimi bicim, int olcek,
-                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz);
+                            const YazitipiDizisi &yazitipleri, const MesajYazici &mesajYaz,
+                            const QString &anlatim = {});
 
 // A print: the resolution (dots per inch) at which the diagram's width fills the page's
 // printable width, one surface pixel to a dot. The printer is set to it before painting.

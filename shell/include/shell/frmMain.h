@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/Gecmis.h"
+#include "editor/KlavyeImleci.h"
 #include "model/Dosya.h"
 #include "model/Durum.h"
 #include "render/Cizim.h"
@@ -293,12 +294,34 @@ public:
     SekilMenusu *myPopUP() const { return myPopUP_; }
     SuruklemeResmi *Picture1() const { return picture1_; }
 
+    // The keyboard cursor on the canvas's grid, and whether it is drawn (after a key moved
+    // it, until the mouse presses on the canvas).
+    Imlec KlavyeImleci() const { return imlec_; }
+    bool ImlecGorunur() const { return imlecGorunur_; }
+    // The diagram in sentences, as orvanta-cli describe writes it.
+    QString DiyagramAnlatimi() const;
+    // More lines of a shape's accessible description after its links: its warnings and why
+    // it failed. Nothing yet.
+    QStringList SekilEkSatirlari(int indeks) const;
+
 private:
     void duzenleyiciyiKur();
     void SuruklemeBaslat();
     void SuruklemeBitir();
     void menuyuAc(int x, int y);
+    // The canvas's own keys (cursor, Tab, Insert, the menu key, Alt+arrows, and Enter and
+    // Escape while a link waits); false for a key the key rules take.
+    bool tuvalTusu(int16_t tusKodu, int16_t shift);
+    void erisimiKur();
+    // The cursor to a cell; the shape under it, or sekil when given, becomes the selection.
+    void imleciTasi(const Imlec &imlec, int sekil = -1);
+    void imleciCiz();
+    void seciliSekliKaydir(int dx, int dy);
+    void imlectekiYereKoy();
+    void anlatimiKopyala();
 
+    Imlec imlec_;
+    bool imlecGorunur_ = false;
     SuruklemeResmi *picture1_ = nullptr;
     SekilMenusu *myPopUP_ = nullptr;
     bool yakinlastirmaBasisi_ = false;  // the last press zoomed: its release places nothing
