@@ -4,7 +4,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace orvanta {
 
@@ -43,6 +45,20 @@ int Tuval::ShiftDurumu(Qt::KeyboardModifiers degistiriciler) {
     if (degistiriciler & Qt::AltModifier)
         s |= kAlt;
     return s;
+}
+
+bool Tuval::event(QEvent *olay) {
+    if (olay->type() != QEvent::ToolTip || !IpucuIste)
+        return QWidget::event(olay);
+    auto *yardim = static_cast<QHelpEvent *>(olay);
+    const QString ipucu = IpucuIste(yardim->pos());
+    if (ipucu.isEmpty()) {
+        QToolTip::hideText();
+        olay->ignore();
+    } else {
+        QToolTip::showText(yardim->globalPos(), ipucu, this);
+    }
+    return true;
 }
 
 void Tuval::paintEvent(QPaintEvent *olay) {

@@ -33,6 +33,9 @@ void frmMain::duzenleyiciyiKur() {
     pEkran_->FareHareket = [this](int dugme, int shift, int x, int y) { pEkran_MouseMove(dugme, shift, x, y); };
     pEkran_->FareBirakildi = [this](int dugme, int shift, int x, int y) { pEkran_MouseUp(dugme, shift, x, y); };
     pEkran_->CiftTiklandi = [this](int, int, int, int) { pEkran_DblClick(); };
+    pEkran_->IpucuIste = [this](QPoint p) {
+        return CalismaHatasiMetni(IsabetEdenSekil(durum_.Nesneler, durum_.Olcek, p.x(), p.y()));
+    };
 
     picture1_ = new SuruklemeResmi(pEkran_);
     picture1_->Tiklandi = [this] { SuruklemeBitir(); };

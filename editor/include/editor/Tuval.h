@@ -24,11 +24,14 @@ public:
     FareIslevi FareBasildi, FareHareket, FareBirakildi, CiftTiklandi;
     TusIslevi TusBasildi;
     std::function<void()> BoyutDegisti;
+    // The tooltip at a point of the canvas; none when it gives an empty text.
+    std::function<QString(QPoint)> IpucuIste;
 
     static int FareDugmeleri(Qt::MouseButtons dugmeler);
     static int ShiftDurumu(Qt::KeyboardModifiers degistiriciler);
 
 protected:
+    bool event(QEvent *olay) override;
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mousePressEvent(QMouseEvent *) override;

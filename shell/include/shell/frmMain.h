@@ -119,6 +119,16 @@ public:
     CiktiYeri CiktilarNereye() const { return ciktiYeri_; }
     void CiktiYeriniSec(CiktiYeri yer);
     Tuval *Ekran() const { return pEkran_; }
+    // The last run's failure while its mark stands: the shape (-1 for none) and what went
+    // wrong in it. A run's start clears it.
+    struct CalismaHatasi {
+        int sekil = -1;
+        QString sekilMetni;  // the shape's text then: an edited shape is no longer the one that failed
+        QString aciklama;
+    };
+    const CalismaHatasi &SonCalismaHatasi() const { return sonHata_; }
+    // The failure's text for shape i's tooltip and description, or empty.
+    QString CalismaHatasiMetni(int sekil) const;
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
     Gecmis &DuzenlemeGecmisi() { return gecmis_; }
@@ -207,6 +217,8 @@ private:
     // The host of the run going, if one is: the step back asks it.
     PencereSunucusu *sunucu_ = nullptr;
     int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
+    CalismaHatasi sonHata_;
+    void calismaHatasiniGoster(const CalismaHatasi &hata);
     int calismaHizi_ = 0;
     bool kesmeNoktasiVar_ = false;
     bool surekliOzel_ = false;
