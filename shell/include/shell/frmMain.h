@@ -139,6 +139,7 @@ protected:
     void closeEvent(QCloseEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    void moveEvent(QMoveEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
     void changeEvent(QEvent *olay) override;
 
