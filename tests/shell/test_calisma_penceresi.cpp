@@ -1,4 +1,5 @@
 #include "BetikliDiyaloglar.h"
+#include "HataTablosu.h"
 #include "IzlemeSatirlari.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
@@ -99,12 +100,22 @@ private slots:
     void calismaDurumunuHerYerAyniGorur();
     void hataliSekilBeyazYaziylaIsaretlenir();
     void hataAciklamasiSekildeVeYeniCalismaIzleriSiler();
+    void herHataninAciklamasiIpucunda_data();
+    void herHataninAciklamasiIpucunda();
     void surekliCalismaHerDuraktaTamGosterir();
     void surekliCalismaAdimliGibiDoldurur();
     void kutudaAdimliyaGecenCalismaHemenBekler_data();
     void kutudaAdimliyaGecenCalismaHemenBekler();
 
 private:
+    // The canvas's tooltip at a point, through a real help event.
+    QString ipucu(QPoint yer) const {
+        QHelpEvent olay(QEvent::ToolTip, yer, pencere->Ekran()->mapToGlobal(yer));
+        QCoreApplication::sendEvent(pencere->Ekran(), &olay);
+        // A tooltip hidden fades out: an ignored event shows none.
+        return olay.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
     // The shapes filled with the highlight colour on the canvas (at zoom level 1).
     std::vector<int16_t> isaretliSekiller() const {
         const QImage &resim = pencere->Ekran()->Resim();
@@ -336,12 +347,6 @@ void CalismaPenceresiTesti::hataAciklamasiSekildeVeYeniCalismaIzleriSiler() {
     QCOMPARE(pencere->SonCalismaHatasi().sekil, 1);
     QCOMPARE(pencere->SonCalismaHatasi().aciklama, aciklama);
     QCOMPARE(pencere->Ekran()->accessibleDescription(), QStringLiteral("Hatalı nesne «y=0 ;- x=1/y»: ") + aciklama);
-    const auto ipucu = [this](QPoint yer) {
-        QHelpEvent olay(QEvent::ToolTip, yer, pencere->Ekran()->mapToGlobal(yer));
-        QCoreApplication::sendEvent(pencere->Ekran(), &olay);
-        // A tooltip hidden fades out: an ignored event shows none.
-        return olay.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
     QCOMPARE(ipucu(QPoint(60, 50)), aciklama);
     QCOMPARE(ipucu(QPoint(60, 110)), QString());  // the stop shape has nothing to say
     QCOMPARE(ipucu(QPoint(60, 50)), aciklama);
@@ -352,6 +357,27 @@ void CalismaPenceresiTesti::hataAciklamasiSekildeVeYeniCalismaIzleriSiler() {
     QCOMPARE(pencere->SonCalismaHatasi().sekil, -1);
     QCOMPARE(pencere->Ekran()->accessibleDescription(), QString());
     QCOMPARE(ipucu(QPoint(60, 50)), QString());
+}
+
+// Each way a shape fails: its tooltip in the window says what the run says of it.
+void CalismaPenceresiTesti::herHataninAciklamasiIpucunda_data() {
+    QTest::addColumn<int>("sira");
+    for (size_t k = 0; k < HataDurumlari().size(); ++k)
+        QTest::newRow(HataDurumlari()[k].aciklama) << int(k);
+}
+
+void CalismaPenceresiTesti::herHataninAciklamasiIpucunda() {
+    QFETCH(int, sira);
+    const HataDurumu &t = HataDurumlari()[size_t(sira)];
+    durum->Nesneler = HataDiyagrami(t);
+    for (const QString &cevap : t.girdiler)
+        diyaloglar->Ekle(cevap);
+    pencere->DebugTool_ButtonClick(9);
+    pencere->HepsiniTekrarCiz();
+    pencere->DebugToolDugmesi(6)->trigger();
+    QCOMPARE(isaretliSekiller(), std::vector<int16_t>{t.nesne});
+    const Nesne &n = durum->Nesneler[size_t(t.nesne)];
+    QCOMPARE(ipucu(QPoint(n.X + kSekilGenisligi / 2, n.Y + SekilYuksekligi(n) / 2)), QString::fromUtf8(t.aciklama));
 }
 
 // A continuous run of a long loop, shown at the screen's pace: paused with F9 while it goes,
