@@ -302,7 +302,7 @@ private:
             if (yuva >= 0)
                 s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
             if (hata || s.tur == SonucTuru::Hata) {
-                if (!hata)
+                if (!hata && b_.neden)
                     okumaNedeni(y_.depo->Ad(d.ad), yuva);
                 kapanmamis();
                 return basarisiz(y_.depo->Ad(d.ad));
@@ -403,9 +403,12 @@ private:
     // number whose text does not read back. One whose operand failed has its cause below.
     void islemNedeni(const SekilFormu &f, const FormDugumu &d, const double *cerceve, bool hata, const Sonuc &sol,
                      const Sonuc &sag) {
-        if (sol.tur == SonucTuru::Hata || sag.tur == SonucTuru::Hata || sol.tur == SonucTuru::Bos ||
-            sag.tur == SonucTuru::Bos)
+        if (sol.tur == SonucTuru::Hata || sag.tur == SonucTuru::Hata)
             return;
+        if (sol.tur == SonucTuru::Bos || sag.tur == SonucTuru::Bos) {
+            NedenYaz(b_, [&] { return neden::Bos(metin(f, d, cerceve), QStringLiteral("işlemin bir yanı")); });
+            return;
+        }
         if (hata) {
             if (d.kapanmayan)
                 NedenYaz(b_, [&] { return neden::Kapanmamis(metin(f, d, cerceve)); });

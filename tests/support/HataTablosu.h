@@ -45,6 +45,7 @@ inline const std::vector<HataDurumu> &HataDurumlari() {
         {{{Dongu, "i=1,10"}}, {}, 1, "«i=1,10»: döngü ad=başlangıç,sınır,adım biçiminde olmalı"},
         {{{Dongu, "i=1,,1"}}, {}, 1, "i=1,,1: sınır boş"},
         {{{Islem, "x=(1+2"}}, {}, 1, "«(1+2»: kapanmamış parantez"},
+        {{{Islem, "x=3*"}}, {}, 1, "3*: işlemin bir yanı boş"},
         {{{Islem, "x=10^400"}}, {}, 1, "10^400: sonuç çok büyük"},
         {{{Islem, "x=(0-8)^0,5"}}, {}, 1, "(-8)^0,5: sonuç tanımsız"},
         {{{Islem, "x=4000000000%3"}}, {}, 1, "4000000000%3: sayılar tam sayı sınırını aşıyor"},
