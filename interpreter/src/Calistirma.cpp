@@ -606,7 +606,7 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
 
 // The cause of the failure at shape i, naming the shape it was found in when that is another
 // one (a shape of a loop's body).
-[[gnu::cold]] QString HataAciklamasi(const Calistirici &c, int16_t i) {
+[[gnu::cold]] QString hataAciklamasi(const Calistirici &c, int16_t i) {
     if (c.hataNedeni.isNull())
         return QStringLiteral("bu şekil çalıştırılamadı");
     if (c.hataSekli == sekil(c.durum, i).Icerik)
@@ -668,7 +668,7 @@ AkisSonucu AkisiCalistir(Calistirici &c) {
         c.sunucu.SekilIsaretle(i);
         mesaj(c, kNesneProblemi);
         sonuc.bitis = AkisBitisi::NesneHatasi;
-        sonuc.aciklama = HataAciklamasi(c, i);
+        sonuc.aciklama = hataAciklamasi(c, i);
     } else {
         sonuc.bitis = AkisBitisi::Durduruldu;
     }
