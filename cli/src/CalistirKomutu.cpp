@@ -276,7 +276,9 @@ int bitisDurumu(const KomutBaglami &b, const AkisSonucu &sonuc, const Durum &dur
     switch (sonuc.bitis) {
     case AkisBitisi::Normal: return kCikisTamam;
     case AkisBitisi::NesneHatasi:
-        HataSatiri(b.hata, QStringLiteral("hata: ") + NesneTanimi(durum.Nesneler, sunucu.Isaretli()));
+        // The shape, then what went wrong in it.
+        HataSatiri(b.hata, QStringLiteral("hata: ") + NesneTanimi(durum.Nesneler, sunucu.Isaretli()) +
+                               QStringLiteral(": ") + sonuc.aciklama);
         return kCikisBasarisiz;
     case AkisBitisi::BaslangicYok: return kCikisKullanim;
     case AkisBitisi::Durduruldu: break;

@@ -2,6 +2,7 @@
 #include "interpreter/Calistirma.h"
 
 #include "DilOrtak.h"
+#include "HataNedenleri.h"
 #include "interpreter/Degiskenler.h"
 #include "model/Diyagram.h"
 #include "model/Metin.h"
@@ -48,6 +49,17 @@ inline int16_t sonraki(const Durum &d, int indeks) { return bagHedefi(d, sekil(d
 inline int16_t dal(const Durum &d, int indeks) { return bagHedefi(d, sekil(d, indeks).Dal); }
 
 void mesaj(Calistirici &c, const QString &metin) { c.sunucu.MesajYaz(metin); }
+
+// A shape's text on one line, its lines joined as a file writes them.
+QString tekSatir(QString metin) { return metin.replace(QStringLiteral("\r\n"), QStringLiteral(" ;- ")); }
+
+// The cause of the run's failure, kept from where it was found first.
+[[gnu::cold]] void nedenKoy(Calistirici &c, const SekilFormu &f, QString neden) {
+    if (!c.hataNedeni.isNull())
+        return;
+    c.hataNedeni = std::move(neden);
+    c.hataSekli = f.metin;
+}
 
 // A refresh as a host that granted steps would make it.
 inline void sessizYenile(Durum &d, int16_t indeks) {
@@ -221,7 +233,12 @@ int16_t NesneCalistir(Calistirici &c, int16_t &indeks) {
     switch (n.Tip) {
     case VeriGirisi: return veriGirisiFormu(c, y, f);
     case Islem: return islemFormu(c, y, f);
-    case Karar: return KosulFormuHesapla(c.dil, y, f);
+    case Karar: {
+        const int16_t r = KosulFormuHesapla(c.dil, y, f);
+        if (r == kKosulHatali) [[unlikely]]
+            nedenKoy(c, f, KosulNedeni(c.dil, y, f));
+        return r;
+    }
     default: return ciktiFormu(c, y, f);
     }
 }
@@ -257,9 +274,23 @@ namespace {
 // the line fails.
 [[gnu::noinline]] bool satirYaz(Calistirici &c, Yurutucu &y, const SekilFormu &f, const AtamaSatiri &satir,
                                 const Sonuc &sonuc) {
+    // The cause is found before the write, with the values the line read.
+    if (sonuc.tur == SonucTuru::Hata) [[unlikely]]
+        nedenKoy(c, f, IfadeNedeni(c.dil, y, f, satir.ifade, ParcaMetni(f, satir.yer), QStringLiteral("değer")));
     const Anahtar a = AnahtarBul(c.dil, y, f, satir.hedef, c.dil.etkinCagri);
     const bool yazildi = AnahtaraYaz(c.dil, y, a, SonucDegeri(y, sonuc));
+    if (!yazildi) [[unlikely]]
+        nedenKoy(c, f, YazmaNedeni(c.dil, y, f, satir.hedef));
     return sonuc.tur != SonucTuru::Hata && yazildi;
+}
+
+// A line that is no assignment: the shape fails there.
+[[gnu::cold]] int16_t gecersizSatir(Calistirici &c, const SekilFormu &f, const AtamaSatiri &satir) {
+    const QString metin = ParcaMetni(f, satir.yer);
+    nedenKoy(c, f,
+             metin.isEmpty() ? QStringLiteral("boş bir satır atama değil")
+                             : QStringLiteral("«%1» satırında = yok").arg(metin));
+    return kSonucDogruYaDaHata;
 }
 
 // A line's value stored; false when the line fails.
@@ -278,7 +309,7 @@ inline bool satirSonucu(Calistirici &c, Yurutucu &y, const SekilFormu &f, const 
 int16_t islemFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
     for (const AtamaSatiri &satir : f.satirlar) {
         if (satir.gecersiz)
-            return kSonucDogruYaDaHata;
+            return gecersizSatir(c, f, satir);
         if (!satirSonucu(c, y, f, satir, IfadeDegeri(c.dil, y, f, satir.ifade, c.dil.etkinCagri)))
             return kSonucDogruYaDaHata;
     }
@@ -361,7 +392,7 @@ private:
         for (size_t k = 0; k < f.satirlar.size(); ++k) {
             const AtamaSatiri &satir = f.satirlar[k];
             if (satir.gecersiz)
-                return kSonucDogruYaDaHata;
+                return gecersizSatir(c, f, satir);
             const Satir &p = s.satirlar[k];
             Sonuc sonuc;
             if (p.hizli && c.dil.etkinCagri + p.enDerin <= kEnCokEtkinCagri &&
@@ -411,13 +442,22 @@ int16_t veriGirisiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
     bool sorun = false;
     for (size_t k = 0; k < adlar.size(); ++k) {
         if (qsizetype(k) >= degerler.size()) {
+            if (!sorun)
+                nedenKoy(c, f,
+                         QStringLiteral("«%1» için %2 değer gerekli, %3 verildi")
+                             .arg(BosluklariKirp(metin).toString())
+                             .arg(adlar.size())
+                             .arg(degerler.size()));
             sorun = true;
             continue;
         }
         DegiskenDegeri deger;
         deger.metin = degerler[qsizetype(k)];
-        if (!AnahtaraYaz(c.dil, y, AnahtarBul(c.dil, y, f, adlar[k], c.dil.etkinCagri), std::move(deger)))
+        if (!AnahtaraYaz(c.dil, y, AnahtarBul(c.dil, y, f, adlar[k], c.dil.etkinCagri), std::move(deger))) {
+            if (!sorun)
+                nedenKoy(c, f, YazmaNedeni(c.dil, y, f, adlar[k]));
             sorun = true;
+        }
     }
     if (sorun) {
         mesaj(c, kVeriGirisiProblemi);
@@ -445,8 +485,10 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
     Durum &d = c.durum;
     if (d.DonguYigini.empty())
         d.DonguYigini.assign(1, 0);
-    if (int(d.DonguYigini.size()) - 1 >= kEnCokIcIceDongu)
+    if (int(d.DonguYigini.size()) - 1 >= kEnCokIcIceDongu) {
+        nedenKoy(c, f, QStringLiteral("döngüler en çok %1 kat iç içe olabilir").arg(kEnCokIcIceDongu));
         return kSonucHata;
+    }
 
     const std::vector<int16_t> kopya = d.DonguYigini;
     d.DonguYigini.back() = indeks;
@@ -457,28 +499,45 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
         d.DonguYigini = kopya;
         return kSonucTamam;
     };
-    // A loop that cannot run fails and ends the run; the stack stays as it is.
-    const auto hata = [&] {
+    // A loop that cannot run fails and ends the run; the stack stays as it is. Its cause is
+    // made only then.
+    const auto hata = [&](auto &&neden) {
+        nedenKoy(c, f, neden());
         mesaj(c, kDonguHatasi);
         return kSonucHata;
     };
+    const QString &metin = f.metin;
+    const auto sinirNedeni = [&](int32_t kok, const char *ne) {
+        return [&c, &y, &f, &metin, kok, ne] {
+            return IfadeNedeni(c.dil, y, f, kok, BosluklariKirp(metin).toString(), QString::fromUtf8(ne));
+        };
+    };
+    const auto okumaNedeni = [&] { return OkumaNedeni(c.dil, y, f, f.donguAdi); };
+    const auto yazmaNedeni = [&] { return YazmaNedeni(c.dil, y, f, f.donguAdi); };
 
     if (f.esitYok || f.ucParcaYok)
-        return hata();
+        return hata([&] {
+            return QStringLiteral("«%1»: döngü ad=başlangıç,sınır,adım biçiminde olmalı").arg(BosluklariKirp(metin));
+        });
     DonguDegiskeni ad(c, y, f);
 
     // Bounds are evaluated once, in order; the first that fails fails the loop.
     double baslangic = 0, sinir = 0, adim = 0;
     if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.baslangic, c.dil.etkinCagri), baslangic))
-        return hata();
+        return hata(sinirNedeni(f.baslangic, "başlangıç"));
     if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.sinir, c.dil.etkinCagri), sinir))
-        return hata();
+        return hata(sinirNedeni(f.sinir, "sınır"));
     if (!SonucSayisi(IfadeDegeri(c.dil, y, f, f.adim, c.dil.etkinCagri), adim))
-        return hata();
+        return hata(sinirNedeni(f.adim, "adım"));
     if (!ad.Yaz(baslangic))
-        return hata();
+        return hata(yazmaNedeni);
     if (adim == 0)
-        return hata();
+        return hata([&] {
+            // The loop as it stands, its bounds' values in place.
+            const QString ayrac = QStringLiteral(",");
+            return neden::AdimSifir(BosluklariKirp(f.donguAdi.metin).toString() + u'=' + SayiMetni(y, baslangic) +
+                                    ayrac + SayiMetni(y, sinir) + ayrac + SayiMetni(y, adim));
+        });
 
     const auto disarida = [&](double v) { return (v > sinir && adim > 0) || (v < sinir && adim < 0); };
 
@@ -496,7 +555,7 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
             return bitir();
         double v = yazilan;
         if (!std::exchange(yazildi, false) && !ad.Oku(v))
-            return hata();
+            return hata(okumaNedeni);
         if (disarida(v))
             return bitir();
 
@@ -511,9 +570,14 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
                 const int16_t r = NesneCalistir(c, gecerli);
                 if (yuruyusuBitirir(d, gecerli, r))
                     return r;
+                const int16_t onceki = gecerli;
                 gecerli = siradaki(d, gecerli, r);
-                if (gecerli == -1)
+                if (gecerli == -1) [[unlikely]] {
+                    nedenKoy(c, f,
+                             QStringLiteral("döngünün içindeki «%1» şeklinden sonra bağlantı yok")
+                                 .arg(tekSatir(sekil(d, onceki).Icerik)));
                     return kSonucGovdeBagYok;
+                }
                 if (sekil(d, gecerli).Tip == BaslaDur) {
                     indeks = gecerli;
                     return kSonucTamam;
@@ -533,12 +597,22 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
         yenile(c, indeks);
         double simdiki = 0;
         if (!ad.Oku(simdiki))
-            return hata();
+            return hata(okumaNedeni);
         if (disarida(simdiki + adim))
             return bitir();
         if (!ad.Yaz(simdiki + adim, &yazilan, &yazildi))
-            return hata();
+            return hata(yazmaNedeni);
     }
+}
+
+// The cause of the failure at shape i, naming the shape it was found in when that is another
+// one (a shape of a loop's body).
+[[gnu::cold]] QString hataAciklamasi(const Calistirici &c, int16_t i) {
+    if (c.hataNedeni.isNull())
+        return QStringLiteral("bu şekil çalıştırılamadı");
+    if (c.hataSekli == sekil(c.durum, i).Icerik)
+        return c.hataNedeni;
+    return QStringLiteral("«%1»: %2").arg(tekSatir(c.hataSekli), c.hataNedeni);
 }
 
 }  // namespace
@@ -550,6 +624,8 @@ AkisSonucu AkisiCalistir(Calistirici &c) {
     d.Calisiyor = true;
     d.DonguYigini.assign(1, 0);
     DegiskenleriSifirla(d);
+    c.hataNedeni.clear();
+    c.hataSekli.clear();
 
     if (sekil(d, 0).Tip != BaslaDur) {
         mesaj(c, kBaslangicYok);
@@ -593,6 +669,7 @@ AkisSonucu AkisiCalistir(Calistirici &c) {
         c.sunucu.SekilIsaretle(i);
         mesaj(c, kNesneProblemi);
         sonuc.bitis = AkisBitisi::NesneHatasi;
+        sonuc.aciklama = hataAciklamasi(c, i);
     } else {
         sonuc.bitis = AkisBitisi::Durduruldu;
     }

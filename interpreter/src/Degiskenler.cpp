@@ -2,6 +2,7 @@
 #include "interpreter/Degiskenler.h"
 
 #include "DilOrtak.h"
+#include "HataNedenleri.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -21,6 +22,7 @@ Anahtar AnahtarBul(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, const A
     case AdFormu::Tur::Sayisal: return {y.depo->Ad(ad.ad), ad.ad, AdDurumu::Gecerli};
     case AdFormu::Tur::Reddedilen:
         GunlugeYaz(baglam, kDegiskenAdiHatali + ad.metin);
+        NedenYaz(baglam, [&] { return neden::AdHatali(ad.metin); });
         return {QString(), ad.ad, AdDurumu::Reddedildi};
     case AdFormu::Tur::Ifadeli: break;
     }
@@ -29,9 +31,21 @@ Anahtar AnahtarBul(DilBaglami &baglam, Yurutucu &y, const SekilFormu &f, const A
     double sayi = 0;
     const Sonuc deger = IfadeDegeri(baglam, y, f, ad.index, taban);
     const std::optional<int16_t> tamsayi = SonucSayisi(deger, sayi) ? Tamsayi16(sayi) : std::nullopt;
-    if (!tamsayi)
+    // The element as it would be named, for a cause: the index's value in place.
+    const auto eleman = [&] { return ad.onek + u'(' + SayiMetni(y, sayi) + u')'; };
+    if (!tamsayi) {
+        if (baglam.neden) {
+            if (deger.tur == SonucTuru::Sayi)
+                NedenYaz(baglam, [&] { return neden::DizinSiniri(eleman()); });
+            else if (deger.tur == SonucTuru::Okunmaz)
+                NedenYaz(baglam, [&] { return neden::Okunmaz(ParcaMetni(f, ad.indexYeri)); });
+            else
+                NedenYaz(baglam, [&] { return neden::Bos(ad.metin, QStringLiteral("dizin")); });
+        }
         return {QString(), -1, AdDurumu::Basarisiz};
+    }
     if (*tamsayi != sayi) {
+        NedenYaz(baglam, [&] { return neden::DizinTamSayi(eleman()); });
         GunlugeYaz(baglam, kIndexTamsayiOlmali);
         return {kTamsayiOlmayanIndex, -1, AdDurumu::Reddedildi};
     }

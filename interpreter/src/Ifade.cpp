@@ -2,6 +2,7 @@
 #include "interpreter/Ifade.h"
 
 #include "DilOrtak.h"
+#include "HataNedenleri.h"
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
@@ -71,9 +72,12 @@ private:
         if (d.tur == OkumaTuru::Bos)
             return {};
         if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
-            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade))
+            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade)) {
             // A call on a text as written quotes it as written, groups and all.
-            return basarisiz(d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk));
+            const QString w = d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk);
+            NedenYaz(b_, [&] { return w.size() > kEnUzunIfade ? neden::CokUzun() : neden::CokDerin(); });
+            return basarisiz(w);
+        }
         bool hata = d.kapanmayan;
         if (!d.degerli) {
             const Sablon &s = f.sablonlar[size_t(d.sablon)];
@@ -256,14 +260,24 @@ private:
     Sonuc gruplardanSonra(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban, bool hata) {
         if (d.grupSon > d.grupBas && okumaBozulur(d, cerceve))
             return yenidenOku(metin(f, d, cerceve), d, taban, hata);
+        // A "(" that nothing closes fails the call after all its steps: the cause, unless one
+        // below it failed first.
+        const auto kapanmamis = [&] {
+            if (d.kapanmayan)
+                NedenYaz(b_, [&] { return neden::Kapanmamis(metin(f, d, cerceve)); });
+        };
         switch (d.tur) {
         case OkumaTuru::Sabit:
-            if (hata)
+            if (hata) {
+                kapanmamis();
                 return basarisiz(metin(f, d, cerceve));
+            }
             return {d.sayi, d.okunmaz ? SonucTuru::Okunmaz : SonucTuru::Sayi};
         case OkumaTuru::Grup:
-            if (hata)
+            if (hata) {
+                kapanmamis();
                 return basarisiz(SayiMetni(y_, cerceve[d.grupBas]));
+            }
             return {cerceve[d.grupBas], SonucTuru::Sayi};
         case OkumaTuru::Islem: {
             const Islec &islec = kIslecler[d.islec];
@@ -279,14 +293,21 @@ private:
             if (!hata && sol.tur == SonucTuru::Sayi && sag.tur == SonucTuru::Sayi &&
                 islec.hesapla(sol.sayi, sag.sayi, v))
                 return SayiSonucu(v);
+            if (b_.neden)
+                islemNedeni(f, d, cerceve, hata, sol, sag);
             return basarisiz(metin(f, d, cerceve));
         }
         case OkumaTuru::Degisken: {
             Sonuc s = kHata;
-            if (const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad); yuva >= 0)
+            const qsizetype yuva = KimlikYuvasi(b_, y_, d.ad);
+            if (yuva >= 0)
                 s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
-            if (hata || s.tur == SonucTuru::Hata)
+            if (hata || s.tur == SonucTuru::Hata) {
+                if (!hata && b_.neden)
+                    okumaNedeni(y_.depo->Ad(d.ad), yuva);
+                kapanmamis();
                 return basarisiz(y_.depo->Ad(d.ad));
+            }
             return s;
         }
         case OkumaTuru::Eleman:
@@ -303,15 +324,28 @@ private:
             Sonuc s = kHata;
             if (d.tur == OkumaTuru::Eleman) {
                 const Anahtar a{w, -1, AdDurumu::Gecerli};
-                if (const qsizetype yuva = YuvaBul(b_, y_, a); yuva >= 0)
+                const qsizetype yuva = YuvaBul(b_, y_, a);
+                if (yuva >= 0)
                     s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
                 elemanKaydet(f, d, cerceve, s.tur != SonucTuru::Hata);
+                if (s.tur == SonucTuru::Hata && !hata && b_.neden) {
+                    // A whole index is looked up as written; any other one names no element.
+                    const bool tek = d.grupSon - d.grupBas == 1;
+                    if (tek && yuva < 0 && std::trunc(cerceve[d.grupBas]) != cerceve[d.grupBas])
+                        NedenYaz(b_, [&] { return neden::DizinTamSayi(w); });
+                    okumaNedeni(w, yuva);
+                }
             } else {
                 // The naming rule runs inside this call.
-                s = AnahtarSonucu(b_, y_, MetinAnahtari(b_, y_, w, taban + d.derinlik));
+                const Anahtar a = MetinAnahtari(b_, y_, w, taban + d.derinlik);
+                s = AnahtarSonucu(b_, y_, a);
+                if (s.tur == SonucTuru::Hata && !hata && a.durum == AdDurumu::Gecerli && b_.neden)
+                    okumaNedeni(a.metin, YuvaBul(b_, y_, a));
             }
-            if (hata || s.tur == SonucTuru::Hata)
+            if (hata || s.tur == SonucTuru::Hata) {
+                kapanmamis();
                 return basarisiz(w);
+            }
             return s;
         }
         case OkumaTuru::Bos:
@@ -329,6 +363,7 @@ private:
     // An operand at the nesting bound: its groups are evaluated again, each call for them is
     // one too many and fails, and each group then stands as 0.
     Sonuc sinirda(const SekilFormu &f, const FormDugumu &d, const double *cerceve, int taban) {
+        NedenYaz(b_, [] { return neden::CokDerin(); });
         const QString w = metin(f, d, cerceve);
         QString sifirli;
         qsizetype i = 0;
@@ -358,6 +393,48 @@ private:
         }
         sifirli += QStringView(w).sliced(i);
         return yenidenOku(sifirli, d, taban, true);
+    }
+
+    // A name that failed to read: no value under it, or one that is no number.
+    void okumaNedeni(const QString &ad, qsizetype yuva) {
+        NedenYaz(b_, [&] { return YuvaNedeni(b_.durum.Degiskenler, ad, yuva); });
+    }
+
+    // An operator that failed: its own arithmetic with two numbers, or an operand that is a
+    // number whose text does not read back. One whose operand failed has its cause below.
+    void islemNedeni(const SekilFormu &f, const FormDugumu &d, const double *cerceve, bool hata, const Sonuc &sol,
+                     const Sonuc &sag) {
+        if (sol.tur == SonucTuru::Hata || sag.tur == SonucTuru::Hata)
+            return;
+        if (sol.tur == SonucTuru::Bos || sag.tur == SonucTuru::Bos) {
+            NedenYaz(b_, [&] { return neden::Bos(metin(f, d, cerceve), QStringLiteral("işlemin bir yanı")); });
+            return;
+        }
+        if (hata) {
+            if (d.kapanmayan)
+                NedenYaz(b_, [&] { return neden::Kapanmamis(metin(f, d, cerceve)); });
+            return;
+        }
+        NedenYaz(b_, [&] {
+            const QString w = metin(f, d, cerceve);
+            if (sol.tur != SonucTuru::Sayi || sag.tur != SonucTuru::Sayi)
+                return neden::Okunmaz(w);
+            const char16_t isaret = kIslecler[d.islec].karakter;
+            const bool tamsayili = isaret == u'%' || isaret == u'\\';
+            if (tamsayili && (!Tamsayi32(sol.sayi) || !Tamsayi32(sag.sayi)))
+                return neden::TamSayiSiniri(w);
+            if ((isaret == u'/' && sag.sayi == 0) || (tamsayili && Tamsayi32(sag.sayi) == 0)) {
+                // A divisor that is a name is said with its value; one as written is the text.
+                const FormDugumu &bolen = f[d.sag];
+                const bool ad = bolen.tur == OkumaTuru::Degisken || bolen.tur == OkumaTuru::Eleman ||
+                                bolen.tur == OkumaTuru::AdMetni;
+                return neden::SifiraBolme(
+                    ad ? metin(f, bolen, cerceve) + QStringLiteral(" = ") + SayiMetni(y_, sag.sayi) : w);
+            }
+            if (isaret == u'^' && std::isnan(std::pow(sol.sayi, sag.sayi)))
+                return neden::Tanimsiz(w);
+            return neden::CokBuyuk(w);
+        });
     }
 
     DilBaglami &b_;

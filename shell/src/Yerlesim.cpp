@@ -15,6 +15,15 @@ constexpr int kCubukKalinligiTwip = 255;  // scroll bars and the corner button
 constexpr int kKodUstTwip = 5160;
 constexpr int kKodKenarTwip = 60;  // the code box's margin from the window's left and bottom edges
 
+// A rectangle no larger than the area, moved into it as little as it takes.
+QRect alandaTut(QRect r, const QRect &alan) {
+    r.setWidth(std::min(r.width(), alan.width()));
+    r.setHeight(std::min(r.height(), alan.height()));
+    r.moveLeft(std::clamp(r.left(), alan.left(), alan.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), alan.top(), alan.bottom() + 1 - r.height()));
+    return r;
+}
+
 }  // namespace
 
 AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Genisligi, QSize hiz) {
@@ -57,19 +66,33 @@ AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi, int toolbar1Ge
     return y;
 }
 
-YanPencereler YanPencereYerlesimi(const QRect &ana, int anaIcYukseklik, bool buyutulmus, QSize izleme, QSize gunluk) {
+YanPencereler YanPencereYerlesimi(const QRect &ana, int anaIcYukseklik, bool buyutulmus, QSize izleme, QSize gunluk,
+                                  const QRect &alan) {
+    YanPencereler y;
     if (buyutulmus) {
         const QSize izlemeBoyu(izleme.width(), ana.height() / 2);
         const QSize gunlukBoyu(ana.width() - TwiptenPiksele(1000), gunluk.height());
-        return {QRect(QPoint(ana.width() - izleme.width() - TwiptenPiksele(600),
-                             ana.height() - anaIcYukseklik + TwiptenPiksele(300)),
-                      izlemeBoyu),
-                QRect(QPoint(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600)),
-                      gunlukBoyu)};
+        y = {QRect(QPoint(ana.width() - izleme.width() - TwiptenPiksele(600),
+                          ana.height() - anaIcYukseklik + TwiptenPiksele(300)),
+                   izlemeBoyu),
+             QRect(QPoint(ana.x() + TwiptenPiksele(400), ana.height() - gunluk.height() - TwiptenPiksele(600)),
+                   gunlukBoyu)};
+    } else {
+        y.Izleme = QRect(ana.x() + ana.width(), ana.y(), izleme.width(), ana.height());
+        y.Gunluk = QRect(ana.x(), ana.y() + ana.height(), izleme.width() + ana.width(), gunluk.height());
+        if (alan.isValid()) {
+            if (y.Izleme.right() > alan.right() && ana.left() - y.Izleme.width() >= alan.left())
+                y.Izleme.moveRight(ana.left() - 1);
+            if (y.Gunluk.bottom() > alan.bottom() && ana.top() - y.Gunluk.height() >= alan.top())
+                y.Gunluk.moveBottom(ana.top() - 1);
+            y.Gunluk.moveLeft(std::min(ana.left(), y.Izleme.left()));
+        }
     }
-    const QRect izlemeYeri(ana.x() + ana.width(), ana.y(), izleme.width(), ana.height());
-    const QRect gunlukYeri(ana.x(), ana.y() + ana.height(), izleme.width() + ana.width(), gunluk.height());
-    return {izlemeYeri, gunlukYeri};
+    if (alan.isValid()) {
+        y.Izleme = alandaTut(y.Izleme, alan);
+        y.Gunluk = alandaTut(y.Gunluk, alan);
+    }
+    return y;
 }
 
 }  // namespace orvanta

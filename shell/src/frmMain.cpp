@@ -533,6 +533,13 @@ void frmMain::resizeEvent(QResizeEvent *olay) {
     Form_Resize();
 }
 
+void frmMain::moveEvent(QMoveEvent *olay) {
+    QMainWindow::moveEvent(olay);
+    // The companion windows go along, and stay in sight.
+    if (!isMinimized())
+        yanPencereleriYerlestir();
+}
+
 void frmMain::Form_Resize() {
     if (isMinimized())
         return;
@@ -561,11 +568,15 @@ void frmMain::Form_Resize() {
 void frmMain::yanPencereleriYerlestir() {
     if (!frmWatch_ || !frmEnvironment_)
         return;
+    const QRect alan = screen() ? screen()->availableGeometry() : QRect();
     const YanPencereler y =
         YanPencereYerlesimi(frameGeometry(), height(), isMaximized(), frmWatch_->frameGeometry().size(),
-                            frmEnvironment_->frameGeometry().size());
+                            frmEnvironment_->frameGeometry().size(), alan);
     cerceveyeYerlestir(frmWatch_, y.Izleme);
     cerceveyeYerlestir(frmEnvironment_, y.Gunluk);
+    // Maximised they stand over the main window, and off the screen's room over it: on top.
+    frmWatch_->raise();
+    frmEnvironment_->raise();
 }
 
 }  // namespace orvanta

@@ -34,6 +34,10 @@ void frmMain::calistir() {
     ciktilar_->Temizle();
     kaynakKoduIsaretiniKaldir();
     calismaninSekli_ = -1;
+    // The marks of the last run go: its last shape's highlight and its failure.
+    durum_.SeciliNesne = -1;
+    calismaHatasiniGoster({});
+    HepsiniTekrarCiz();
     AkisSonucu sonuc;
     {
         PencereSunucusu sunucu(*this, diyaloglar_);
@@ -52,6 +56,13 @@ void frmMain::calistir() {
     // unwinds through shapes it does not run; the mark stays where it stood.
     if (sonuc.bitis != AkisBitisi::Durduruldu)
         kaynakKodundaIsaretle(sonuc.nesne);
+    if (sonuc.bitis == AkisBitisi::NesneHatasi) {
+        const int i = sonuc.nesne;
+        const bool var = i >= 0 && i < SekilSayisi(durum_.Nesneler);
+        calismaHatasiniGoster({i, var ? durum_.Nesneler[size_t(i)].Icerik : QString(), sonuc.aciklama});
+        // After the run's own lines, on top of the log.
+        MesajYaz(sonuc.aciklama);
+    }
     calismaSuruyor_ = false;
     DugmeleriAyarla();
     if (kapanisBekliyor_) {
@@ -60,6 +71,18 @@ void frmMain::calistir() {
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
     }
+}
+
+QString frmMain::CalismaHatasiMetni(int sekil) const {
+    if (sekil < 0 || sekil != sonHata_.sekil || sekil >= SekilSayisi(durum_.Nesneler) ||
+        durum_.Nesneler[size_t(sekil)].Icerik != sonHata_.sekilMetni)
+        return {};
+    return sonHata_.aciklama;
+}
+
+void frmMain::calismaHatasiniGoster(const CalismaHatasi &hata) {
+    // The failing shape's tooltip and accessible description read it from here.
+    sonHata_ = hata;
 }
 
 void frmMain::AdimBeklemesiniBildir(bool bekleniyor) {

@@ -98,12 +98,18 @@ QStringList frmMain::SekilUyarilari(int sekil) const {
     return sekil >= 0 && size_t(sekil) < sekilUyarilari_.size() ? sekilUyarilari_[size_t(sekil)] : QStringList();
 }
 
-QString frmMain::SekilAciklamasi(int sekil) const {
+QStringList frmMain::sekilNotlari(int sekil, const QString &hataEtiketi) const {
+    // What went wrong in the last run first, then what lint says of the shape.
     QStringList satirlar;
+    const QString hata = CalismaHatasiMetni(sekil);
+    if (!hata.isEmpty())
+        satirlar << hataEtiketi + hata;
     for (const QString &u : SekilUyarilari(sekil))
         satirlar << QStringLiteral("Uyarı: ") + u;
-    return satirlar.join(u'\n');
+    return satirlar;
 }
+
+QString frmMain::SekilAciklamasi(int sekil) const { return sekilNotlari(sekil, QString()).join(u'\n'); }
 
 void frmMain::uyariIsaretleriniYerlestir() {
     std::vector<QRect> kutular;

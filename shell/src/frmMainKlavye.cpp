@@ -29,7 +29,8 @@ int16_t onAltiBite(int deger) {
 }  // namespace
 
 QStringList frmMain::SekilEkSatirlari(int indeks) const {
-    return SekilAciklamasi(indeks).split(u'\n', Qt::SkipEmptyParts);
+    // Among the links a failure needs its label; in the tooltip it stands alone on top.
+    return sekilNotlari(indeks, QStringLiteral("Hata: "));
 }
 
 QString frmMain::DiyagramAnlatimi() const { return DiyagramiAnlat(durum_.Nesneler); }

@@ -88,7 +88,7 @@ void frmMain::resimKaydet() {
 
 void frmMain::temizle() {
     if (!diyaloglar_.EvetHayir(this, QStringLiteral("Temizleme Onayı"),
-                               QStringLiteral("Ekranı temizlemek istediniz. Erandaki çalışmalar kaybolacak.") +
+                               QStringLiteral("Ekranı temizlemek istediniz. Ekrandaki çalışmalar kaybolacak.") +
                                    QStringLiteral("\r\n") + QStringLiteral("Emin misiniz?"),
                                true))
         return;

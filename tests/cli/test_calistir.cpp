@@ -4,6 +4,8 @@
 // (and NAME.args before the file); its standard output must equal NAME.out, and its
 // standard error and exit status NAME.err and NAME.code where those exist (exit 0 otherwise).
 #include "CliSureci.h"
+#include "HataTablosu.h"
+#include "model/Dosya.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,28 @@ TEST(AltinCalismalar, OkunamayanDosyaVeKullanim) {
 
 orvanta::SurecSonucu calistir(const QStringList &argumanlar) {
     return orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), QStringList{QStringLiteral("run")} + argumanlar);
+}
+
+// Each diagram that fails in one shape: the reason line on standard error names the shape
+// and then says what went wrong in it, the last line, after the run's log as it always was.
+TEST(HataNedeni, NedenSatiriNeOlduguSoyler) {
+    QTemporaryDir gecici;
+    const QString yol = gecici.filePath(QStringLiteral("hata.zev"));
+    for (const orvanta::HataDurumu &t : orvanta::HataDurumlari()) {
+        ASSERT_TRUE(orvanta::DosyaKaydet(orvanta::HataDiyagrami(t), QStringLiteral("v.9.3.1"), yol, {}));
+        const QByteArray girdi = t.girdiler.isEmpty() ? QByteArray() : (t.girdiler.join(u'\n') + u'\n').toUtf8();
+        const orvanta::SurecSonucu p =
+            orvanta::SureciCalistir(QStringLiteral(ORVANTA_CLI), {QStringLiteral("run"), yol}, girdi);
+        const std::string ne = t.sekiller.back().metin;
+        EXPECT_EQ(p.kod, 1) << ne;
+        const QList<QByteArray> satirlar = p.hata.trimmed().split('\n');
+        ASSERT_GE(satirlar.size(), 2) << ne;
+        EXPECT_EQ(satirlar[satirlar.size() - 2], QStringLiteral(">> İşaretli nesnede problem oluştu!").toUtf8()) << ne;
+        const QByteArray &son = satirlar.back();
+        EXPECT_TRUE(son.startsWith("orvanta-cli: hata: nesne " + QByteArray::number(t.nesne) + " ("))
+            << son.toStdString();
+        EXPECT_TRUE(son.endsWith(QByteArray("»: ") + t.aciklama)) << son.toStdString() << "\n" << t.aciklama;
+    }
 }
 
 // The desk-check table of a small loop: a row per executed shape, a row per change as the

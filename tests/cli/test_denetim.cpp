@@ -62,9 +62,10 @@ TEST(Denetim, HerDiyagramBirSatir) {
     EXPECT_TRUE(s.satirlar[3].endsWith(QStringLiteral("(verilen girdiden fazlası istendi)")));
     EXPECT_TRUE(
         s.satirlar[4].endsWith(QStringLiteral("yok.zev: 0/2 durum geçti; ilk başarısız: a_on (dosya okunamadı)")));
-    // A failing shape is named as the run names it.
-    EXPECT_TRUE(s.satirlar[5].endsWith(
-        QStringLiteral("tanimsiz_degisken.zev: 0/2 durum geçti; ilk başarısız: a_on (hata: nesne 1 (İşlem) «y=q+1»)")))
+    // A failing shape is named as the run names it, with what went wrong in it.
+    EXPECT_TRUE(
+        s.satirlar[5].endsWith(QStringLiteral("tanimsiz_degisken.zev: 0/2 durum geçti; ilk başarısız: a_on (hata: "
+                                              "nesne 1 (İşlem) «y=q+1»: q okunuyor ama değeri yok)")))
         << s.satirlar[5].toStdString();
     EXPECT_EQ(s.satirlar[6], QStringLiteral("Toplam: 1/6 diyagram tüm durumları geçti, 2/12 durum geçti"));
 }
@@ -158,8 +159,8 @@ protected:
             {fark, "a_on", "kaldı", "1. satır farklı: beklenen «Toplam:, 55», gelen «Faktöriyel:, 3628800»", "1", "14"},
             {fark, "b_uc", "kaldı", "1. satır farklı: beklenen «Toplam:, 6», gelen «Faktöriyel:, 6»", "1", "7"},
             {fark, "", "kaldı", "0/2 durum geçti", "", "21"},
-            {hata, "a_on", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»", "", "1"},
-            {hata, "b_uc", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»", "", "1"},
+            {hata, "a_on", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»: q okunuyor ama değeri yok", "", "1"},
+            {hata, "b_uc", "kaldı", "hata: nesne 1 (İşlem) «y=q+1»: q okunuyor ama değeri yok", "", "1"},
             {hata, "", "kaldı", "0/2 durum geçti", "", "2"},
         };
         diyagramlar = {ali, fark, hata};

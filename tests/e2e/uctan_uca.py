@@ -553,6 +553,10 @@ def gunluk_denetle(o):
 def izleme_denetle(o):
     if o.izleme_satir_sayisi() != 2:
         raise Hata(f"izleme ızgarasında {o.izleme_satir_sayisi()} satır var, 2 bekleniyordu")
+    # A screen reader names the columns.
+    sutunlar = [Atspi.Table.get_column_description(o.izgara, k) for k in range(2)]
+    if sutunlar != ["Değişken", "Değer"]:
+        raise Hata(f"izleme ızgarasının sütunları {sutunlar}, ['Değişken', 'Değer'] bekleniyordu")
     # Select both rows with the mouse, from the first name to the last value.
     tikla(*merkez(o.hucre(0, 0)))
     fareyi_gotur(*merkez(o.hucre(1, 1)))

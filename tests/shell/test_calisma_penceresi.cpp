@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BetikliDiyaloglar.h"
+#include "HataTablosu.h"
 #include "IzlemeSatirlari.h"
 #include "editor/Tuval.h"
 #include "model/Diyagram.h"
@@ -9,10 +10,12 @@
 #include "shell/frmMain.h"
 #include "watch/frmWatch.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <deque>
 #include <functional>
@@ -98,15 +101,32 @@ private slots:
     void kapatmaCalismayiBitirir();
     void calismaDurumunuHerYerAyniGorur();
     void hataliSekilBeyazYaziylaIsaretlenir();
+    void hataAciklamasiSekildeVeYeniCalismaIzleriSiler();
+    void herHataninAciklamasiIpucunda_data();
+    void herHataninAciklamasiIpucunda();
     void surekliCalismaHerDuraktaTamGosterir();
     void surekliCalismaAdimliGibiDoldurur();
     void kutudaAdimliyaGecenCalismaHemenBekler_data();
     void kutudaAdimliyaGecenCalismaHemenBekler();
 
 private:
-    // The shape filled with the highlight colour on the canvas (at zoom level 1), or -1.
-    int16_t isaretliSekil() const {
+    // The canvas's tooltip at a point, through a real help event.
+    QString ipucu(QPoint yer) const {
+        QHelpEvent olay(QEvent::ToolTip, yer, pencere->Ekran()->mapToGlobal(yer));
+        QCoreApplication::sendEvent(pencere->Ekran(), &olay);
+        // A tooltip hidden fades out: an ignored event shows none.
+        return olay.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // What a screen reader reads of shape i: its links, then what there is to say of it.
+    QString erisimAciklamasi(int sekil) const {
+        return QAccessible::queryAccessibleInterface(pencere->Ekran())->child(sekil)->text(QAccessible::Description);
+    }
+
+    // The shapes filled with the highlight colour on the canvas (at zoom level 1).
+    std::vector<int16_t> isaretliSekiller() const {
         const QImage &resim = pencere->Ekran()->Resim();
+        std::vector<int16_t> isaretli;
         for (int i = 0; i < SekilSayisi(durum->Nesneler); ++i) {
             const Nesne &n = durum->Nesneler[size_t(i)];
             int kirmizi = 0;
@@ -114,9 +134,14 @@ private:
                 for (int x = n.X; x < n.X + kSekilGenisligi; ++x)
                     kirmizi += resim.pixel(x, y) == qRgb(255, 0, 0);
             if (kirmizi > 500)
-                return int16_t(i);
+                isaretli.push_back(int16_t(i));
         }
-        return -1;
+        return isaretli;
+    }
+    // The first of them, or -1.
+    int16_t isaretliSekil() const {
+        const std::vector<int16_t> isaretli = isaretliSekiller();
+        return isaretli.empty() ? int16_t(-1) : isaretli.front();
     }
 
     void dogrusalDiyagram() {
@@ -290,7 +315,9 @@ void CalismaPenceresiTesti::hataliSekilBeyazYaziylaIsaretlenir() {
     pencere->DebugTool_ButtonClick(9);
     pencere->HepsiniTekrarCiz();
     pencere->DebugToolDugmesi(6)->trigger();
-    QVERIFY(pencere->Gunluk()->Metin().startsWith(QStringLiteral(">> İşaretli nesnede problem oluştu!\r\n")));
+    // What went wrong comes on top of the run's own lines.
+    QVERIFY(pencere->Gunluk()->Metin().startsWith(
+        QStringLiteral(">> qq okunuyor ama değeri yok\r\n>> İşaretli nesnede problem oluştu!\r\n")));
 
     // Straight after the error, with no redraw since: a red box with white text in it.
     const QImage &resim = pencere->Ekran()->Resim();
@@ -305,6 +332,61 @@ void CalismaPenceresiTesti::hataliSekilBeyazYaziylaIsaretlenir() {
     QVERIFY2(kirmizi > 800, qPrintable(QString::number(kirmizi)));
     QVERIFY2(beyaz >= 10, qPrintable(QString::number(beyaz)));
     QCOMPARE(koyu, 0);  // no black text left under the fill
+}
+
+// A run that ends well leaves its stop shape marked; the next one, failing, marks its failing
+// shape alone. That shape's tooltip, through a real help event, and the canvas's description
+// say what went wrong; the run after clears both.
+void CalismaPenceresiTesti::hataAciklamasiSekildeVeYeniCalismaIzleriSiler() {
+    DiyagramiBosalt(durum->Nesneler);
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("BAŞLA"), 1, 10));
+    SekilEkle(durum->Nesneler, sekil(Islem, QStringLiteral("y=0"), 2, 40));
+    SekilEkle(durum->Nesneler, sekil(BaslaDur, QStringLiteral("DUR"), -1, 100));
+    pencere->DebugTool_ButtonClick(9);
+    pencere->HepsiniTekrarCiz();
+    pencere->DebugToolDugmesi(6)->trigger();
+    QCOMPARE(isaretliSekiller(), std::vector<int16_t>{2});
+
+    durum->Nesneler[1].Icerik = QStringLiteral("y=0\r\nx=1/y");
+    pencere->DebugToolDugmesi(6)->trigger();
+    QCOMPARE(isaretliSekiller(), std::vector<int16_t>{1});
+    const QString aciklama = QStringLiteral("y = 0: sıfıra bölme");
+    QCOMPARE(pencere->SonCalismaHatasi().sekil, 1);
+    QCOMPARE(pencere->SonCalismaHatasi().aciklama, aciklama);
+    QCOMPARE(erisimAciklamasi(1).split(u'\n').last(), QStringLiteral("Hata: ") + aciklama);
+    QCOMPARE(ipucu(QPoint(60, 50)), aciklama);
+    QCOMPARE(ipucu(QPoint(60, 110)), QString());  // the stop shape has nothing to say
+    QCOMPARE(ipucu(QPoint(60, 50)), aciklama);
+
+    durum->Nesneler[1].Icerik = QStringLiteral("y=1\r\nx=1/y");
+    pencere->DebugToolDugmesi(6)->trigger();
+    QCOMPARE(isaretliSekiller(), std::vector<int16_t>{2});
+    QCOMPARE(pencere->SonCalismaHatasi().sekil, -1);
+    QVERIFY(!erisimAciklamasi(1).contains(QStringLiteral("Hata")));
+    QCOMPARE(ipucu(QPoint(60, 50)), QString());
+}
+
+// Each way a shape fails: its tooltip in the window says what the run says of it.
+void CalismaPenceresiTesti::herHataninAciklamasiIpucunda_data() {
+    QTest::addColumn<int>("sira");
+    for (size_t k = 0; k < HataDurumlari().size(); ++k)
+        QTest::newRow(HataDurumlari()[k].aciklama) << int(k);
+}
+
+void CalismaPenceresiTesti::herHataninAciklamasiIpucunda() {
+    QFETCH(int, sira);
+    const HataDurumu &t = HataDurumlari()[size_t(sira)];
+    durum->Nesneler = HataDiyagrami(t);
+    for (const QString &cevap : t.girdiler)
+        diyaloglar->Ekle(cevap);
+    pencere->DebugTool_ButtonClick(9);
+    pencere->HepsiniTekrarCiz();
+    pencere->DebugToolDugmesi(6)->trigger();
+    QCOMPARE(isaretliSekiller(), std::vector<int16_t>{t.nesne});
+    const Nesne &n = durum->Nesneler[size_t(t.nesne)];
+    // What went wrong comes first; lint's warnings of the shape, if any, follow.
+    QCOMPARE(ipucu(QPoint(n.X + kSekilGenisligi / 2, n.Y + SekilYuksekligi(n) / 2)).section(u'\n', 0, 0),
+             QString::fromUtf8(t.aciklama));
 }
 
 // A continuous run of a long loop, shown at the screen's pace: paused with F9 while it goes,

@@ -223,7 +223,7 @@ void KomutTesti::temizleVeGeriAl() {
 
     QCOMPARE(diyaloglar->Sorulanlar()[0].Baslik, QStringLiteral("Temizleme Onayı"));
     QCOMPARE(diyaloglar->Sorulanlar()[0].Metin,
-             QStringLiteral("Ekranı temizlemek istediniz. Erandaki çalışmalar kaybolacak.\r\nEmin misiniz?"));
+             QStringLiteral("Ekranı temizlemek istediniz. Ekrandaki çalışmalar kaybolacak.\r\nEmin misiniz?"));
     QCOMPARE(durum->Nesneler.size(), size_t(1));
     QVERIFY(durum->DosyaAdi.isEmpty());
     QCOMPARE(pencere->Izleme()->Izgara()->rowCount(), 1);

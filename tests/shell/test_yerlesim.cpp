@@ -69,6 +69,33 @@ TEST(YanPencereYerlesimi, NormalPencereninCercevesineDayanir) {
     EXPECT_EQ(y.Gunluk.right(), y.Izleme.right());
 }
 
+// On a 1280x1024 screen: where the right or the bottom has no room the window goes to the
+// other side; where neither has, into the screen (over the main window). Each stays whole on it.
+TEST(YanPencereYerlesimi, EkrandaKalir) {
+    const QRect alan(0, 0, 1280, 1024);
+    const QSize izleme(162, 300), gunluk(914, 131);
+    const struct {
+        QRect ana;
+        bool buyutulmus;
+        QRect izleme, gunluk;
+    } durumlar[] = {
+        // Room on the right and below: as without the area.
+        {QRect(0, 0, 752, 604), false, QRect(752, 0, 162, 604), QRect(0, 604, 914, 131)},
+        // A second instance placed low and right: the watch on the left, the log above.
+        {QRect(528, 420, 752, 604), false, QRect(366, 420, 162, 604), QRect(366, 289, 914, 131)},
+        // At twice the size the main window fills the screen: both kept on it, over it.
+        {QRect(0, 0, 1504, 1208), false, QRect(1118, 0, 162, 1024), QRect(0, 893, 1280, 131)},
+        // Maximised: over the main window, inside it, as without the area.
+        {QRect(0, 0, 1280, 1024), true, QRect(1078, 60, 162, 512), QRect(27, 853, 1213, 131)},
+    };
+    for (const auto &t : durumlar) {
+        const YanPencereler y = YanPencereYerlesimi(t.ana, t.ana.height() - 40, t.buyutulmus, izleme, gunluk, alan);
+        EXPECT_EQ(y.Izleme, t.izleme) << t.ana.x() << ',' << t.ana.y();
+        EXPECT_EQ(y.Gunluk, t.gunluk) << t.ana.x() << ',' << t.ana.y();
+        EXPECT_TRUE(alan.contains(y.Izleme) && alan.contains(y.Gunluk));
+    }
+}
+
 TEST(YanPencereYerlesimi, BuyutulmusPencereninUstunde) {
     const YanPencereler y = YanPencereYerlesimi(QRect(0, 0, 1280, 1000), 960, true, QSize(202, 300), QSize(1000, 110));
     EXPECT_EQ(y.Izleme, QRect(1038, 60, 202, 500));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/frmWatch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -21,7 +23,33 @@ private slots:
     void ertelenenIcerikHerYenilemedeDolanlaAyni();
     void ctrlCSeciliHucreleriKopyalar();
     void digerTuslarAnaPencereyeGider();
+    void sutunlarinAdiVar();
 };
+
+// An assistive tool reads the columns by name, not as "1" and "2", also after the grid was
+// made narrower and wider again; the header stays hidden.
+void IzlemePenceresiTesti::sutunlarinAdiVar() {
+    frmWatch pencere(nullptr);
+    std::vector<DegiskenSatiri> tablo = {{QStringLiteral("x"), QStringLiteral("12")}, {}};
+    pencere.TabloyuBagla(&tablo);
+    pencere.IzlemeDoldur();
+    QTableWidget *izgara = pencere.Izgara();
+    const auto adlar = [izgara] {
+        QAccessibleInterface *erisim = QAccessible::queryAccessibleInterface(izgara);
+        QAccessibleTableInterface *tablo = erisim ? erisim->tableInterface() : nullptr;
+        QStringList s;
+        for (int k = 0; tablo && k < tablo->columnCount(); ++k)
+            s << tablo->columnDescription(k);
+        return s;
+    };
+    const QStringList beklenen{QStringLiteral("Değişken"), QStringLiteral("Değer")};
+    QCOMPARE(adlar(), beklenen);
+    pencere.IzgaraBoyutu(1, 1);
+    pencere.IzgaraBoyutu(2, 1);
+    pencere.IzlemeDoldur();
+    QCOMPARE(adlar(), beklenen);
+    QVERIFY(izgara->horizontalHeader()->isHidden());
+}
 
 void IzlemePenceresiTesti::izgaraTablodanDolar() {
     frmWatch pencere(nullptr);

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
+#include <algorithm>
+#include <iterator>
 
 namespace orvanta {
 namespace {
@@ -29,7 +31,7 @@ frmWatch::frmWatch(QWidget *sahip)
     setWindowTitle(QStringLiteral(" Bellek değişkenleri"));
     izgara_->setObjectName(QStringLiteral("MSFlexGrid1"));
     izgara_->setAccessibleName(QStringLiteral("Bellek değişkenleri"));
-    izgara_->setColumnCount(2);
+    sutunSayisi(2);
     izgara_->setRowCount(0);
     izgara_->horizontalHeader()->hide();
     izgara_->verticalHeader()->hide();
@@ -63,8 +65,16 @@ void frmWatch::AnaPencereyeYanas(const QRect &anaCerceve) {
 void frmWatch::IzgaraBoyutu(int sutun, int satir) {
     ertelenenIcerigiAl();
     icerik_.BoyutAyarla(satir);
-    izgara_->setColumnCount(sutun);
+    sutunSayisi(sutun);
     izgara_->setRowCount(satir);
+}
+
+void frmWatch::sutunSayisi(int sutun) {
+    izgara_->setColumnCount(sutun);
+    static const QString kAdlar[] = {QStringLiteral("Değişken"), QStringLiteral("Değer")};
+    for (int k = 0; k < std::min(sutun, int(std::size(kAdlar))); ++k)
+        if (!izgara_->horizontalHeaderItem(k))
+            izgara_->setHorizontalHeaderItem(k, new QTableWidgetItem(kAdlar[k]));
 }
 
 void frmWatch::hucreYaz(int satir, int sutun, const QString &metin) {
@@ -78,7 +88,7 @@ void frmWatch::hucreYaz(int satir, int sutun, const QString &metin) {
 
 void frmWatch::izgarayaAktar() {
     const int n = icerik_.SatirSayisi();
-    izgara_->setColumnCount(2);
+    sutunSayisi(2);
     izgara_->setRowCount(n);
     const bool tumu = !icerik_.YazilanSatirlariAl(yazilanlar_);
     const auto aktar = [this](int r) {

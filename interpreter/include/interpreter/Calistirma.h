@@ -88,6 +88,10 @@ struct Calistirici {
     CalismaSunucusu &sunucu;
     DilBaglami dil;
     SessizAdimlar *sessiz;
+    // Why a shape failed, and the text of the shape it was found in (a loop's body shape, for a
+    // failure inside the loop): made where the failure is found, only then.
+    QString hataNedeni;
+    QString hataSekli;
 
     Calistirici(Durum &d, CalismaSunucusu &s, const QLocale &yerel = QLocale());
 };
@@ -110,6 +114,9 @@ struct AkisSonucu {
     AkisBitisi bitis = AkisBitisi::Normal;
     int16_t kod = 0;
     int16_t nesne = -1;  // the shape the run ended on
+    // NesneHatasi: what went wrong, in the shape's text and the values at that moment
+    // ("y = 0: sıfıra bölme"); a failure in a loop's body names that shape first.
+    QString aciklama;
 };
 
 // The run command: follows the links from the start shape until a stop terminal, a missing

@@ -25,6 +25,9 @@ struct DilBaglami {
     QLocale yerel = QLocale();
     int etkinCagri = 0;
     std::shared_ptr<Yurutucu> yurutucu = {};
+    // Set only while a failed expression is evaluated again, quietly, to find out why it
+    // failed: the first cause met is written there (see HataNedenleri.h).
+    QString *neden = nullptr;
 };
 
 // The one message of every failed evaluation; the log line is the working text followed by it.

@@ -29,11 +29,14 @@ AnaYerlesim AnaPencereYerlesimi(QSize ic, int debugToolGenisligi = 0, int toolba
 // The frame (outer) rectangles of the watch and log windows for the main window's frame.
 // In the normal state the watch window stands against the main window's right edge with its
 // height and the log window spans both below them; maximised, both sit over the main window.
+// Given the screen's available area, they stay on it: where the watch has no room on the
+// right it stands on the left, where the log has none below it goes above, and where neither
+// side has room the window is moved (and cut down) into the area.
 struct YanPencereler {
     QRect Izleme;
     QRect Gunluk;
 };
 YanPencereler YanPencereYerlesimi(const QRect &anaCerceve, int anaIcYukseklik, bool buyutulmus, QSize izlemeCerceve,
-                                  QSize gunlukCerceve);
+                                  QSize gunlukCerceve, const QRect &alan = QRect());
 
 }  // namespace orvanta

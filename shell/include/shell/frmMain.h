@@ -122,6 +122,16 @@ public:
     CiktiYeri CiktilarNereye() const { return ciktiYeri_; }
     void CiktiYeriniSec(CiktiYeri yer);
     Tuval *Ekran() const { return pEkran_; }
+    // The last run's failure while its mark stands: the shape (-1 for none) and what went
+    // wrong in it. A run's start clears it.
+    struct CalismaHatasi {
+        int sekil = -1;
+        QString sekilMetni;  // the shape's text then: an edited shape is no longer the one that failed
+        QString aciklama;
+    };
+    const CalismaHatasi &SonCalismaHatasi() const { return sonHata_; }
+    // The failure's text for shape i's tooltip and description, or empty.
+    QString CalismaHatasiMetni(int sekil) const;
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
     Gecmis &DuzenlemeGecmisi() { return gecmis_; }
@@ -132,8 +142,9 @@ public:
     // change (an edit, an open, an undo) and kept by shape. The warnings of shape i, in
     // lint's order; none for a shape without any, or while the change waits to be checked.
     QStringList SekilUyarilari(int sekil) const;
-    // The one place a shape's tooltip and accessible description are made: the shape's
-    // warnings, one a line. Empty when there is nothing to say.
+    // A shape's tooltip: what went wrong there in the last run, then its warnings, one a
+    // line. Empty when there is nothing to say. Its accessible description adds the same
+    // lines to its links (SekilEkSatirlari).
     QString SekilAciklamasi(int sekil) const;
     // Checks at once a change that waits for its moment.
     void DenetimiBitir();
@@ -147,10 +158,12 @@ protected:
     void closeEvent(QCloseEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    void moveEvent(QMoveEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
     void changeEvent(QEvent *olay) override;
 
 private:
+    QStringList sekilNotlari(int sekil, const QString &hataEtiketi) const;
     void tusOlayi(QKeyEvent *olay);
     // The full redraw of the canvas shown as ayar says, also recording into resim if given.
     void tamYenidenCiz(const CizimAyari &ayar, Yuzey *resim);
@@ -236,6 +249,8 @@ private:
     // The host of the run going, if one is: the step back asks it.
     PencereSunucusu *sunucu_ = nullptr;
     int calismaninSekli_ = -1;  // the shape the run stood at when last seen, for the code box
+    CalismaHatasi sonHata_;
+    void calismaHatasiniGoster(const CalismaHatasi &hata);
     int calismaHizi_ = 0;
     bool kesmeNoktasiVar_ = false;
     bool surekliOzel_ = false;

@@ -84,6 +84,8 @@ protected:
 
 private:
     void hucreYaz(int satir, int sutun, const QString &metin);
+    // The grid's column count, its columns named for assistive tools (the header is hidden).
+    void sutunSayisi(int sutun);
     void izgarayaAktar();
     void calismaYenile(DegiskenTablosu &tablo, bool ertelensin);
     // The deferred content made and taken over; the refreshes fill the content again.
