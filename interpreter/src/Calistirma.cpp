@@ -516,9 +516,8 @@ int16_t donguFormu(Calistirici &c, Yurutucu &y, int16_t &indeks, const std::shar
     const auto yazmaNedeni = [&] { return YazmaNedeni(c.dil, y, f, f.donguAdi); };
 
     if (f.esitYok || f.ucParcaYok)
-        return hata([&] {
-            return QStringLiteral("«%1»: döngü ad=başlangıç,sınır,adım biçiminde olmalı").arg(BosluklariKirp(metin));
-        });
+        // The whole text is at fault, and the shape's own quote stands beside the reason.
+        return hata([] { return QStringLiteral("döngü ad=başlangıç,sınır,adım biçiminde olmalı"); });
     DonguDegiskeni ad(c, y, f);
 
     // Bounds are evaluated once, in order; the first that fails fails the loop.

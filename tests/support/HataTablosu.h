@@ -43,7 +43,7 @@ inline const std::vector<HataDurumu> &HataDurumlari() {
         {{{Islem, "x 5"}}, {}, 1, "«x 5» satırında = yok"},
         {{{Islem, "x=1\n"}}, {}, 1, "boş bir satır atama değil"},
         {{{VeriGirisi, "a,b"}}, {QStringLiteral("1")}, 1, "«a,b» için 2 değer gerekli, 1 verildi"},
-        {{{Dongu, "i=1,10"}}, {}, 1, "«i=1,10»: döngü ad=başlangıç,sınır,adım biçiminde olmalı"},
+        {{{Dongu, "i=1,10"}}, {}, 1, "döngü ad=başlangıç,sınır,adım biçiminde olmalı"},
         {{{Dongu, "i=1,,1"}}, {}, 1, "i=1,,1: sınır boş"},
         {{{Islem, "x=(1+2"}}, {}, 1, "«(1+2»: kapanmamış parantez"},
         {{{Islem, "x=3*"}}, {}, 1, "3*: işlemin bir yanı boş"},
