@@ -28,6 +28,8 @@ const std::vector<Komut> &Komutlar() {
          QStringLiteral("Diyagramı C ya da Python programı olarak yazar."), KodKomutu},
         {QStringLiteral("lint"), QStringLiteral("lint [--] DOSYA.zev..."),
          QStringLiteral("Diyagramları çalıştırmadan denetler; öğretmenin göstereceği yerleri yazar."), LintKomutu},
+        {QStringLiteral("import"), QStringLiteral("import [seçenekler] [--] PROGRAM.py|PROGRAM.c"),
+         QStringLiteral("Python ya da C programını düzenli yerleştirilmiş bir diyagrama çevirir."), IceAktarKomutu},
     };
     return komutlar;
 }

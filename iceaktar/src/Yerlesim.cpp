@@ -1,0 +1,110 @@
+// The layout: blocks on the placement grid, each a rectangle of columns and rows of its own.
+#include "Agac.h"
+
+#include "model/Olculer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace orvanta::iceaktar {
+
+namespace {
+
+struct Olcu {
+    int sutun;  // columns taken, from the block's own column on
+    int satir;  // the first free row below the block
+};
+
+class Yerlestirici {
+public:
+    explicit Yerlestirici(Nesneler &n) : n_(n) {}
+
+    bool Yerlestir(const std::vector<Blok> &sira, int sutun, int *genislik) {
+        sigdi_ = true;
+        const Olcu o = siraYerlestir(sira, sutun, 0);
+        if (genislik)
+            *genislik = o.sutun;
+        return sigdi_;
+    }
+
+private:
+    Nesneler &n_;
+    bool sigdi_ = true;
+
+    // Rows a shape takes with the gap below it: an assignment grows by its lines, so a tall
+    // one pushes what follows further down instead of running into it.
+    int satirlar(int sekil) const {
+        const Nesne &s = n_[size_t(sekil)];
+        const int satirSayisi = s.Tip == Islem ? 1 + int(s.Icerik.count(QStringLiteral("\r\n"))) : 1;
+        const int yukseklik = SatirliYukseklik(satirSayisi);
+        const int bosluk = kIzgaraSatiri - kSekilYuksekligi;
+        return (yukseklik + bosluk + kIzgaraSatiri - 1) / kIzgaraSatiri;
+    }
+
+    void koy(int sekil, int sutun, int satir) {
+        const long long x = kIzgaraKenari + (long long)kIzgaraSutunu * sutun;
+        const long long y = kIzgaraKenari + (long long)kIzgaraSatiri * satir;
+        const long long sinir = std::numeric_limits<int16_t>::max();
+        if (x + kSekilGenisligi > sinir || y + SatirliYukseklik(satirlar(sekil)) > sinir) {
+            sigdi_ = false;
+            return;
+        }
+        n_[size_t(sekil)].X = int16_t(x);
+        n_[size_t(sekil)].Y = int16_t(y);
+    }
+
+    Olcu siraYerlestir(const std::vector<Blok> &sira, int sutun, int satir) {
+        int genislik = 0;
+        for (const Blok &b : sira) {
+            const Olcu o = yerlestir(b, sutun, satir);
+            genislik = std::max(genislik, o.sutun);
+            satir = o.satir;
+        }
+        return {genislik, satir};
+    }
+
+    Olcu yerlestir(const Blok &b, int sutun, int satir) {
+        switch (b.tur) {
+        case Blok::Sekil: koy(b.sekil, sutun, satir); return {1, satir + satirlar(b.sekil)};
+        case Blok::Eger: {
+            // The true branch below the decision, the false branch beside it on the right;
+            // both come together again under the wider of the two.
+            koy(b.sekil, sutun, satir);
+            const int alt = satir + satirlar(b.sekil);
+            const Olcu evet = siraYerlestir(b.a, sutun, alt);
+            const int sagSutun = sutun + std::max(1, evet.sutun);
+            const Olcu hayir = siraYerlestir(b.b, sagSutun, alt);
+            const int son = std::max({evet.satir, hayir.satir, alt});
+            return {sagSutun - sutun + hayir.sutun, son};
+        }
+        case Blok::Surece:
+        case Blok::Sayacli:
+        case Blok::Sonsuz: {
+            // The body to the right, one row lower, so that its link leaves the loop's side
+            // and comes back up its own right side; the loop goes on straight below.
+            int alt = satir;
+            if (b.sekil >= 0) {
+                koy(b.sekil, sutun, satir);
+                alt = satir + satirlar(b.sekil);
+            }
+            const Olcu govde = siraYerlestir(b.a, sutun + (b.sekil >= 0 ? 1 : 0), alt);
+            return {(b.sekil >= 0 ? 1 : 0) + govde.sutun, std::max(govde.satir, alt + (b.sekil >= 0 ? 0 : 1))};
+        }
+        case Blok::YapSurece: {
+            const Olcu govde = siraYerlestir(b.a, sutun, satir);
+            koy(b.sekil, sutun, govde.satir);
+            return {std::max(1, govde.sutun), govde.satir + satirlar(b.sekil)};
+        }
+        }
+        return {1, satir};
+    }
+};
+
+}  // namespace
+
+bool Yerlestir(Nesneler &nesneler, const std::vector<Blok> &sira, int sutun, int *genislik) {
+    return Yerlestirici(nesneler).Yerlestir(sira, sutun, genislik);
+}
+
+}  // namespace orvanta::iceaktar
