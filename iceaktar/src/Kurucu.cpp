@@ -191,13 +191,31 @@ private:
         return yazici_.Yaz(k.sol, false) + (ters ? TersKarsilastirma(k.islec) : k.islec) + yazici_.Yaz(k.sag, false);
     }
 
-    void sira(const std::vector<Deyim> &deyimler, std::vector<Bag> &acik, std::vector<Blok> &bloklar) {
+    // Whether a sequence ends with a loop that a break leaves.
+    static bool kirVar(const std::vector<Deyim> &deyimler) {
+        for (const Deyim &d : deyimler)
+            if (d.tur == Deyim::Kir || (d.tur == Deyim::Eger && (kirVar(d.govde) || kirVar(d.degilse))))
+                return true;
+        return false;
+    }
+    static bool sonuKirli(const std::vector<Deyim> &deyimler) {
+        if (deyimler.empty())
+            return false;
+        const Deyim &d = deyimler.back();
+        if (d.tur == Deyim::Surece || d.tur == Deyim::YapSurece)
+            return kirVar(d.govde);
+        return d.tur == Deyim::Eger && (sonuKirli(d.govde) || sonuKirli(d.degilse));
+    }
+
+    // solda: what follows the sequence stands to the left of it (after a false branch).
+    void sira(const std::vector<Deyim> &deyimler, std::vector<Bag> &acik, std::vector<Blok> &bloklar,
+              bool solda = false) {
         sonIslem_ = -1;
         for (size_t n = 0; n < deyimler.size(); ++n) {
             const Deyim &d = deyimler[n];
             if (acik.empty())
                 Reddet(d.konum, desteklenmiyor(QStringLiteral("«break»ten sonra gelen deyim")));
-            deyim(d, acik, bloklar);
+            deyim(d, acik, bloklar, solda && n + 1 == deyimler.size());
         }
         sonIslem_ = -1;
     }
@@ -210,7 +228,7 @@ private:
         bloklar.push_back({Blok::Sekil, s, {}, {}});
     }
 
-    void deyim(const Deyim &d, std::vector<Bag> &acik, std::vector<Blok> &bloklar) {
+    void deyim(const Deyim &d, std::vector<Bag> &acik, std::vector<Blok> &bloklar, bool solda) {
         switch (d.tur) {
         case Deyim::Atama: {
             const QString satir = yazici_.Hedef(d.hedef) + u'=' + yazici_.Yaz(d.deger, false);
@@ -238,12 +256,20 @@ private:
             break;
         }
         case Deyim::Eger: {
-            const int k = ekle(Karar, kosul(d.kosul, false));
+            // "if c: break" turns round: the loop goes on straight below, and the way out
+            // leaves by the side, where nothing of the body stands in its way.
+            // An if without else whose next shape stands to the left turns round too: its false
+            // branch would cross the shapes between, its true branch goes down beside them.
+            // A loop left by a break goes below as well: the break's link runs down the column
+            // under the loop, which is free there and not beside a branch.
+            const bool cevir = (d.govde.size() == 1 && d.govde[0].tur == Deyim::Kir) || (solda && d.degilse.empty()) ||
+                               (sonuKirli(d.degilse) && !sonuKirli(d.govde));
+            const int k = ekle(Karar, kosul(d.kosul, cevir));
             bagla(acik, k);
             Blok b{Blok::Eger, k, {}, {}};
             std::vector<Bag> evet{{k, false}}, hayir{{k, true}};
-            sira(d.govde, evet, b.a);
-            sira(d.degilse, hayir, b.b);
+            sira(cevir ? d.degilse : d.govde, evet, b.a, solda);
+            sira(cevir ? d.govde : d.degilse, hayir, b.b, true);
             acik = evet;
             acik.insert(acik.end(), hayir.begin(), hayir.end());
             bloklar.push_back(std::move(b));

@@ -33,6 +33,11 @@ Ifade SinirKaydir(Ifade sinir, int fark, Konum k) {
         const long long v = sinir.metin.toLongLong() + fark;
         if (v >= 0)
             return SayiIfadesi(QString::number(v), k);
+        Ifade eksi;
+        eksi.tur = Ifade::Eksi;
+        eksi.konum = k;
+        eksi.alt.push_back(SayiIfadesi(QString::number(-v), k));
+        return eksi;
     }
     if (sinir.tur == Ifade::Ikili && (sinir.islec == u'+' || sinir.islec == u'-') && sinir.alt[1].tur == Ifade::Sayi &&
         !sinir.alt[1].ondalik && sinir.alt[1].metin.size() < 15) {
@@ -265,10 +270,16 @@ protected:
                     p.metin.chop(2);
                 if (p.metin.isEmpty() && n > 0)
                     continue;
-                if (p.metin.contains(u',') || p.metin.contains(u'\''))
-                    Reddet(k, desteklenmiyor(QStringLiteral("çıktı metninde virgül ya da tek tırnak")));
                 if (p.metin.contains(u'\n') || p.metin.contains(u'\t'))
                     Reddet(k, desteklenmiyor(QStringLiteral("çıktı metninin ortasında satır sonu ya da sekme")));
+                // The shape writes ", " between its items: a text "a, b" is two items.
+                for (const QString &parca : p.metin.split(ayrac)) {
+                    if (parca.contains(u',') || parca.contains(u'\''))
+                        Reddet(k, desteklenmiyor(QStringLiteral("çıktı metninde ardından boşluk gelmeyen virgül ya da "
+                                                                "tek tırnak")));
+                    ogeler.push_back({true, parca, {}});
+                }
+                continue;
             }
             ogeler.push_back(std::move(p));
         }
