@@ -25,18 +25,17 @@ public:
         return this->sira(bolge, sira, bloklar);
     }
     const std::vector<bool> &Yerlesti() const { return yerlesti_; }
-
-private:
-    const Akis &akis_;
-    std::vector<bool> yerlesti_;
-
     // A shape two paths reach (a shared stop terminal) is placed where it is met first.
-    bool yeni(int sekil) {
+    bool Yeni(int sekil) {
         if (sekil < 0 || yerlesti_[size_t(sekil)])
             return false;
         yerlesti_[size_t(sekil)] = true;
         return true;
     }
+
+private:
+    const Akis &akis_;
+    std::vector<bool> yerlesti_;
 
     bool sira(int bolge, const Sira &s, std::vector<Blok> &bloklar) {
         const auto &uclar = akis_.bolgeler[size_t(bolge)].uclar;
@@ -53,18 +52,18 @@ private:
             const Uc &u = uclar[size_t(d.uc)];
             if (d.tur == Deyim::Dugum) {
                 if (u.tur == UcTuru::Dongu) {
-                    if (!yeni(u.sekil))
+                    if (!Yeni(u.sekil))
                         continue;
                     Blok b{Blok::Sayacli, u.sekil, {}, {}};
                     if (u.govde >= 0 && !Bolge(u.govde, b.a))
                         return false;
                     bloklar.push_back(std::move(b));
-                } else if ((u.tur == UcTuru::Eylem || u.tur == UcTuru::Son) && yeni(u.sekil)) {
+                } else if ((u.tur == UcTuru::Eylem || u.tur == UcTuru::Son) && Yeni(u.sekil)) {
                     bloklar.push_back({Blok::Sekil, u.sekil, {}, {}});
                 }
                 continue;
             }
-            if (!yeni(u.sekil))
+            if (!Yeni(u.sekil))
                 continue;
             Blok b{d.tur == Deyim::Eger   ? Blok::Eger
                    : d.tur == Deyim::Onde ? Blok::Surece
@@ -93,8 +92,11 @@ bool DiyagramiDuzenle(Nesneler &nesneler, QString &neden) {
         return false;
     }
     const Akis akis = AkisKur(nesneler);
-    std::vector<Blok> bloklar;
     Cevirici cevirici(akis, n);
+    // The start terminal heads the first column; the walk begins after it.
+    std::vector<Blok> bloklar;
+    cevirici.Yeni(0);
+    bloklar.push_back({Blok::Sekil, 0, {}, {}});
     if (akis.cokBuyuk || !cevirici.Bolge(0, bloklar)) {
         neden = QStringLiteral("Bağlantılar iç içe bir yapı oluşturmuyor; diyagram düzenlenemedi.");
         return false;

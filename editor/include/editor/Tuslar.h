@@ -36,6 +36,7 @@ inline constexpr int16_t kTus4 = 52;
 inline constexpr int16_t kTus5 = 53;
 inline constexpr int16_t kTus6 = 54;
 inline constexpr int16_t kTusA = 65;
+inline constexpr int16_t kTusL = 76;
 inline constexpr int16_t kTusO = 79;
 inline constexpr int16_t kTusS = 83;
 inline constexpr int16_t kTusX = 88;
