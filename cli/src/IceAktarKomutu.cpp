@@ -2,6 +2,7 @@
 #include "Komut.h"
 
 #include "iceaktar/IceAktarma.h"
+#include "model/Cp1254.h"
 #include "model/Durum.h"
 
 #include <QFile>
@@ -43,8 +44,11 @@ int IceAktarKomutu(const KomutBaglami &b) {
     const QByteArray baytlar = DiyagramBaytlari(sonuc.nesneler, SurumMetniOlustur());
     if (!dosyaya) {
         b.cikti.flush();
+        // The file's own bytes (windows-1254); a stream without a device gets their text.
         if (QIODevice *aygit = b.cikti.device())
             aygit->write(baytlar);
+        else
+            b.cikti << cp1254::Coz(baytlar);
         return kCikisTamam;
     }
     if (!KayitYaz(hedef, baytlar)) {
