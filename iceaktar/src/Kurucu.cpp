@@ -110,11 +110,16 @@ private:
         return {sol.metin + e.islec + sag.metin, p, sol.grup || sag.grup};
     }
 
-    // Whether an expression without names has a value of zero or more: then a group of it
-    // can stand before a "-" as it is, as in (10-3)-2.
+    // Whether an expression without names has no negative part: then none of its groups can
+    // turn into a sign, and a group of it can stand before a "-" as it is, as in (10-3)-2.
     static bool sabitNegatifDegil(const Ifade &e) {
         double v = 0;
-        return sabitDeger(e, v) && v >= 0;
+        if (!sabitDeger(e, v) || v < 0 || e.tur == Ifade::Eksi)
+            return false;
+        for (const Ifade &a : e.alt)
+            if (!sabitNegatifDegil(a))
+                return false;
+        return true;
     }
     static bool sabitDeger(const Ifade &e, double &v) {
         switch (e.tur) {
@@ -256,13 +261,16 @@ private:
             break;
         }
         case Deyim::Eger: {
-            // "if c: break" turns round: the loop goes on straight below, and the way out
+            // "if c: …; break" turns round: the loop goes on straight below, and the way out
             // leaves by the side, where nothing of the body stands in its way.
             // An if without else whose next shape stands to the left turns round too: its false
             // branch would cross the shapes between, its true branch goes down beside them.
             // A loop left by a break goes below as well: the break's link runs down the column
             // under the loop, which is free there and not beside a branch.
-            const bool cevir = (d.govde.size() == 1 && d.govde[0].tur == Deyim::Kir) || (solda && d.degilse.empty()) ||
+            const auto kirlaBiter = [](const std::vector<Deyim> &s) {
+                return !s.empty() && s.back().tur == Deyim::Kir;
+            };
+            const bool cevir = (kirlaBiter(d.govde) && !kirlaBiter(d.degilse)) || (solda && d.degilse.empty()) ||
                                (sonuKirli(d.degilse) && !sonuKirli(d.govde));
             const int k = ekle(Karar, kosul(d.kosul, cevir));
             bagla(acik, k);

@@ -39,6 +39,11 @@ Ifade SinirKaydir(Ifade sinir, int fark, Konum k) {
         eksi.alt.push_back(SayiIfadesi(QString::number(-v), k));
         return eksi;
     }
+    // 4 - i - 1 as 3-i: the constant on the left takes the step.
+    if (sinir.tur == Ifade::Ikili && (sinir.islec == u'+' || sinir.islec == u'-') && sinir.alt[0].tur == Ifade::Sayi &&
+        !sinir.alt[0].ondalik && sinir.alt[0].metin.size() < 15 && sinir.alt[0].metin.toLongLong() + fark >= 0)
+        return IkiliIfade(sinir.islec, SayiIfadesi(QString::number(sinir.alt[0].metin.toLongLong() + fark), k),
+                          sinir.alt[1]);
     if (sinir.tur == Ifade::Ikili && (sinir.islec == u'+' || sinir.islec == u'-') && sinir.alt[1].tur == Ifade::Sayi &&
         !sinir.alt[1].ondalik && sinir.alt[1].metin.size() < 15) {
         const long long v = sinir.alt[1].metin.toLongLong() * (sinir.islec == u'+' ? 1 : -1) + fark;

@@ -84,6 +84,10 @@ class Uretici:
             self.sayaclar += 1
             w = "w%d" % self.sayaclar
             kir = self.kosul(adlar) if self.r.random() < 0.4 else None
+            # Sometimes the break comes after a statement of its own branch.
+            onceki = ("arti", self.r.choice(["a", "b", "c", "y"]), ("sayi", self.r.randint(1, 3))) \
+                if kir and self.r.random() < 0.5 else None
+            kir = (kir, onceki) if kir else None
             return ("iken", w, self.r.randint(0, 4), self.govde(adlar, sayaclar, derinlik + 1, True), kir)
         return ("yap", self.govde(adlar, sayaclar, derinlik + 1, False), ("<", ("ad", "x"), ("sayi", self.r.randint(-20, 20))))
 
@@ -201,14 +205,21 @@ def yaz(program, dil):
                 s(g, "while %s < %d:" % (w, sinir))
                 blok(govde, g + 1)
                 if kir:
-                    s(g + 1, "if %s:" % kosul_yaz(kir, dil))
+                    s(g + 1, "if %s:" % kosul_yaz(kir[0], dil))
+                    if kir[1]:
+                        deyim(kir[1], g + 2)
                     s(g + 2, "break")
                 s(g + 1, "%s += 1" % w)
             else:
                 s(g, "while (%s < %d) {" % (w, sinir))
                 blok(govde, g + 1)
-                if kir:
-                    s(g + 1, "if (%s) break;" % kosul_yaz(kir, dil))
+                if kir and kir[1]:
+                    s(g + 1, "if (%s) {" % kosul_yaz(kir[0], dil))
+                    deyim(kir[1], g + 2)
+                    s(g + 2, "break;")
+                    s(g + 1, "}")
+                elif kir:
+                    s(g + 1, "if (%s) break;" % kosul_yaz(kir[0], dil))
                 s(g + 1, "%s++;" % w)
                 s(g, "}")
         elif t == "yap":
@@ -333,7 +344,9 @@ def degerlendir(program, girdiler):
                 v[d[1]] = 0
                 while v[d[1]] < d[2]:
                     blok(d[3])
-                    if d[4] and k(d[4]):
+                    if d[4] and k(d[4][0]):
+                        if d[4][1]:
+                            blok([d[4][1]])
                         break
                     v[d[1]] += 1
             elif t == "yap":

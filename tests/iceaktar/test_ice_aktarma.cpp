@@ -48,6 +48,7 @@ TEST(IceAktarma, IfadelerDilinGruplamasiylaYazilir) {
         {"x = a // 2 + 1", "x=(a\\2)+1"},
         {"x = 8 / 2 / 2", "x=(8/2)/2"},
         {"x = a * (b - c) - 1", "x=(0-1)+a*(b-c)"},
+        {"x = (6 - 8) * 0 - a", "x=(0-a)+(6-8)*0"},
         {"x = -a", "x=(0-a)"},
         {"x = -5", "x=-5"},
         {"x = a * -5", "x=a*(-5)"},
