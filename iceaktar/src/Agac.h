@@ -84,6 +84,9 @@ struct Blok {
     Tur tur = Sekil;
     int sekil = -1;          // Sekil; the decision or loop shape of the others (-1 for Sonsuz)
     std::vector<Blok> a, b;  // Eger: Sonraki's branch in a, Dal's in b; loops: the body in a
+    // Eger: the false branch ends with a break, whose link runs down its column to the end of
+    // the loop, so nothing after it in the loop may stand in that column.
+    bool kirar = false;
 };
 
 // Places every shape the blocks name from column sutun on, and tells how many columns they

@@ -73,6 +73,7 @@ private:
                    {}};
             if (!sira(bolge, d.a, b.a) || !sira(bolge, d.b, b.b))
                 return false;
+            b.kirar = d.b.size() > 1 && d.b.back().tur == Deyim::Kir;
             bloklar.push_back(std::move(b));
         }
         return true;

@@ -277,7 +277,9 @@ private:
             Blok b{Blok::Eger, k, {}, {}};
             std::vector<Bag> evet{{k, false}}, hayir{{k, true}};
             sira(cevir ? d.degilse : d.govde, evet, b.a, solda);
-            sira(cevir ? d.govde : d.degilse, hayir, b.b, true);
+            const std::vector<Deyim> &sag = cevir ? d.govde : d.degilse;
+            sira(sag, hayir, b.b, true);
+            b.kirar = sag.size() > 1 && sag.back().tur == Deyim::Kir;
             acik = evet;
             acik.insert(acik.end(), hayir.begin(), hayir.end());
             bloklar.push_back(std::move(b));

@@ -31,6 +31,12 @@ public:
 private:
     Nesneler &n_;
     bool sigdi_ = true;
+    // The rightmost column a break's link runs down in, until the end of its loop: the loops
+    // inside keep out of it too, and a loop's own breaks end where it ends.
+    int engel_ = -1;
+
+    // Where a part that stands to the right may start: past a break's column.
+    int sagSutun(int sutun) const { return std::max(sutun, engel_ + 1); }
 
     // Rows a shape takes with the gap below it: an assignment grows by its lines, so a tall
     // one pushes what follows further down instead of running into it.
@@ -73,10 +79,12 @@ private:
             koy(b.sekil, sutun, satir);
             const int alt = satir + satirlar(b.sekil);
             const Olcu evet = siraYerlestir(b.a, sutun, alt);
-            const int sagSutun = sutun + std::max(1, evet.sutun);
-            const Olcu hayir = siraYerlestir(b.b, sagSutun, alt);
+            const int sag = sagSutun(sutun + std::max(1, evet.sutun));
+            const Olcu hayir = siraYerlestir(b.b, sag, alt);
+            if (b.kirar)
+                engel_ = std::max(engel_, sag);
             const int son = std::max({evet.satir, hayir.satir, alt});
-            return {sagSutun - sutun + hayir.sutun, son};
+            return {sag - sutun + hayir.sutun, son};
         }
         case Blok::Surece:
         case Blok::Sayacli:
@@ -88,11 +96,16 @@ private:
                 koy(b.sekil, sutun, satir);
                 alt = satir + satirlar(b.sekil);
             }
-            const Olcu govde = siraYerlestir(b.a, sutun + (b.sekil >= 0 ? 1 : 0), alt);
-            return {(b.sekil >= 0 ? 1 : 0) + govde.sutun, std::max(govde.satir, alt + (b.sekil >= 0 ? 0 : 1))};
+            const int ic = b.sekil >= 0 ? sagSutun(sutun + 1) : sutun;
+            const int disEngel = engel_;
+            const Olcu govde = siraYerlestir(b.a, ic, alt);
+            engel_ = disEngel;
+            return {ic - sutun + govde.sutun, std::max(govde.satir, alt + (b.sekil >= 0 ? 0 : 1))};
         }
         case Blok::YapSurece: {
+            const int disEngel = engel_;
             const Olcu govde = siraYerlestir(b.a, sutun, satir);
+            engel_ = disEngel;
             koy(b.sekil, sutun, govde.satir);
             return {std::max(1, govde.sutun), govde.satir + satirlar(b.sekil)};
         }

@@ -24,10 +24,14 @@ class Cok(Exception):
     pass
 
 
+class Kir(Exception):
+    pass
+
+
 # ---- The programs, as trees both languages are written from ----
 # Expressions: ("sayi", n) ("ad", v) ("dizi", i) ("ikili", op, a, b); op one of + - * // %.
 # Statements: ("ata", hedef, e) ("arti", hedef, e) ("yaz", [oge]) ("eger", kosul, a, b)
-# ("iken", sayac, sinir, govde, kir) ("yap", govde, kosul) ("icin", i, bas, son, adim, govde).
+# ("iken", sayac, sinir, govde) ("kir", kosul, onceki) ("yap", govde, kosul) ("icin", i, bas, son, adim, govde).
 
 class Uretici:
     def __init__(self, r):
@@ -87,8 +91,11 @@ class Uretici:
             # Sometimes the break comes after a statement of its own branch.
             onceki = ("arti", self.r.choice(["a", "b", "c", "y"]), ("sayi", self.r.randint(1, 3))) \
                 if kir and self.r.random() < 0.5 else None
-            kir = (kir, onceki) if kir else None
-            return ("iken", w, self.r.randint(0, 4), self.govde(adlar, sayaclar, derinlik + 1, True), kir)
+            govde = self.govde(adlar, sayaclar, derinlik + 1, True)
+            if kir:
+                # Anywhere in the body: what follows it must keep out of its link's way.
+                govde.insert(self.r.randint(0, len(govde)), ("kir", kir, onceki))
+            return ("iken", w, self.r.randint(0, 4), govde)
         return ("yap", self.govde(adlar, sayaclar, derinlik + 1, False), ("<", ("ad", "x"), ("sayi", self.r.randint(-20, 20))))
 
     def program(self):
@@ -198,28 +205,30 @@ def yaz(program, dil):
             blok(govde, g + 1)
             if dil == "c":
                 s(g, "}")
+        elif t == "kir":
+            _, k, onceki = d
+            if dil == "py":
+                s(g, "if %s:" % kosul_yaz(k, dil))
+                if onceki:
+                    deyim(onceki, g + 1)
+                s(g + 1, "break")
+            elif onceki:
+                s(g, "if (%s) {" % kosul_yaz(k, dil))
+                deyim(onceki, g + 1)
+                s(g + 1, "break;")
+                s(g, "}")
+            else:
+                s(g, "if (%s) break;" % kosul_yaz(k, dil))
         elif t == "iken":
-            _, w, sinir, govde, kir = d
+            _, w, sinir, govde = d
             s(g, "%s = 0%s" % (w, son))
             if dil == "py":
                 s(g, "while %s < %d:" % (w, sinir))
                 blok(govde, g + 1)
-                if kir:
-                    s(g + 1, "if %s:" % kosul_yaz(kir[0], dil))
-                    if kir[1]:
-                        deyim(kir[1], g + 2)
-                    s(g + 2, "break")
                 s(g + 1, "%s += 1" % w)
             else:
                 s(g, "while (%s < %d) {" % (w, sinir))
                 blok(govde, g + 1)
-                if kir and kir[1]:
-                    s(g + 1, "if (%s) {" % kosul_yaz(kir[0], dil))
-                    deyim(kir[1], g + 2)
-                    s(g + 2, "break;")
-                    s(g + 1, "}")
-                elif kir:
-                    s(g + 1, "if (%s) break;" % kosul_yaz(kir[0], dil))
                 s(g + 1, "%s++;" % w)
                 s(g, "}")
         elif t == "yap":
@@ -340,15 +349,19 @@ def degerlendir(program, girdiler):
                 for i in range(d[2], v["n"] if d[3] == "n" else d[3], d[4]):
                     v[d[1]] = i
                     blok(d[5])
+            elif t == "kir":
+                if k(d[1]):
+                    if d[2]:
+                        blok([d[2]])
+                    raise Kir()
             elif t == "iken":
                 v[d[1]] = 0
-                while v[d[1]] < d[2]:
-                    blok(d[3])
-                    if d[4] and k(d[4][0]):
-                        if d[4][1]:
-                            blok([d[4][1]])
-                        break
-                    v[d[1]] += 1
+                try:
+                    while v[d[1]] < d[2]:
+                        blok(d[3])
+                        v[d[1]] += 1
+                except Kir:
+                    pass
             elif t == "yap":
                 v["x"] += 1
                 blok(d[1])
