@@ -80,7 +80,7 @@ private:
             const int alt = satir + satirlar(b.sekil);
             const Olcu evet = siraYerlestir(b.a, sutun, alt);
             const int sag = sagSutun(sutun + std::max(1, evet.sutun));
-            const Olcu hayir = siraYerlestir(b.b, sag, alt);
+            const Olcu hayir = siraYerlestir(b.b, sag, b.asagi ? std::max(alt, evet.satir) : alt);
             if (b.kirar)
                 engel_ = std::max(engel_, sag);
             const int son = std::max({evet.satir, hayir.satir, alt});
