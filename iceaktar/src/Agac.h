@@ -41,7 +41,14 @@ struct Ifade {
     std::vector<Ifade> alt;
     bool ondalik = false;  // a value that need not be whole (the reader decides by the types)
     Konum konum;
+    int derinlik = 1;  // the nesting below and with this node
 };
+
+// Deeper expressions and statements than any teaching program has are refused rather than
+// walked: every step over them recurses.
+inline constexpr int kEnDerinIfade = 200;
+inline constexpr int kEnDerinDeyim = 100;
+void DerinlikDenetle(Ifade &e);
 
 struct Kosul {
     Ifade sol, sag;

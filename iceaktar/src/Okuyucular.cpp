@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orvanta::iceaktar {
@@ -16,6 +17,14 @@ Ifade SayiIfadesi(const QString &metin, Konum k) {
     return e;
 }
 
+void DerinlikDenetle(Ifade &e) {
+    e.derinlik = 1;
+    for (const Ifade &a : e.alt)
+        e.derinlik = std::max(e.derinlik, a.derinlik + 1);
+    if (e.derinlik > kEnDerinIfade)
+        Reddet(e.konum, QStringLiteral("%1 düzeyden derin ifade desteklenmiyor").arg(kEnDerinIfade));
+}
+
 Ifade IkiliIfade(QChar islec, Ifade sol, Ifade sag) {
     Ifade e;
     e.tur = Ifade::Ikili;
@@ -24,6 +33,7 @@ Ifade IkiliIfade(QChar islec, Ifade sol, Ifade sag) {
     e.konum = sol.konum;
     e.alt.push_back(std::move(sol));
     e.alt.push_back(std::move(sag));
+    DerinlikDenetle(e);
     return e;
 }
 
@@ -116,6 +126,17 @@ protected:
         return al().metin;
     }
 
+    // How deep the reader is in groups, signs and blocks, which it reads by recursion.
+    int derinlik_ = 0;
+    struct Derinlik {
+        Derinlik(Ayristirici &a, Konum k, int sinir = kEnDerinIfade) : a_(a) {
+            if (++a_.derinlik_ > sinir)
+                Reddet(k, QStringLiteral("bu kadar derin iç içe yapı desteklenmiyor"));
+        }
+        ~Derinlik() { --a_.derinlik_; }
+        Ayristirici &a_;
+    };
+
     // Names the subset does not have, told apart from ordinary names.
     virtual bool anahtarSozcuk(const QString &ad) const = 0;
     virtual bool bilinenAd(const QString &ad, Konum k) const = 0;
@@ -161,15 +182,17 @@ protected:
     Ifade tekli() {
         if (isaretMi("-")) {
             const Konum k = al().konum;
+            const Derinlik d(*this, k);
             Ifade e;
             e.tur = Ifade::Eksi;
             e.konum = k;
             e.alt.push_back(tekli());
             e.ondalik = e.alt[0].ondalik;
+            DerinlikDenetle(e);
             return e;
         }
         if (isaretMi("+")) {
-            al();
+            const Derinlik d(*this, al().konum);
             return tekli();
         }
         Ifade e = birincil();
@@ -189,7 +212,8 @@ protected:
             return SayiIfadesi(t.metin, t.konum);
         }
         if (isaretMi("(")) {
-            al();
+            const Konum k = al().konum;
+            const Derinlik d(*this, k);
             Ifade e = ifade();
             bekle(")");
             return e;
@@ -349,6 +373,7 @@ private:
 
     void deyim(std::vector<Deyim> &d) {
         const Sozcuk &t = su();
+        const Derinlik derin(*this, t.konum, kEnDerinDeyim);
         if (t.tur == Sozcuk::Girinti)
             beklenmedik();
         if (adMi("if")) {
@@ -920,6 +945,7 @@ private:
     void deyim(std::vector<Deyim> &d) {
         const Sozcuk &t = su();
         const Konum k = t.konum;
+        const Derinlik derin(*this, k, kEnDerinDeyim);
         if (isaretMi("{")) {
             for (Deyim &x : govde())
                 d.push_back(std::move(x));

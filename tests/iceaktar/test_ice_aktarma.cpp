@@ -181,6 +181,26 @@ TEST(IceAktarma, DesteklenmeyenYapilarYeriyleReddedilir) {
     EXPECT_EQ(IceAktarmaHatasi(QStringLiteral("odev.py"), s), QStringLiteral("odev.py:1:5: «y» bildirilmemiş"));
 }
 
+// Nesting past what a program has is refused with its place, not followed to the stack's end.
+TEST(IceAktarma, DerinYapilarReddedilir) {
+    const IceAktarmaSonucu parantez = KoduIceAktar(
+        QStringLiteral("x = ") + QString(100000, u'(') + u'1' + QString(100000, u')') + u'\n', KaynakDili::Python);
+    EXPECT_FALSE(parantez.basarili);
+    EXPECT_EQ(parantez.sutun, 5 + 199);  // the statement itself is the first level
+    QString zincir = QStringLiteral("x = 1");
+    for (int k = 0; k < 100000; ++k)
+        zincir += QStringLiteral(" + 1");
+    const IceAktarmaSonucu uzun = KoduIceAktar(zincir + u'\n', KaynakDili::Python);
+    EXPECT_EQ(uzun.neden.toStdString(), "200 düzeyden derin ifade desteklenmiyor");
+    QString bloklar;
+    for (int k = 0; k < 150; ++k)
+        bloklar += QString(4 * k, u' ') + QStringLiteral("if 1 > 0:\n");
+    bloklar += QString(4 * 150, u' ') + QStringLiteral("print(1)\n");
+    const IceAktarmaSonucu derin = KoduIceAktar(bloklar, KaynakDili::Python);
+    EXPECT_EQ(derin.neden.toStdString(), "bu kadar derin iç içe yapı desteklenmiyor");
+    EXPECT_EQ(derin.satir, 101);
+}
+
 // A drawn diagram gets the import's own layout back from its links alone.
 TEST(IceAktarma, DuzenleBaglardanYerlesimiBulur) {
     const YerelKapsami yerel(QLocale(QLocale::English, QLocale::UnitedStates));
