@@ -1,7 +1,10 @@
 // Import of the Python and C subset: the texts the shapes get, the refusals with their
 // places, and the layout of a drawn diagram by the structure of its links.
 #include "iceaktar/IceAktarma.h"
+#include "model/Dosya.h"
+#include "model/Olculer.h"
 
+#include <QDir>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <string>
@@ -234,4 +237,44 @@ TEST(IceAktarma, DuzenleBaglardanYerlesimiBulur) {
     DiyagramiBosalt(bos);
     EXPECT_FALSE(DiyagramiDuzenle(bos, neden));
     EXPECT_EQ(neden, QStringLiteral("Diyagram boş."));
+}
+
+// The examples, drawn by hand, laid out again: only the places change, every shape on the
+// grid and none on another.
+TEST(IceAktarma, DuzenleOrneklerdeYalnizYerleriDegistirir) {
+    const QStringList adlar = QDir(QStringLiteral(ORVANTA_ORNEKLER)).entryList({QStringLiteral("*.zev")});
+    ASSERT_GE(adlar.size(), 10);
+    int duzenlenen = 0;
+    for (const QString &ad : adlar) {
+        Nesneler n;
+        ASSERT_TRUE(DosyaYukle(n, QStringLiteral(ORVANTA_ORNEKLER "/") + ad, [](const QString &) {}));
+        Nesneler yeni = n;
+        QString neden;
+        if (!DiyagramiDuzenle(yeni, neden)) {
+            EXPECT_EQ(yeni, n) << ad.toStdString();
+            continue;
+        }
+        ++duzenlenen;
+        const auto yukseklik = [](const Nesne &s) {
+            return s.Tip == Islem ? SatirliYukseklik(1 + int(s.Icerik.count(QStringLiteral("\r\n"))))
+                                  : kSekilYuksekligi;
+        };
+        for (size_t k = 0; k < n.size(); ++k) {
+            Nesne eski = n[k];
+            eski.X = yeni[k].X;
+            eski.Y = yeni[k].Y;
+            EXPECT_EQ(eski, yeni[k]) << ad.toStdString() << " " << k;
+            if (k + 1 == n.size())
+                break;
+            EXPECT_EQ((yeni[k].X - kIzgaraKenari) % kIzgaraSutunu, 0) << ad.toStdString();
+            EXPECT_EQ((yeni[k].Y - kIzgaraKenari) % kIzgaraSatiri, 0) << ad.toStdString();
+            for (size_t m = k + 1; m + 1 < n.size(); ++m) {
+                const Nesne &a = yeni[k], &b = yeni[m];
+                const bool ustUste = a.X < b.X + kSekilGenisligi && b.X < a.X + kSekilGenisligi &&
+                                     a.Y < b.Y + yukseklik(b) && b.Y < a.Y + yukseklik(a);
+                EXPECT_FALSE(ustUste) << ad.toStdString() << ": " << k << " ile " << m;
+            }
+        }
+    }
+    EXPECT_GE(duzenlenen, 8);
 }
