@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The way back: generated teaching programs, each written in Python and in C, are imported by
 `orvanta-cli import` in a Turkish and an English locale, and the diagram's run must print what
-`python3 PROG.py` and the gcc-compiled PROG.c print for the same answers. Every imported
+`python3 PROG.py` and the gcc-compiled PROG.c print for the same answers, and for every fifth
+program so must the Python that `orvanta-cli code` writes from the diagram. Every imported
 diagram is also checked for its layout: every shape on the placement grid, inside the 16-bit
 coordinates of the file, no two shapes overlapping and no link drawn through a shape."""
 
@@ -504,6 +505,13 @@ def dene(n, klasor):
             if rc or cikti != beklenen:
                 hatalar.append("%s [%s] çıkış %d\n--- beklenen\n%s--- diyagram\n%s%s" %
                                (zev_adi, yerel, rc, beklenen, cikti, hata[-2000:]))
+            # And back again for some: the code generator's Python of the imported diagram.
+            if n % 5 == 0 and uzanti == ".py":
+                geri = zev_adi[:-4] + "_geri.py"
+                rc, _, hata = calistir([CLI, "code", "--lang", "python", zev_adi, "-o", geri], "", yerel, klasor)
+                rc, cikti, _ = calistir(["python3", geri], girdi, yerel, klasor) if rc == 0 else (rc, "", "")
+                if rc or cikti != beklenen:
+                    hatalar.append("%s [%s]: üretilen Python farklı yazdı" % (geri, yerel))
     return hatalar
 
 
