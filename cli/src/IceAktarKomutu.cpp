@@ -36,7 +36,7 @@ int IceAktarKomutu(const KomutBaglami &b) {
         HataSatiri(b.hata, QStringLiteral("dosya okunamadı: ") + dosyalar[0]);
         return kCikisKullanim;
     }
-    const IceAktarmaSonucu sonuc = KoduIceAktar(QString::fromUtf8(kaynak.readAll()), dil);
+    const IceAktarmaSonucu sonuc = KoduIceAktar(KaynakMetni(kaynak.readAll()), dil);
     if (!sonuc.basarili) {
         HataSatiri(b.hata, IceAktarmaHatasi(dosyalar[0], sonuc));
         return kCikisKullanim;

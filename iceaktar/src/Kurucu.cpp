@@ -1,7 +1,10 @@
 // The read program as shapes and links, its expressions in the diagram's language.
 #include "Agac.h"
 
+#include "model/Cp1254.h"
+
 #include <QLocale>
+#include <QStringDecoder>
 #include <QRegularExpression>
 
 namespace orvanta {
@@ -353,6 +356,17 @@ bool KaynakDiliBul(const QString &dosyaAdi, KaynakDili &dil) {
         return true;
     }
     return false;
+}
+
+QString KaynakMetni(const QByteArray &baytlar) {
+    QByteArrayView v(baytlar);
+    if (v.startsWith("\xEF\xBB\xBF"))
+        v = v.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString metin = utf8(v);
+    if (utf8.hasError())
+        return cp1254::Coz(v);
+    return metin;
 }
 
 IceAktarmaSonucu KoduIceAktar(const QString &kaynak, KaynakDili dil) {

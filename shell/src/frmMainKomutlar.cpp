@@ -65,7 +65,7 @@ void frmMain::programiIceAktar(const QString &yol) {
         MesajYaz(kDosyaAcilamadi);
         return;
     }
-    IceAktarmaSonucu sonuc = KoduIceAktar(QString::fromUtf8(dosya.readAll()), dil);
+    IceAktarmaSonucu sonuc = KoduIceAktar(KaynakMetni(dosya.readAll()), dil);
     if (!sonuc.basarili) {
         MesajYaz(IceAktarmaHatasi(dosyaAdiKismi(yol), sonuc));
         return;

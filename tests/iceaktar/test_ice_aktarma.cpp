@@ -278,3 +278,11 @@ TEST(IceAktarma, DuzenleOrneklerdeYalnizYerleriDegistirir) {
     }
     EXPECT_GE(duzenlenen, 8);
 }
+
+// A program saved on Turkish Windows reads as it was written; a UTF-8 one with or without a
+// byte order mark too.
+TEST(IceAktarma, KaynakMetniKodlamasi) {
+    EXPECT_EQ(KaynakMetni(QByteArray("print(\"\xFE\xF0\")\n")), QStringLiteral("print(\"şğ\")\n"));
+    EXPECT_EQ(KaynakMetni(QByteArray("\xEF\xBB\xBFprint(\"\xC5\x9F\")\n")), QStringLiteral("print(\"ş\")\n"));
+    EXPECT_EQ(KaynakMetni(QByteArray("x = 1\n")), QStringLiteral("x = 1\n"));
+}

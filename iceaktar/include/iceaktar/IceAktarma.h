@@ -22,6 +22,10 @@ struct IceAktarmaSonucu {
     QString neden;  // "… desteklenmiyor" and the like
 };
 
+// A source file's text: UTF-8 (a byte order mark dropped), or windows-1254 when the bytes are
+// not UTF-8, as a file saved by an editor on Turkish Windows is.
+QString KaynakMetni(const QByteArray &baytlar);
+
 // A teaching program as a diagram: each statement the matching shape, the loops and branches
 // linked as the program runs, the shapes laid out by DiyagramiYerlestir's rules.
 IceAktarmaSonucu KoduIceAktar(const QString &kaynak, KaynakDili dil);
