@@ -219,6 +219,12 @@ protected:
             return e;
         }
         if (t.tur == Sozcuk::Ad) {
+            // while True: … break, as C's while (1).
+            if (dil_ == KaynakDili::Python && (t.metin == QLatin1String("True") || t.metin == QLatin1String("False"))) {
+                al();
+                return SayiIfadesi(t.metin == QLatin1String("True") ? QStringLiteral("1") : QStringLiteral("0"),
+                                   t.konum);
+            }
             if (anahtarSozcuk(t.metin))
                 Reddet(t.konum, desteklenmiyor(QStringLiteral("ifadede «") + t.metin + QStringLiteral("»")));
             if (isaretMi("(", 1))

@@ -83,18 +83,21 @@ TEST(IceAktarma, DeyimlerSekillerineGider) {
     const Nesneler py = aktar(QStringLiteral("a, b = map(int, input().split(\",\"))\n"
                                              "for i in range(10, 0, -2):\n"
                                              "    print(f\"{a}, {i}: {b}\")\n"
+                                             "while True:\n"
+                                             "    break\n"
                                              "while a < b:\n"
                                              "    a += 1\n"
                                              "    if a == 5:\n"
                                              "        break\n"),
                               KaynakDili::Python);
-    EXPECT_EQ(metinler(py),
-              (std::vector<std::string>{"BAŞLA", "a,b", "i=10,1,-2", "a,i,': ',b", "a>=b", "a=a+1", "a<>5", "DUR"}));
-    EXPECT_EQ(py[4].Tip, Karar);
-    EXPECT_EQ(py[4].Dal, 5);      // the body on the false branch, beside the decision
-    EXPECT_EQ(py[4].Sonraki, 7);  // the loop ends straight below
-    EXPECT_EQ(py[6].Dal, 7);      // the break
-    EXPECT_EQ(py[6].Sonraki, 4);  // and the next round
+    EXPECT_EQ(metinler(py), (std::vector<std::string>{"BAŞLA", "a,b", "i=10,1,-2", "a,i,': ',b", "1=0", "a>=b", "a=a+1",
+                                                      "a<>5", "DUR"}));
+    EXPECT_EQ(py[4].Dal, 5);  // while True whose body is a break: on to what follows
+    EXPECT_EQ(py[5].Tip, Karar);
+    EXPECT_EQ(py[5].Dal, 6);      // the body on the false branch, beside the decision
+    EXPECT_EQ(py[5].Sonraki, 8);  // the loop ends straight below
+    EXPECT_EQ(py[7].Dal, 8);      // the break
+    EXPECT_EQ(py[7].Sonraki, 5);  // and the next round
 
     const Nesneler c = aktar(QStringLiteral("#include <stdio.h>\n"
                                             "int main(void) {\n"
