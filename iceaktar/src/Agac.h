@@ -94,8 +94,8 @@ struct Blok {
     // Eger: the false branch ends with a break, whose link runs down its column to the end of
     // the loop, so nothing after it in the loop may stand in that column.
     bool kirar = false;
-    // Eger: the false branch starts below the true branch, not beside it: a loop at its end
-    // is left by a break whose link runs left to what follows the decision.
+    // Eger: the false branch starts below the true branch, not beside it: a break in it, or
+    // in a loop at its end, has a link that runs left past where the true branch stands.
     bool asagi = false;
 };
 

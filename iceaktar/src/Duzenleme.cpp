@@ -34,6 +34,14 @@ public:
     }
 
 private:
+    // A break of the loop being walked, in a sequence or its branches.
+    static bool kirVar(const Sira &s) {
+        for (const Deyim &d : s)
+            if (d.tur == Deyim::Kir || (d.tur == Deyim::Eger && (kirVar(d.a) || kirVar(d.b))))
+                return true;
+        return false;
+    }
+
     const Akis &akis_;
     std::vector<bool> yerlesti_;
 
@@ -74,6 +82,7 @@ private:
             if (!sira(bolge, d.a, b.a) || !sira(bolge, d.b, b.b))
                 return false;
             b.kirar = d.b.size() > 1 && d.b.back().tur == Deyim::Kir;
+            b.asagi = kirVar(d.b);
             bloklar.push_back(std::move(b));
         }
         return true;

@@ -283,7 +283,7 @@ private:
             const std::vector<Deyim> &sag = cevir ? d.govde : d.degilse;
             sira(sag, hayir, b.b, true);
             b.kirar = sag.size() > 1 && sag.back().tur == Deyim::Kir;
-            b.asagi = sonuKirli(sag);
+            b.asagi = sonuKirli(sag) || kirVar(sag);
             acik = evet;
             acik.insert(acik.end(), hayir.begin(), hayir.end());
             bloklar.push_back(std::move(b));

@@ -64,6 +64,10 @@ class Uretici:
 
     def deyim(self, adlar, sayaclar, derinlik, dongude=False):
         r = self.r.random()
+        if dongude and r < 0.08:
+            # A break deep in the branches of a while's body.
+            onceki = ("arti", "c", ("sayi", 1)) if self.r.random() < 0.5 else None
+            return ("kir", self.kosul(adlar), onceki)
         hedefler = ["a", "b", "c", "x", "y"]
         if derinlik >= 3 or r < 0.35:
             t = self.r.random()
