@@ -550,11 +550,11 @@ private:
         bool girdiOndalik = false;
         if (islec.metin == u'=' && girdiMi(girdiOndalik)) {
             a.tur = Deyim::Girdi;
-            if (!ondalik_.contains(ad) || isaretMi("[", 0))
+            // A list's elements share one type: a decimal one makes them all decimal.
+            if (!dizi_.value(ad) || girdiOndalik)
                 ondalik_[ad] = girdiOndalik;
             const size_t son = i_;
             i_ = hedefBasi;
-            ondalik_.insert(ad, ondalik_.value(ad, girdiOndalik));
             a.hedefler.push_back(hedef());
             i_ = son;
             d.push_back(std::move(a));
@@ -605,7 +605,7 @@ private:
 
     // A = [0] * 5 or A = [1, 2, 3]: the elements one by one, as the diagram has no lists.
     void listeKur(std::vector<Deyim> &d, const QString &ad, Konum k, size_t hedefBasi) {
-        if (su(0).tur == Sozcuk::Isaret && i_ > hedefBasi + 2)
+        if (i_ > hedefBasi + 2)
             Reddet(k, desteklenmiyor(QStringLiteral("liste elemanına liste atamak")));
         al();
         std::vector<Ifade> degerler;
@@ -707,7 +707,6 @@ private:
         bekle("(");
         std::vector<CiktiOgesi> parcalar;
         std::vector<CiktiOgesi> ogeler;
-        bool ayracVar = false;
         while (!isaretMi(")")) {
             if (su().tur == Sozcuk::Ad && isaretMi("=", 1)) {
                 const Sozcuk &anahtar = al();
@@ -718,7 +717,6 @@ private:
                 if (su().metin != QLatin1String(", "))
                     Reddet(su().konum, desteklenmiyor(QStringLiteral("\", \" dışında bir sep")));
                 al();
-                ayracVar = true;
             } else if (su().tur == Sozcuk::Metin) {
                 parcalar.push_back({true, al().metin, {}});
             } else if (su().tur == Sozcuk::FMetin) {
@@ -731,7 +729,8 @@ private:
             al();
         }
         bekle(")");
-        Q_UNUSED(ayracVar);
+        if (parcalar.empty())
+            Reddet(k, desteklenmiyor(QStringLiteral("boş print()")));
         // Each argument is an item of its own; an f-string's pieces are items too.
         Deyim c;
         c.tur = Deyim::Cikti;
@@ -741,8 +740,6 @@ private:
             tek.push_back(std::move(p));
             ogeleriBirlestir(ogeler, std::move(tek), k);
         }
-        if (parcalar.empty())
-            Reddet(k, desteklenmiyor(QStringLiteral("boş print()")));
         c.ogeler = std::move(ogeler);
         return c;
     }
