@@ -44,11 +44,17 @@ int IceAktarKomutu(const KomutBaglami &b) {
     const QByteArray baytlar = DiyagramBaytlari(sonuc.nesneler, SurumMetniOlustur());
     if (!dosyaya) {
         b.cikti.flush();
-        // The file's own bytes (windows-1254); a stream without a device gets their text.
-        if (QIODevice *aygit = b.cikti.device())
-            aygit->write(baytlar);
-        else
+        // The file's own bytes (windows-1254); a stream without a device gets their text. A
+        // write that does not go through whole is the failed standard output it is.
+        if (QIODevice *aygit = b.cikti.device()) {
+            bool yazildi = aygit->write(baytlar) == baytlar.size();
+            if (auto *dosya = qobject_cast<QFileDevice *>(aygit))
+                yazildi = dosya->flush() && yazildi;
+            if (!yazildi)
+                b.cikti.setStatus(QTextStream::WriteFailed);
+        } else {
             b.cikti << cp1254::Coz(baytlar);
+        }
         return kCikisTamam;
     }
     if (!KayitYaz(hedef, baytlar)) {
