@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvanta-cli import: a Python or C teaching program as a diagram, laid out.
 #include "Komut.h"
 

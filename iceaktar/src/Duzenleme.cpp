@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a drawn diagram: its structure as the code generator recovers it from the links.
 #include "Agac.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read program as shapes and links, its expressions in the diagram's language.
 #include "Agac.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two recursive-descent readers: exactly the teaching subset, every refusal with its place.
 #include "Agac.h"
 

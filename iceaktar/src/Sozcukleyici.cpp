@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source text to tokens, for both languages, with the line and column of each.
 #include "Agac.h"
 

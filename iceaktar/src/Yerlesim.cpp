@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout: blocks on the placement grid, each a rectangle of columns and rows of its own.
 #include "Agac.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The way back: generated teaching programs, each written in Python and in C, are imported by
 `orvanta-cli import` in a Turkish and an English locale, and the diagram's run must print what
 `python3 PROG.py` and the gcc-compiled PROG.c print for the same answers, and for every fifth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import of the Python and C subset: the texts the shapes get, the refusals with their
 // places, and the layout of a drawn diagram by the structure of its links.
 #include "iceaktar/IceAktarma.h"

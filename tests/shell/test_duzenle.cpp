@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Düzenle" in the window (Ctrl+L and the canvas's own menu) and programs opened as diagrams.
 #include "AnaPencereOrtami.h"
 #include "iceaktar/IceAktarma.h"
