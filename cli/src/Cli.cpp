@@ -31,6 +31,8 @@ const std::vector<Komut> &Komutlar() {
          QStringLiteral("Diyagramları çalıştırmadan denetler; öğretmenin göstereceği yerleri yazar."), LintKomutu},
         {QStringLiteral("describe"), QStringLiteral("describe [--] DOSYA.zev"),
          QStringLiteral("Diyagramın akışını okunduğu sırayla Türkçe cümlelerle yazar."), AnlatKomutu},
+        {QStringLiteral("import"), QStringLiteral("import [seçenekler] [--] PROGRAM.py|PROGRAM.c"),
+         QStringLiteral("Python ya da C programını düzenli yerleştirilmiş bir diyagrama çevirir."), IceAktarKomutu},
     };
     return komutlar;
 }

@@ -51,6 +51,7 @@ int DenetimKomutu(const KomutBaglami &b);
 int DonusturKomutu(const KomutBaglami &b);
 int DisaAktarKomutu(const KomutBaglami &b);
 int KodKomutu(const KomutBaglami &b);
+int IceAktarKomutu(const KomutBaglami &b);
 int LintKomutu(const KomutBaglami &b);
 
 // A command's own options: --help prints the usage on standard output, a usage error names

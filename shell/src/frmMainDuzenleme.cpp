@@ -8,6 +8,7 @@
 #include "editor/Tuslar.h"
 #include "editor/Tuval.h"
 #include "editor/frmInputBox.h"
+#include "iceaktar/IceAktarma.h"
 #include "render/QPainterYuzeyi.h"
 #include "render/Sekiller.h"
 #include "shell/frmEnvironment.h"
@@ -15,6 +16,8 @@
 #include "watch/frmWatch.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QLabel>
 #include <utility>
 
@@ -129,6 +132,9 @@ void frmMain::pEkran_MouseUp(int dugme, int shift, int x, int y) {
         BaglantilariIptal(durum_, bekleyen);
         myPopUP_->Isaretle(bekleyen);
         HepsiniTekrarCiz();
+        // An empty diagram has nothing to offer.
+        if (dugme == kSagDugme && SekilSayisi(durum_.Nesneler) > 0)
+            bosAlanMenusu(x, y);
     } else if (dugme == kSagDugme) {
         menuyuAc(x, y);
     } else if (BaglantiTamamla(durum_, bekleyen)) {
@@ -232,6 +238,31 @@ void frmMain::pEkran_DblClick() {
         durum_.Nesneler[s].Icerik = IcerikTemizle(durum_.GirilenIcerik);
     }
     pEkran_->setFocus(Qt::OtherFocusReason);
+    HepsiniTekrarCiz();
+}
+
+// The canvas's own menu, where no shape is.
+void frmMain::bosAlanMenusu(int x, int y) {
+    QMenu menu(this);
+    QAction *duzenle = menu.addAction(QStringLiteral("Düzenle"));
+    duzenle->setObjectName(QStringLiteral("Duzenle"));
+    duzenle->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    if (diyaloglar_.Menu(menu, pEkran_->mapToGlobal(QPoint(x, y))) == duzenle)
+        diyagramiDuzenle();
+}
+
+void frmMain::diyagramiDuzenle() {
+    if (CalismaSuruyor())
+        return;
+    QString neden;
+    {
+        DuzenlemeAdimi adim(durum_, gecmis_);
+        if (!DiyagramiDuzenle(durum_.Nesneler, neden)) {
+            MesajYaz(neden);
+            return;
+        }
+    }
+    Resetle();
     HepsiniTekrarCiz();
 }
 

@@ -4,6 +4,7 @@
 #include "editor/Diyaloglar.h"
 #include "editor/Tuslar.h"
 #include "editor/Tuval.h"
+#include "iceaktar/IceAktarma.h"
 #include "model/Diyagram.h"
 #include "model/Dosya.h"
 #include "shell/OturumDosyalari.h"
@@ -19,6 +20,7 @@ namespace orvanta {
 namespace {
 
 const QString kZevSuzgeci = QStringLiteral("Orvanta|*.zev|Tüm Dosyalar|*.*");
+const QString kAcmaSuzgeci = QStringLiteral("Orvanta|*.zev|Python ya da C programı|*.py;*.c|Tüm Dosyalar|*.*");
 const QString kUzerineYazma =
     QStringLiteral("Varolan bir dosyanın üstüne yazıyorsunuz. Veri kaybı yaşanabilir. Eminmisiniz?");
 
@@ -37,9 +39,13 @@ MesajYazici frmMain::gunlugeYazici() {
 void frmMain::dosyaAc() {
     if (!degisiklikleriSor())
         return;
-    const auto yol = diyaloglar_.AcilacakDosya(this, {kZevSuzgeci, QStringLiteral("Çalışma Dosyasını Aç"), QString()});
+    const auto yol = diyaloglar_.AcilacakDosya(this, {kAcmaSuzgeci, QStringLiteral("Çalışma Dosyasını Aç"), QString()});
     if (!yol || yol->isEmpty())
         return;
+    if (KaynakDili dil; KaynakDiliBul(*yol, dil)) {
+        programiIceAktar(*yol);
+        return;
+    }
     durum_.DosyaAdi = *yol;
     const bool okundu = DosyaYukle(durum_.Nesneler, *yol, gunlugeYazici());
     if (okundu)
@@ -48,6 +54,31 @@ void frmMain::dosyaAc() {
     // A file that could not be read has its own line; it is not reported as loaded.
     if (okundu)
         MesajYaz(dosyaAdiKismi(*yol) + QStringLiteral(" yüklendi"));
+}
+
+// A program becomes a new diagram that no file holds yet; one outside the subset changes
+// nothing and the log says where and why.
+void frmMain::programiIceAktar(const QString &yol) {
+    KaynakDili dil = KaynakDili::Python;
+    KaynakDiliBul(yol, dil);
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        MesajYaz(kDosyaAcilamadi);
+        return;
+    }
+    IceAktarmaSonucu sonuc = KoduIceAktar(KaynakMetni(dosya.readAll()), dil);
+    if (!sonuc.basarili) {
+        MesajYaz(IceAktarmaHatasi(dosyaAdiKismi(yol), sonuc));
+        return;
+    }
+    durum_.Nesneler = std::move(sonuc.nesneler);
+    durum_.DosyaAdi.clear();
+    calismaDosyasi_.clear();
+    gecmis_.Sifirla();
+    durum_.KaydedilmemisDegisiklik = true;
+    kurtarmaPlanla();
+    Resetle();
+    MesajYaz(dosyaAdiKismi(yol) + QStringLiteral(" diyagrama çevrildi"));
 }
 
 bool frmMain::uzerineYazilsinMi(const QString &yol) {
@@ -192,6 +223,7 @@ void frmMain::Form_KeyDown(int16_t tusKodu, int16_t shift) {
         {kTusF4, kShift, serbest, [](frmMain &p) { p.uyariyaGit(-1); }},
         {kTusP, kCtrl, her, [](frmMain &p) { p.yazdir(); }},
         {kTusC, kShift | kCtrl, her, [](frmMain &p) { p.anlatimiKopyala(); }},
+        {kTusL, kCtrl, serbest, [](frmMain &p) { p.diyagramiDuzenle(); }},
     };
     // Undo and redo match none of the rules.
     gecmisTuslari(tusKodu, shift);

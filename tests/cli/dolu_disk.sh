@@ -23,6 +23,11 @@ awk -v n=1000 'BEGIN {
   }
 }' >"$buyuk"
 kucuk=$ornekler/tum_sekiller.zev
+# Programs to import, one small and one whose diagram is far larger than the room left.
+program_kucuk=$DOLU_DISK_GECICI/k.py
+printf 'x = int(input())\nprint(x * 2)\n' >"$program_kucuk"
+program_buyuk=$DOLU_DISK_GECICI/b.py
+{ echo 'a = 0'; for i in $(seq 400); do echo "if a > $i:"; echo "    a = a - 1"; done; } >"$program_buyuk"
 
 # Gradebooks of one diagram and of many with long names, all passing their one case.
 durumlar=$DOLU_DISK_GECICI/durumlar
@@ -42,7 +47,7 @@ done
 
 acilmadi='Dosya açılmadı!'
 for boy in küçük büyük; do
-  if [ $boy = küçük ]; then diyagram=$kucuk bos=0; else diyagram=$buyuk bos=24; fi
+  if [ $boy = küçük ]; then diyagram=$kucuk program=$program_kucuk bos=0; else diyagram=$buyuk program=$program_buyuk bos=24; fi
   dolu_disk_yazar "convert $boy" $bos "$hedef/T.zev" "$acilmadi" "$cli" convert "$diyagram" "$hedef/T.zev"
   for uzanti in emf png pdf svg; do
     dolu_disk_yazar "export $uzanti $boy" $bos "$hedef/T.$uzanti" "$acilmadi" \
@@ -51,6 +56,7 @@ for boy in küçük büyük; do
   dolu_disk_yazar "code c $boy" $bos "$hedef/T.c" "$acilmadi" "$cli" code "$diyagram" -o "$hedef/T.c"
   dolu_disk_yazar "code python $boy" $bos "$hedef/T.py" "$acilmadi" \
     "$cli" code --lang python "$diyagram" -o "$hedef/T.py"
+  dolu_disk_yazar "import $boy" $bos "$hedef/T.zev" "$acilmadi" "$cli" import "$program" -o "$hedef/T.zev"
 done
 for bicim in csv json; do
   rapor=$hedef/not.$bicim

@@ -2,6 +2,7 @@
 #include "CliDeneyi.h"
 #include "SekilKur.h"
 #include "codegen/Anlatim.h"
+#include "model/Dosya.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,50 @@ Sonuc calistir(const QStringList &argumanlar) { return CliIleCalistir(argumanlar
 QByteArray oku(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// import: the diagram to a file or standard output; a program outside the subset writes
+// nothing and names its place.
+TEST(CliIceAktar, DosyayaVeStandartCiktiya) {
+    QTemporaryDir klasor;
+    const QString program = klasor.filePath(QStringLiteral("odev.py"));
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x = int(input())\nprint(x * 2)\n");
+    f.close();
+    const QString hedef = klasor.filePath(QStringLiteral("odev.zev"));
+    const Sonuc dosyaya = calistir({QStringLiteral("import"), program, QStringLiteral("-o"), hedef});
+    EXPECT_EQ(dosyaya.durum, 0) << dosyaya.hata.toStdString();
+    const Sonuc cikti = calistir({QStringLiteral("import"), program});
+    EXPECT_EQ(cikti.durum, 0);
+    EXPECT_TRUE(cikti.cikti.startsWith(QStringLiteral("v.")));
+    Nesneler n;
+    ASSERT_TRUE(DiyagramiCoz(n, oku(hedef)));
+    EXPECT_EQ(SekilSayisi(n), 4);
+    EXPECT_EQ(n[2].Icerik, QStringLiteral("x*2"));
+}
+
+TEST(CliIceAktar, DesteklenmeyenProgramHicbirSeyYazmaz) {
+    QTemporaryDir klasor;
+    const QString program = klasor.filePath(QStringLiteral("odev.py"));
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x = 1\nwhile x:\n    x = max(x, 2)\n");
+    f.close();
+    const QString hedef = klasor.filePath(QStringLiteral("odev.zev"));
+    const Sonuc s = calistir({QStringLiteral("import"), program, QStringLiteral("-o"), hedef});
+    EXPECT_EQ(s.durum, 2);
+    EXPECT_EQ(s.hata, QStringLiteral("orvanta-cli: ") + program +
+                          QStringLiteral(":3:9: işlev çağrısı «max(…)» desteklenmiyor\n"));
+    EXPECT_FALSE(QFile::exists(hedef));
+    EXPECT_TRUE(s.cikti.isEmpty());
+
+    const Sonuc uzanti = calistir({QStringLiteral("import"), klasor.filePath(QStringLiteral("odev.txt"))});
+    EXPECT_EQ(uzanti.durum, 2);
+    EXPECT_TRUE(uzanti.hata.contains(QStringLiteral(".py ya da .c olmalı")));
+    const Sonuc yardim = calistir({QStringLiteral("import"), QStringLiteral("--help")});
+    EXPECT_EQ(yardim.durum, 0);
+    EXPECT_TRUE(yardim.cikti.contains(QStringLiteral("PROGRAM.py|PROGRAM.c")));
 }
 
 TEST(CliDonustur, EskiDuzeniGuncelDuzeneYazar) {

@@ -108,7 +108,8 @@ TEST(KomutSatiri, YazilamayanCiktiBasariSayilmaz) {
         GTEST_SKIP() << "/dev/full yok";
     const QString uyarili = QStringLiteral(ORVANTA_TEST_VERI "/lint/deger_verilmemis.zev");
     const QStringList durumlar[] = {
-        {"run", kOrnek}, {"code", kOrnek}, {"code", "--lang", "python", kOrnek}, {"lint", uyarili}, {"--help"},
+        {"run", kOrnek},   {"code", kOrnek}, {"code", "--lang", "python", kOrnek},
+        {"lint", uyarili}, {"--help"},       {"import", QStringLiteral(ORVANTA_TEST_VERI "/iceaktar/toplam.py")},
     };
     for (const QStringList &argumanlar : durumlar) {
         QProcess p;

@@ -161,7 +161,7 @@ tamamlama=$(cd "$gecici" && {
   tamamla orvanta-cli export --zoom "''"
 } | XDG_DATA_DIRS="$kok/usr/share:/usr/share" bash --rcfile "$gecici/bashrc" -i 2>/dev/null)
 beklenen="complete -F _orvanta_cli orvanta-cli
---help --version check code convert describe export lint run
+--help --version check code convert describe export import lint run
 c python
 --cases --decimal --diff --format --help --jobs --max-steps --report --timeout --version
 1 2 3"

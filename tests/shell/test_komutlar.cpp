@@ -105,7 +105,7 @@ void KomutTesti::acmaDiyalogu() {
     const auto &soru = diyaloglar->Sorulanlar()[0];
     QCOMPARE(soru.Tur, QStringLiteral("Ac"));
     QCOMPARE(soru.Baslik, QStringLiteral("Çalışma Dosyasını Aç"));
-    QCOMPARE(soru.Metin, QStringLiteral("Orvanta|*.zev|Tüm Dosyalar|*.*"));
+    QCOMPARE(soru.Metin, QStringLiteral("Orvanta|*.zev|Python ya da C programı|*.py;*.c|Tüm Dosyalar|*.*"));
     QCOMPARE(soru.Oneri, QString());
     QCOMPARE(durum->DosyaAdi, yol);
     QCOMPARE(SekilSayisi(durum->Nesneler), 2);

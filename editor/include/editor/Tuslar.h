@@ -38,6 +38,7 @@ inline constexpr int16_t kTus5 = 53;
 inline constexpr int16_t kTus6 = 54;
 inline constexpr int16_t kTusA = 65;
 inline constexpr int16_t kTusC = 67;
+inline constexpr int16_t kTusL = 76;
 inline constexpr int16_t kTusO = 79;
 inline constexpr int16_t kTusP = 80;
 inline constexpr int16_t kTusS = 83;

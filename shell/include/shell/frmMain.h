@@ -135,6 +135,9 @@ public:
     const YazitipiDizisi &Yazitipleri() const { return yazitipleri_; }
     Durum &OrtakDurum() { return durum_; }
     Gecmis &DuzenlemeGecmisi() { return gecmis_; }
+    // "Düzenle" (Ctrl+L): the diagram laid out as one step of the history, or a log line that
+    // says why its links give no structure to lay out.
+    void diyagramiDuzenle();
     // This instance's recovery file and undo snapshot; null before start-up.
     OturumDosyalari *Oturum() const { return oturum_.get(); }
 
@@ -189,6 +192,7 @@ private:
     void basiliGorunumleriEsitle();
     MesajYazici gunlugeYazici();
     void dosyaAc();
+    void programiIceAktar(const QString &yol);
     bool dosyaKaydet();
     // The unsaved-changes question before the work is replaced or the window closes; true
     // when the caller may go on.
@@ -334,6 +338,7 @@ private:
     void seciliSekliKaydir(int dx, int dy);
     void imlectekiYereKoy();
     void anlatimiKopyala();
+    void bosAlanMenusu(int x, int y);
 
     Imlec imlec_;
     bool imlecGorunur_ = false;
