@@ -57,8 +57,19 @@ struct Yurutucu {
         int32_t yuva = -1;
         uint64_t nesil = 0;
     };
-    std::vector<Eleman> elemanlar;
+    std::vector<Eleman> elemanlar;  // a power of two of places
+    size_t doluElemanYeri = 0;
     QString indexMetni;  // an index's text while its key is made, the buffer kept
+    // What a text value (an answer typed in) reads as, by slot, kept while the slot holds the
+    // same text: the text held, so its buffer cannot be reused while it is compared.
+    struct MetinSayisi {
+        QString metin;
+        bool dolu = false;
+        bool okundu = false;  // the text reads as a number, sayi
+        double sayi = 0;
+        Sonuc sonuc;  // the value as an operand (YuvaSonucu)
+    };
+    std::vector<MetinSayisi> metinSayilari;
 };
 
 // The context's store, made on first use; emptied of what depends on the locale when that
@@ -129,16 +140,26 @@ inline qsizetype KimlikYuvasi(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
     return KimlikYuvasiBul(baglam, y, kimlik);
 }
 
-// A name's value in the straight computation: a number in its slot, under the separator.
+// What the slot's text reads as, read once while the slot holds that text.
+const Yurutucu::MetinSayisi &MetinSayisiBul(Yurutucu &y, qsizetype yuva, const QString &metin);
+
+// A name's value in the straight computation: a number in its slot, under the separator, or
+// a text there that reads as one.
 inline bool SadeAdDegeri(DilBaglami &baglam, Yurutucu &y, int32_t ad, double &v) {
     const qsizetype yuva = KimlikYuvasi(baglam, y, ad);
     if (yuva < 0)
         return false;
     const DegiskenDegeri &deger = baglam.durum.Degiskenler.YuvaDegeri(yuva);
-    if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y.ayrac)
+    if (deger.tur == DegiskenDegeri::Tur::Sayi && deger.ayrac == y.ayrac) {
+        v = deger.sayi;
+        return true;
+    }
+    if (deger.tur != DegiskenDegeri::Tur::Metin)
         return false;
-    v = deger.sayi;
-    return true;
+    // A text that reads as a number is that number to the full walk too.
+    const Yurutucu::MetinSayisi &m = MetinSayisiBul(y, yuva, deger.metin);
+    v = m.sonuc.sayi;
+    return m.sonuc.tur == SonucTuru::Sayi;
 }
 
 // An operator on two values in the straight computation: finite, and as its text reads back.
@@ -187,9 +208,9 @@ inline bool SadeCalistir(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, c
 // read back, or where the separator is not one character).
 DegiskenDegeri SonucDegeri(const Yurutucu &y, const Sonuc &s);
 // A slot's value as an operand: Sayi, Okunmaz, or Hata when it is no number.
-Sonuc YuvaSonucu(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva);
+Sonuc YuvaSonucu(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva);
 // A slot's value read as a number, as its text reads (no further rounding); false when it is none.
-bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi);
+bool YuvaSayisi(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi);
 // DegiskenOku on a key: the value as an operand.
 Sonuc AnahtarSonucu(DilBaglami &baglam, Yurutucu &y, const Anahtar &a);
 
