@@ -60,6 +60,8 @@ struct Yurutucu {
     std::vector<Eleman> elemanlar;  // a power of two of places
     size_t doluElemanYeri = 0;
     QString indexMetni;  // an index's text while its key is made, the buffer kept
+    QString ciktiMetni;  // an output shape's line while it is made, likewise
+    QString degerMetni;  // the text of one of its values
     // What a text value (an answer typed in) reads as, by slot, kept while the slot holds the
     // same text: the text held, so its buffer cannot be reused while it is compared.
     struct MetinSayisi {
@@ -78,6 +80,8 @@ Yurutucu &Hazirla(DilBaglami &baglam);
 
 // The text of a value, as SayiyiMetneCevir writes it; empty for nothing and for a failure.
 QString SonucMetni(const Yurutucu &y, const Sonuc &s);
+// The same written into hedef, its buffer reused.
+void SonucMetniYaz(const Yurutucu &y, const Sonuc &s, QString &hedef);
 inline QString SayiMetni(const Yurutucu &y, double sayi) { return SayiyiMetneCevir(sayi, QStringView(y.ayracMetni)); }
 
 // The value of the expression whose call is node kok of the form, with taban calls active.

@@ -38,9 +38,16 @@ Yurutucu &Hazirla(DilBaglami &baglam) {
 }
 
 QString SonucMetni(const Yurutucu &y, const Sonuc &s) {
+    QString metin;
+    SonucMetniYaz(y, s, metin);
+    return metin;
+}
+
+void SonucMetniYaz(const Yurutucu &y, const Sonuc &s, QString &hedef) {
     if (s.tur == SonucTuru::Sayi || s.tur == SonucTuru::Okunmaz)
-        return SayiMetni(y, s.sayi);
-    return {};
+        SayiyiMetneYaz(s.sayi, QStringView(y.ayracMetni), hedef);
+    else
+        hedef.truncate(0);
 }
 
 namespace {
