@@ -115,6 +115,12 @@ const Yurutucu::MetinSayisi &MetinSayisiBul(Yurutucu &y, qsizetype yuva, const Q
     return m;
 }
 
+bool MetinSadeDegeri(Yurutucu &y, qsizetype yuva, const QString &metin, double &v) {
+    const Yurutucu::MetinSayisi &m = MetinSayisiBul(y, yuva, metin);
+    v = m.sonuc.sayi;
+    return m.sonuc.tur == SonucTuru::Sayi;
+}
+
 bool YuvaSayisi(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi) {
     const DegiskenDegeri &d = tablo.YuvaDegeri(yuva);
     if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y.ayrac) {

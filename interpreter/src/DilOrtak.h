@@ -146,6 +146,9 @@ inline qsizetype KimlikYuvasi(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
 
 // What the slot's text reads as, read once while the slot holds that text.
 const Yurutucu::MetinSayisi &MetinSayisiBul(Yurutucu &y, qsizetype yuva, const QString &metin);
+// The slot's text as a value of the straight computation: a text that reads as a number is
+// that number to the full walk too. Out of line, so the usual number costs the loop nothing.
+bool MetinSadeDegeri(Yurutucu &y, qsizetype yuva, const QString &metin, double &v);
 
 // A name's value in the straight computation: a number in its slot, under the separator, or
 // a text there that reads as one.
@@ -158,12 +161,7 @@ inline bool SadeAdDegeri(DilBaglami &baglam, Yurutucu &y, int32_t ad, double &v)
         v = deger.sayi;
         return true;
     }
-    if (deger.tur != DegiskenDegeri::Tur::Metin)
-        return false;
-    // A text that reads as a number is that number to the full walk too.
-    const Yurutucu::MetinSayisi &m = MetinSayisiBul(y, yuva, deger.metin);
-    v = m.sonuc.sayi;
-    return m.sonuc.tur == SonucTuru::Sayi;
+    return deger.tur == DegiskenDegeri::Tur::Metin && MetinSadeDegeri(y, yuva, deger.metin, v);
 }
 
 // An operator on two values in the straight computation: finite, and as its text reads back.
