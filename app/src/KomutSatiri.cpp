@@ -4,6 +4,7 @@
 #include "model/DosyaAdi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -23,15 +24,23 @@ KomutSatiri::KomutSatiri(QString kullanim, QString aciklama)
     : kullanim_(std::move(kullanim)), aciklama_(std::move(aciklama)) {
     // Room for help and a command's few options, so the list is not grown at each.
     secenekler_.reserve(8);
-    Ekle(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("bu yardımı gösterir")));
+    static const QCommandLineOption yardim({QStringLiteral("h"), QStringLiteral("help")},
+                                           QStringLiteral("bu yardımı gösterir"));
+    Ekle(yardim);
 }
 
-void KomutSatiri::Ekle(const QCommandLineOption &secenek) {
-    secenekler_ << secenek;
-    ayristirici_.addOption(secenek);
-}
+void KomutSatiri::Ekle(const QCommandLineOption &secenek) { secenekler_ << secenek; }
 
 KomutSatiri::Sonuc KomutSatiri::Oku(const QStringList &argumanlar) {
+    if (std::none_of(argumanlar.cbegin(), argumanlar.cend(), [](const QString &a) { return a.startsWith(u'-'); })) {
+        ayristirildi_ = false;
+        konumlular_ = argumanlar;
+        return Sonuc::Devam;
+    }
+    if (!std::exchange(secenekliAyristirici_, true))
+        for (const QCommandLineOption &s : secenekler_)
+            ayristirici_.addOption(s);
+    ayristirildi_ = true;
     // The parser takes the first element for the program's name.
     if (!ayristirici_.parse(QStringList{QString()} + argumanlar)) {
         hataNedeni_ = hataMetni(argumanlar);

@@ -300,16 +300,21 @@ int bitisDurumu(const KomutBaglami &b, const AkisSonucu &sonuc, const Durum &dur
 
 int CalistirKomutu(const KomutBaglami &b) {
     KomutSecenekleri secenekler(b);
-    const QCommandLineOption izlemeSecenegi(QStringLiteral("watch"),
-                                            QStringLiteral("sonda izleme penceresinin satırlarını yazar"));
-    const QCommandLineOption adimSecenegi(
+    // Made once: the options are the same at every run, and making them costs more than a
+    // short diagram's run.
+    static const QCommandLineOption izlemeSecenegi(QStringLiteral("watch"),
+                                                   QStringLiteral("sonda izleme penceresinin satırlarını yazar"));
+    static const QCommandLineOption adimSecenegi(
         QStringLiteral("max-steps"), QStringLiteral("en çok N şekil çalıştırır (çıkış durumu 3)"), QStringLiteral("N"));
-    const QCommandLineOption izSecenegi(QStringLiteral("trace"),
-                                        QStringLiteral("her adımı ve her değişken değişikliğini TSV tablosuna yazar"),
-                                        QStringLiteral("DOSYA.tsv"));
+    static const QCommandLineOption izSecenegi(
+        QStringLiteral("trace"), QStringLiteral("her adımı ve her değişken değişikliğini TSV tablosuna yazar"),
+        QStringLiteral("DOSYA.tsv"));
     // For check: the number of shapes executed, on a line before the reason.
-    QCommandLineOption adimBildirSecenegi(QStringLiteral("report-steps"), QString());
-    adimBildirSecenegi.setFlags(QCommandLineOption::HiddenFromHelp);
+    static const QCommandLineOption adimBildirSecenegi = [] {
+        QCommandLineOption s(QStringLiteral("report-steps"), QString());
+        s.setFlags(QCommandLineOption::HiddenFromHelp);
+        return s;
+    }();
     for (const QCommandLineOption &s : {izlemeSecenegi, adimSecenegi, izSecenegi, adimBildirSecenegi})
         secenekler.Ekle(s);
     secenekler.OndalikEkle();

@@ -65,9 +65,9 @@ public:
     std::optional<int> Oku();
     int KullanimHatasi(const QString &neden) const;
 
-    bool Var(const QCommandLineOption &s) const { return satir_.Ayristirici().isSet(s); }
-    QString Deger(const QCommandLineOption &s) const { return satir_.Ayristirici().value(s); }
-    QStringList Dosyalar() const { return satir_.Ayristirici().positionalArguments(); }
+    bool Var(const QCommandLineOption &s) const { return satir_.Var(s); }
+    QString Deger(const QCommandLineOption &s) const { return satir_.Deger(s); }
+    QStringList Dosyalar() const { return satir_.Konumlular(); }
 
     // --decimal comma|point, added by OndalikEkle: the separator of the numbers read and
     // written stays the same whatever LANG says, for as long as the command runs. Nullopt

@@ -9,6 +9,7 @@
 #include "model/Sayilar.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace orvanta {
@@ -467,15 +468,26 @@ int16_t veriGirisiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
 }
 
 int16_t ciktiFormu(Calistirici &c, Yurutucu &y, const SekilFormu &f) {
-    QString cikti;
+    // The line is written into a buffer the context keeps, its characters copied straight in,
+    // so an output inside a loop does not make and grow a text for each item.
+    QString &cikti = y.ciktiMetni;
+    qsizetype uzunluk = 0;
+    const auto ekle = [&cikti, &uzunluk](QStringView parca) {
+        if (uzunluk + parca.size() > cikti.size())
+            cikti.resize(std::max(2 * cikti.size(), uzunluk + parca.size() + 64));
+        std::copy(parca.begin(), parca.end(), cikti.begin() + uzunluk);
+        uzunluk += parca.size();
+    };
     for (const CiktiOgesi &oge : f.ogeler) {
-        if (oge.yazi)
-            cikti += oge.metin;
-        else
-            cikti += SonucMetni(y, IfadeDegeri(c.dil, y, f, oge.ifade, c.dil.etkinCagri));
-        cikti += QStringLiteral(", ");
+        if (oge.yazi) {
+            ekle(oge.metin);
+        } else {
+            SonucMetniYaz(y, IfadeDegeri(c.dil, y, f, oge.ifade, c.dil.etkinCagri), y.degerMetni);
+            ekle(y.degerMetni);
+        }
+        ekle(u", ");
     }
-    cikti.chop(2);
+    cikti.truncate(std::max<qsizetype>(0, uzunluk - 2));
     c.sunucu.CiktiGoster(cikti, kCiktiBasligi);
     return kSonucTamam;
 }

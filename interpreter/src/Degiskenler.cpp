@@ -115,11 +115,37 @@ DegiskenDegeri SonucDegeri(const Yurutucu &y, const Sonuc &s) {
     return d;
 }
 
-bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi) {
+const Yurutucu::MetinSayisi &MetinSayisiBul(Yurutucu &y, qsizetype yuva, const QString &metin) {
+    if (size_t(yuva) >= y.metinSayilari.size())
+        y.metinSayilari.resize(size_t(yuva) + 1);
+    Yurutucu::MetinSayisi &m = y.metinSayilari[size_t(yuva)];
+    if (!m.dolu || m.metin.constData() != metin.constData() || m.metin.size() != metin.size()) {
+        m.metin = metin;
+        m.dolu = true;
+        const std::optional<double> okunan = MetniSayiyaCevir(QStringView(metin), QStringView(y.ayracMetni));
+        m.okundu = okunan.has_value();
+        m.sayi = okunan.value_or(0);
+        m.sonuc = m.okundu ? SayiSonucu(m.sayi) : Sonuc{0, SonucTuru::Hata};
+    }
+    return m;
+}
+
+bool MetinSadeDegeri(Yurutucu &y, qsizetype yuva, const QString &metin, double &v) {
+    const Yurutucu::MetinSayisi &m = MetinSayisiBul(y, yuva, metin);
+    v = m.sonuc.sayi;
+    return m.sonuc.tur == SonucTuru::Sayi;
+}
+
+bool YuvaSayisi(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi) {
     const DegiskenDegeri &d = tablo.YuvaDegeri(yuva);
     if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y.ayrac) {
         sayi = d.sayi;
         return true;
+    }
+    if (d.tur == DegiskenDegeri::Tur::Metin) {
+        const Yurutucu::MetinSayisi &m = MetinSayisiBul(y, yuva, d.metin);
+        sayi = m.sayi;
+        return m.okundu;
     }
     const std::optional<double> okunan = MetniSayiyaCevir(QStringView(d.Metni()), QStringView(y.ayracMetni));
     if (!okunan)
@@ -128,10 +154,12 @@ bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva,
     return true;
 }
 
-Sonuc YuvaSonucu(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva) {
+Sonuc YuvaSonucu(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva) {
     const DegiskenDegeri &d = tablo.YuvaDegeri(yuva);
     if (d.tur == DegiskenDegeri::Tur::Sayi && d.ayrac == y.ayrac)
         return {d.sayi, SonucTuru::Sayi};
+    if (d.tur == DegiskenDegeri::Tur::Metin)
+        return MetinSayisiBul(y, yuva, d.metin).sonuc;
     double v = 0;
     if (!YuvaSayisi(y, tablo, yuva, v))
         return {0, SonucTuru::Hata};

@@ -58,8 +58,21 @@ struct Yurutucu {
         int32_t yuva = -1;
         uint64_t nesil = 0;
     };
-    std::vector<Eleman> elemanlar;
+    std::vector<Eleman> elemanlar;  // a power of two of places
+    size_t doluElemanYeri = 0;
     QString indexMetni;  // an index's text while its key is made, the buffer kept
+    QString ciktiMetni;  // an output shape's line while it is made, likewise
+    QString degerMetni;  // the text of one of its values
+    // What a text value (an answer typed in) reads as, by slot, kept while the slot holds the
+    // same text: the text held, so its buffer cannot be reused while it is compared.
+    struct MetinSayisi {
+        QString metin;
+        bool dolu = false;
+        bool okundu = false;  // the text reads as a number, sayi
+        double sayi = 0;
+        Sonuc sonuc;  // the value as an operand (YuvaSonucu)
+    };
+    std::vector<MetinSayisi> metinSayilari;
 };
 
 // The context's store, made on first use; emptied of what depends on the locale when that
@@ -68,6 +81,8 @@ Yurutucu &Hazirla(DilBaglami &baglam);
 
 // The text of a value, as SayiyiMetneCevir writes it; empty for nothing and for a failure.
 QString SonucMetni(const Yurutucu &y, const Sonuc &s);
+// The same written into hedef, its buffer reused.
+void SonucMetniYaz(const Yurutucu &y, const Sonuc &s, QString &hedef);
 inline QString SayiMetni(const Yurutucu &y, double sayi) { return SayiyiMetneCevir(sayi, QStringView(y.ayracMetni)); }
 
 // The value of the expression whose call is node kok of the form, with taban calls active.
@@ -130,16 +145,24 @@ inline qsizetype KimlikYuvasi(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
     return KimlikYuvasiBul(baglam, y, kimlik);
 }
 
-// A name's value in the straight computation: a number in its slot, under the separator.
+// What the slot's text reads as, read once while the slot holds that text.
+const Yurutucu::MetinSayisi &MetinSayisiBul(Yurutucu &y, qsizetype yuva, const QString &metin);
+// The slot's text as a value of the straight computation: a text that reads as a number is
+// that number to the full walk too. Out of line, so the usual number costs the loop nothing.
+bool MetinSadeDegeri(Yurutucu &y, qsizetype yuva, const QString &metin, double &v);
+
+// A name's value in the straight computation: a number in its slot, under the separator, or
+// a text there that reads as one.
 inline bool SadeAdDegeri(DilBaglami &baglam, Yurutucu &y, int32_t ad, double &v) {
     const qsizetype yuva = KimlikYuvasi(baglam, y, ad);
     if (yuva < 0)
         return false;
     const DegiskenDegeri &deger = baglam.durum.Degiskenler.YuvaDegeri(yuva);
-    if (deger.tur != DegiskenDegeri::Tur::Sayi || deger.ayrac != y.ayrac)
-        return false;
-    v = deger.sayi;
-    return true;
+    if (deger.tur == DegiskenDegeri::Tur::Sayi && deger.ayrac == y.ayrac) {
+        v = deger.sayi;
+        return true;
+    }
+    return deger.tur == DegiskenDegeri::Tur::Metin && MetinSadeDegeri(y, yuva, deger.metin, v);
 }
 
 // An operator on two values in the straight computation: finite, and as its text reads back.
@@ -188,9 +211,9 @@ inline bool SadeCalistir(DilBaglami &baglam, Yurutucu &y, const SadeAdim *bas, c
 // read back, or where the separator is not one character).
 DegiskenDegeri SonucDegeri(const Yurutucu &y, const Sonuc &s);
 // A slot's value as an operand: Sayi, Okunmaz, or Hata when it is no number.
-Sonuc YuvaSonucu(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva);
+Sonuc YuvaSonucu(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva);
 // A slot's value read as a number, as its text reads (no further rounding); false when it is none.
-bool YuvaSayisi(const Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi);
+bool YuvaSayisi(Yurutucu &y, const DegiskenTablosu &tablo, qsizetype yuva, double &sayi);
 // DegiskenOku on a key: the value as an operand.
 Sonuc AnahtarSonucu(DilBaglami &baglam, Yurutucu &y, const Anahtar &a);
 

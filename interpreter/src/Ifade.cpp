@@ -34,14 +34,22 @@ Yurutucu &Hazirla(DilBaglami &baglam) {
         y.tablo = &tablo;
         y.tabloNesli = tablo.Nesil();
         y.yuvalar.assign(size_t(y.depo->AdSayisi()), -1);
+        y.metinSayilari.clear();
     }
     return y;
 }
 
 QString SonucMetni(const Yurutucu &y, const Sonuc &s) {
+    QString metin;
+    SonucMetniYaz(y, s, metin);
+    return metin;
+}
+
+void SonucMetniYaz(const Yurutucu &y, const Sonuc &s, QString &hedef) {
     if (s.tur == SonucTuru::Sayi || s.tur == SonucTuru::Okunmaz)
-        return SayiMetni(y, s.sayi);
-    return {};
+        SayiyiMetneYaz(s.sayi, QStringView(y.ayracMetni), hedef);
+    else
+        hedef.truncate(0);
 }
 
 namespace {
@@ -158,10 +166,14 @@ private:
     }
     Yurutucu::Eleman *elemanYeri(QStringView onek, int64_t index) {
         if (y_.elemanlar.empty())
-            y_.elemanlar.resize(1024);
-        const size_t h = (qHash(onek) ^ (size_t(index) * 0x9E3779B97F4A7C15ULL)) & 1023;
+            y_.elemanlar.resize(kIlkElemanYeri);
+        const size_t h = (qHash(onek) ^ (size_t(index) * 0x9E3779B97F4A7C15ULL)) & (y_.elemanlar.size() - 1);
         return &y_.elemanlar[h];
     }
+    // The places start few, since most runs read a handful of elements and each place is made
+    // and freed with the run; they grow, emptied (it is only a cache), as they fill up.
+    static constexpr size_t kIlkElemanYeri = 64;
+    static constexpr size_t kEnCokElemanYeri = 1024;
     // The slot of an element found before, or -1.
     qsizetype elemanYuvasi(const SekilFormu &f, const FormDugumu &d, const double *cerceve) {
         QStringView onek;
@@ -184,7 +196,15 @@ private:
         const qsizetype yuva = tablo.YuvaBul(anahtar);
         if (yuva < 0)
             return;
-        Yurutucu::Eleman &e = *elemanYeri(onek, index);
+        Yurutucu::Eleman *yer = elemanYeri(onek, index);
+        if (yer->yuva < 0 && ++y_.doluElemanYeri * 2 > y_.elemanlar.size() && y_.elemanlar.size() < kEnCokElemanYeri) {
+            const size_t yeni = y_.elemanlar.size() * 2;
+            y_.elemanlar.clear();
+            y_.elemanlar.resize(yeni);
+            y_.doluElemanYeri = 1;
+            yer = elemanYeri(onek, index);
+        }
+        Yurutucu::Eleman &e = *yer;
         e.onek = onek.toString();
         e.index = index;
         e.yuva = int32_t(yuva);

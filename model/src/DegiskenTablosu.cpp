@@ -210,6 +210,14 @@ qsizetype DegiskenTablosu::YuvaEkle(const QString &ad, DegiskenDegeri deger) {
     yedekVar_ = true;
     yedek_ = DegiskenSatiri();
     const qsizetype yuva = qsizetype(yuvalar_.size());
+    if (yuva == 0) {
+        // Room for a program's first variables and changes at once, rather than each list
+        // grown again and again at the start of every run.
+        yuvalar_.reserve(16);
+        sira_.reserve(16);
+        yer_.reserve(16);
+        gunluk_.reserve(64);
+    }
     Yuva y;
     y.ad = ad;
     y.deger = std::move(deger);

@@ -53,11 +53,11 @@ std::optional<int> komutSatiriniOku(int argc, char *argv[], QStringList &dosyala
         return 2;
     case orvanta::KomutSatiri::Sonuc::Devam: break;
     }
-    if (satir.Ayristirici().isSet(QStringLiteral("version"))) {
+    if (satir.Var(QStringLiteral("version"))) {
         yaz(stdout, QStringLiteral("orvanta ") + orvanta::ProgramSurumu() + u'\n');
         return 0;
     }
-    dosyalar = satir.Ayristirici().positionalArguments();
+    dosyalar = satir.Konumlular();
     return std::nullopt;
 }
 

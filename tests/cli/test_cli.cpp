@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliDeneyi.h"
 #include "SekilKur.h"
+#include "app/KomutSatiri.h"
 #include "codegen/Anlatim.h"
 #include "model/Dosya.h"
 
 #include <gtest/gtest.h>
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -103,6 +105,39 @@ TEST(CliDonustur, OkunamayanVeYazilamayanDosya) {
     const Sonuc yazilamayan = calistir({QStringLiteral("convert"), kVeri + "ornek.zev", gecici.filePath("yok/b.zev")});
     EXPECT_EQ(yazilamayan.durum, 2);
     EXPECT_EQ(yazilamayan.hata, QStringLiteral(">> Dosya açılmadı!\n"));
+}
+
+// Arguments none of which starts with "-" are read without the parser: what they set must be
+// what the parser would have made of them, a default value included.
+TEST(CliKomutSatiri, SeceneksizArgumanlarAyristiriciylaAyni) {
+    const QCommandLineOption bayrak(QStringLiteral("watch"), QStringLiteral("a"));
+    const QCommandLineOption degerli(QStringLiteral("max-steps"), QStringLiteral("b"), QStringLiteral("N"));
+    const QCommandLineOption varsayilanli(QStringLiteral("lang"), QStringLiteral("c"), QStringLiteral("DİL"),
+                                          QStringLiteral("c"));
+    const QStringList durumlar[] = {
+        {},
+        {QStringLiteral("a.zev")},
+        {QString()},
+        {QStringLiteral("a.zev"), QStringLiteral("b c.zev")},
+        {QStringLiteral("x=y"), QStringLiteral("ç-ö.zev")},
+    };
+    for (const QStringList &argumanlar : durumlar) {
+        KomutSatiri satir(QStringLiteral("deneme"));
+        QCommandLineParser ayristirici;
+        for (const QCommandLineOption &s : {bayrak, degerli, varsayilanli}) {
+            satir.Ekle(s);
+            ayristirici.addOption(s);
+        }
+        ASSERT_EQ(satir.Oku(argumanlar), KomutSatiri::Sonuc::Devam);
+        ASSERT_TRUE(ayristirici.parse(QStringList{QString()} + argumanlar));
+        const std::string ad = argumanlar.join(u'|').toStdString();
+        EXPECT_EQ(satir.Konumlular(), ayristirici.positionalArguments()) << ad;
+        for (const QCommandLineOption &s : {bayrak, degerli, varsayilanli}) {
+            EXPECT_EQ(satir.Var(s), ayristirici.isSet(s)) << ad;
+            EXPECT_EQ(satir.Deger(s), ayristirici.value(s)) << ad;
+        }
+        EXPECT_FALSE(satir.Var(QStringLiteral("help"))) << ad;
+    }
 }
 
 TEST(CliKullanim, HatalarOrvantaCliIleBaslar) {

@@ -151,6 +151,34 @@ TEST(VeriGirisi, CevaplarAdlaraDagitilir) {
     }
 }
 
+// An answer stays text in the table; each read of it as a number reads the text the variable
+// holds then, not one read before.
+TEST(VeriGirisi, HerTurunCevabiOkunur) {
+    Calisma k(diyagram({{BaslaDur, "BAŞLA", 1},
+                        {Islem, "s=0", 2},
+                        {Dongu, "i=1,4,1", 5, 3},
+                        {VeriGirisi, "a", 4},
+                        {Islem, "s=s+a*10", 2},
+                        {BaslaDur, "DUR", -1}}));
+    k.sunucu.girdiler = {QStringLiteral("2"), QStringLiteral("3,5"), QStringLiteral("x"), QStringLiteral("4")};
+    const AkisSonucu s = AkisiCalistir(k.c);
+    EXPECT_EQ(s.bitis, AkisBitisi::NesneHatasi);  // "x" is no number: the third round fails
+    EXPECT_EQ(deger(k.d, "s"), QString());        // the failing line stores nothing
+    EXPECT_EQ(k.sunucu.gunluk.value(0),
+              QStringLiteral("a ifadesinde değer ataması yapılmadan kullanım tespit edildi!"));
+    EXPECT_EQ(deger(k.d, "a"), QStringLiteral("x"));
+
+    Calisma sayilar(diyagram({{BaslaDur, "BAŞLA", 1},
+                              {Islem, "s=0", 2},
+                              {Dongu, "i=1,3,1", 5, 3},
+                              {VeriGirisi, "a", 4},
+                              {Islem, "s=s+a*10", 2},
+                              {BaslaDur, "DUR", -1}}));
+    sayilar.sunucu.girdiler = {QStringLiteral("2"), QStringLiteral("3,5"), QStringLiteral("4")};
+    EXPECT_EQ(AkisiCalistir(sayilar.c).bitis, AkisBitisi::Normal);
+    EXPECT_EQ(deger(sayilar.d, "s"), QStringLiteral("95"));
+}
+
 TEST(VeriGirisi, BosCevapYenidenSorulurAdimDugmesiKapali) {
     Calisma k(diyagram({}));
     k.sunucu.girdiler = {QString(), QString(), QStringLiteral("5")};

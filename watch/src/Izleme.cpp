@@ -4,6 +4,8 @@
 #include "model/Cp1254.h"
 #include "model/Sayilar.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -105,7 +107,8 @@ namespace {
 // A name as the comparison sees it: the value at every position, and the first position
 // whose value cannot be had (an index that is missing or does not convert), or -1.
 struct AdDegerleri {
-    std::vector<int> degerler;
+    // Names are short: their values are kept without a block of their own.
+    QVarLengthArray<int, 24> degerler;
     qsizetype hata = -1;
     qsizetype uzunluk = 0;  // of the name
 };
@@ -113,15 +116,15 @@ struct AdDegerleri {
 AdDegerleri adDegerleri(const QString &ad) {
     AdDegerleri d;
     d.uzunluk = ad.size();
-    d.degerler.resize(size_t(ad.size()));
+    d.degerler.resize(ad.size());
     for (qsizetype p = 0; p < ad.size(); ++p) {
         const auto v = konumDegeri(ad, p);
         if (!v) {
             d.hata = p;
-            d.degerler.resize(size_t(p));
+            d.degerler.resize(p);
             break;
         }
-        d.degerler[size_t(p)] = *v;
+        d.degerler[p] = *v;
     }
     return d;
 }
@@ -134,8 +137,8 @@ std::optional<bool> onceMi(const AdDegerleri &a, const AdDegerleri &b) {
     for (qsizetype p = 0; p < m; ++p) {
         if (p == a.hata || p == b.hata)
             return std::nullopt;
-        const int va = a.degerler[size_t(p)];
-        const int vb = b.degerler[size_t(p)];
+        const int va = a.degerler[p];
+        const int vb = b.degerler[p];
         if (va > vb)
             return false;
         if (va < vb)
@@ -241,7 +244,7 @@ bool kesinOnce(const AdDegerleri &a, const AdDegerleri &b) { return !*onceMi(b, 
 bool kesinOnce(const AdDegerleri &a, const QString &b) {
     const qsizetype m = std::min(a.uzunluk, b.size());
     for (qsizetype p = 0; p < m; ++p) {
-        const int va = a.degerler[size_t(p)];
+        const int va = a.degerler[p];
         const int vb = *konumDegeri(b, p);
         if (vb != va)
             return vb > va;

@@ -36,13 +36,27 @@ public:
     // The usage line, the description and one line per option.
     QString Kullanim() const;
 
-    const QCommandLineParser &Ayristirici() const { return ayristirici_; }
+    // After Devam: what the arguments set.
+    bool Var(const QString &ad) const { return ayristirildi_ && ayristirici_.isSet(ad); }
+    bool Var(const QCommandLineOption &s) const { return ayristirildi_ && ayristirici_.isSet(s); }
+    // The last value given, or else the last default, as QCommandLineParser::value gives it.
+    QString Deger(const QCommandLineOption &s) const {
+        if (ayristirildi_)
+            return ayristirici_.value(s);
+        return s.defaultValues().isEmpty() ? QString() : s.defaultValues().last();
+    }
+    QStringList Konumlular() const { return ayristirildi_ ? ayristirici_.positionalArguments() : konumlular_; }
 
 private:
     QString hataMetni(const QStringList &argumanlar) const;
 
     QCommandLineParser ayristirici_;
     QList<QCommandLineOption> secenekler_;
+    // Arguments none of which starts with "-" are all positional, and the parser (its table of
+    // option names made, filled and freed at each command) is not set up for them.
+    bool ayristirildi_ = false;
+    bool secenekliAyristirici_ = false;
+    QStringList konumlular_;
     QString kullanim_;
     QString aciklama_;
     QString hataNedeni_;
