@@ -80,12 +80,8 @@ private:
         if (d.tur == OkumaTuru::Bos)
             return {};
         if (d.tur == OkumaTuru::Derin || taban + d.derinlik - 1 >= kEnCokEtkinCagri ||
-            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade)) {
-            // A call on a text as written quotes it as written, groups and all.
-            const QString w = d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk);
-            NedenYaz(b_, [&] { return w.size() > kEnUzunIfade ? neden::CokUzun() : neden::CokDerin(); });
-            return basarisiz(w);
-        }
+            (d.uzunlukHassas && uzunluk(d, cerceve) > kEnUzunIfade))
+            return sinirdaBasarisiz(f, d, cerceve);
         bool hata = d.kapanmayan;
         if (!d.degerli) {
             const Sablon &s = f.sablonlar[size_t(d.sablon)];
@@ -282,9 +278,9 @@ private:
             return yenidenOku(metin(f, d, cerceve), d, taban, hata);
         // A "(" that nothing closes fails the call after all its steps: the cause, unless one
         // below it failed first.
-        const auto kapanmamis = [&] {
-            if (d.kapanmayan)
-                NedenYaz(b_, [&] { return neden::Kapanmamis(metin(f, d, cerceve)); });
+        const auto kapanmamis = [this, &f, &d, cerceve] {
+            if (d.kapanmayan && b_.neden)
+                kapanmamisNedeni(f, d, cerceve);
         };
         switch (d.tur) {
         case OkumaTuru::Sabit:
@@ -348,13 +344,8 @@ private:
                 if (yuva >= 0)
                     s = YuvaSonucu(y_, b_.durum.Degiskenler, yuva);
                 elemanKaydet(f, d, cerceve, s.tur != SonucTuru::Hata);
-                if (s.tur == SonucTuru::Hata && !hata && b_.neden) {
-                    // A whole index is looked up as written; any other one names no element.
-                    const bool tek = d.grupSon - d.grupBas == 1;
-                    if (tek && yuva < 0 && std::trunc(cerceve[d.grupBas]) != cerceve[d.grupBas])
-                        NedenYaz(b_, [&] { return neden::DizinTamSayi(w); });
-                    okumaNedeni(w, yuva);
-                }
+                if (s.tur == SonucTuru::Hata && !hata && b_.neden)
+                    elemanNedeni(d, cerceve, w, yuva);
             } else {
                 // The naming rule runs inside this call.
                 const Anahtar a = MetinAnahtari(b_, y_, w, taban + d.derinlik);
@@ -415,15 +406,41 @@ private:
         return yenidenOku(sifirli, d, taban, true);
     }
 
+    // The causes are written apart from the walk, so that its recursive frames stay as small
+    // as they were: a deep nesting reaches the bound with the stack a sanitizer build has.
+
+    // A call past the nesting or length bound; it quotes its text as written, groups and all.
+    [[gnu::noinline, gnu::cold]] Sonuc sinirdaBasarisiz(const SekilFormu &f, const FormDugumu &d,
+                                                        const double *cerceve) {
+        const QString w = d.degerli ? metin(f, d, cerceve) : f.metin.sliced(d.yer.bas, d.yer.uzunluk);
+        NedenYaz(b_, [&] { return w.size() > kEnUzunIfade ? neden::CokUzun() : neden::CokDerin(); });
+        return basarisiz(w);
+    }
+
+    [[gnu::noinline, gnu::cold]] void kapanmamisNedeni(const SekilFormu &f, const FormDugumu &d,
+                                                       const double *cerceve) {
+        NedenYaz(b_, [&] { return neden::Kapanmamis(metin(f, d, cerceve)); });
+    }
+
+    // An element that failed to read: a whole index is looked up as written; any other one
+    // names no element.
+    [[gnu::noinline, gnu::cold]] void elemanNedeni(const FormDugumu &d, const double *cerceve, const QString &w,
+                                                   qsizetype yuva) {
+        const bool tek = d.grupSon - d.grupBas == 1;
+        if (tek && yuva < 0 && std::trunc(cerceve[d.grupBas]) != cerceve[d.grupBas])
+            NedenYaz(b_, [&] { return neden::DizinTamSayi(w); });
+        okumaNedeni(w, yuva);
+    }
+
     // A name that failed to read: no value under it, or one that is no number.
-    void okumaNedeni(const QString &ad, qsizetype yuva) {
+    [[gnu::noinline, gnu::cold]] void okumaNedeni(const QString &ad, qsizetype yuva) {
         NedenYaz(b_, [&] { return YuvaNedeni(b_.durum.Degiskenler, ad, yuva); });
     }
 
     // An operator that failed: its own arithmetic with two numbers, or an operand that is a
     // number whose text does not read back. One whose operand failed has its cause below.
-    void islemNedeni(const SekilFormu &f, const FormDugumu &d, const double *cerceve, bool hata, const Sonuc &sol,
-                     const Sonuc &sag) {
+    [[gnu::noinline, gnu::cold]] void islemNedeni(const SekilFormu &f, const FormDugumu &d, const double *cerceve,
+                                                  bool hata, const Sonuc &sol, const Sonuc &sag) {
         if (sol.tur == SonucTuru::Hata || sag.tur == SonucTuru::Hata)
             return;
         if (sol.tur == SonucTuru::Bos || sag.tur == SonucTuru::Bos) {
