@@ -26,6 +26,8 @@ int32_t FormDeposu::AdKimligi(QStringView ad) {
         return *bulunan;
     }
     const int32_t kimlik = int32_t(adlar_.size());
+    if (adlar_.empty())
+        adlar_.reserve(kDogrusal);
     adlar_.push_back(ad.toString());
     if (!adKimlikleri_.isEmpty()) {
         adKimlikleri_.insert(QStringView(adlar_.back()), kimlik);
@@ -53,7 +55,11 @@ std::shared_ptr<const SekilFormu> FormDeposu::Form(int32_t tip, const QString &m
         formlar_.clear();
         formDizini_.clear();
     }
-    formlar_.push_back(Kayit{tip, a, std::make_shared<const SekilFormu>(Oku(tip, metin, ayrac, *this))});
+    if (formlar_.empty())
+        formlar_.reserve(kDogrusal);
+    std::shared_ptr<SekilFormu> form = std::make_shared<SekilFormu>();
+    OkuIcine(*form, tip, metin, ayrac, *this);
+    formlar_.push_back(Kayit{tip, a, std::move(form)});
     const auto dizine = [this](size_t i) {
         const Kayit &k = formlar_[i];
         formDizini_.insert(Anahtar{k.tip, k.ayrac, k.form->metin}, int32_t(i));

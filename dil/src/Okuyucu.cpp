@@ -452,6 +452,11 @@ SekilFormu EksiIsaretliOku(const SekilFormu &f, int32_t cagri, QStringView ayrac
 
 SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo) {
     SekilFormu f;
+    OkuIcine(f, tip, metin, ayrac, depo);
+    return f;
+}
+
+void OkuIcine(SekilFormu &f, int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo) {
     f.tip = tip;
     // A text that does not own its characters (a piece of a longer one) is copied: the form
     // outlives the call.
@@ -515,7 +520,7 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
             f.karsilastirma = k;
             f.kosulSag = o.Yazildigi(QStringView(metin).sliced(sagBas), sagBas, 1);
             f.kosulSol = o.Yazildigi(QStringView(metin).left(yer), 0, 1);
-            return f;
+            return;
         }
         // Without a comparison there is no arithmetic: x+1 is looked up as a name.
         const QStringView t = BosluklariKirp(metin);
@@ -550,7 +555,6 @@ SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu 
     }
     default: break;
     }
-    return f;
 }
 
 }  // namespace orvanta

@@ -6,6 +6,8 @@
 #include "model/Metin.h"
 #include "model/Sayilar.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -69,7 +71,7 @@ qsizetype KimlikYuvasiBul(DilBaglami &baglam, Yurutucu &y, int32_t kimlik) {
     if (tablo.TekrarVar())
         return tablo.YuvaBul(y.depo->Ad(kimlik));
     if (size_t(kimlik) >= y.yuvalar.size())
-        y.yuvalar.resize(size_t(y.depo->AdSayisi()), -1);
+        y.yuvalar.resize(std::max(size_t(y.depo->AdSayisi()), 2 * y.yuvalar.size()), -1);
     int32_t &yuva = y.yuvalar[size_t(kimlik)];
     if (yuva < 0)
         yuva = int32_t(tablo.YuvaBul(y.depo->Ad(kimlik)));

@@ -125,6 +125,16 @@ void DegiskenTablosu::dizinKur() {
 }
 
 void DegiskenTablosu::dizineEkle(const QString &ad, qsizetype yuva) {
+    if (dogrusal()) {
+        for (qsizetype y = 0; y < yuva && !tekrarVar_; ++y)
+            tekrarVar_ = yuvalar_[size_t(y)].ad == ad;
+        return;
+    }
+    if (dizin_.isEmpty() && yuva > 0) {
+        // The table has just grown past the walk: the slots before this one are indexed first.
+        for (qsizetype y = 0; y < yuva; ++y)
+            dizineEkle(yuvalar_[size_t(y)].ad, y);
+    }
     const qsizetype onceki = dizin_.size();
     qsizetype &yer = dizin_[ad];
     if (dizin_.size() == onceki)
@@ -167,6 +177,12 @@ void DegiskenTablosu::Ata(std::vector<DegiskenSatiri> satirlar) {
 void DegiskenTablosu::Sifirla() { Ata(std::vector<DegiskenSatiri>(1)); }
 
 qsizetype DegiskenTablosu::YuvaBul(const QString &ad) const {
+    if (!tekrarVar_ && dogrusal()) {
+        for (size_t y = 0; y < yuvalar_.size(); ++y)
+            if (yuvalar_[y].ad == ad)
+                return qsizetype(y);
+        return -1;
+    }
     if (!tekrarVar_) {
         const auto bulunan = dizin_.constFind(ad);
         return bulunan == dizin_.cend() ? -1 : *bulunan;

@@ -27,26 +27,35 @@ namespace {
 const QString kAyirac = QStringLiteral(" ;- ");
 
 // A line ends at CR LF or at a lone LF (files edited with Linux tools); a lone CR stays
-// inside its line, and the last line may lack its end. The lines are views into the bytes.
-std::vector<QByteArrayView> satirlaraBol(const QByteArray &baytlar) {
-    std::vector<QByteArrayView> satirlar;
-    satirlar.reserve(size_t(std::count(baytlar.cbegin(), baytlar.cend(), '\n')) + 1);
-    const char *const veri = baytlar.constData();
-    qsizetype bas = 0;
-    const qsizetype n = baytlar.size();
-    while (bas < n) {
-        const void *bulunan = std::memchr(veri + bas, '\n', size_t(n - bas));
+// inside its line, and the last line may lack its end. The lines are views into the bytes,
+// read one at a time: no list of them is made.
+class SatirOkuyucu {
+public:
+    explicit SatirOkuyucu(const QByteArray &baytlar) : veri_(baytlar.constData()), n_(baytlar.size()) {}
+
+    bool Kaldi() const { return bas_ < n_; }
+
+    std::optional<QByteArrayView> Sonraki() {
+        if (!Kaldi())
+            return std::nullopt;
+        const void *bulunan = std::memchr(veri_ + bas_, '\n', size_t(n_ - bas_));
         if (!bulunan) {
-            satirlar.emplace_back(veri + bas, n - bas);
-            break;
+            const QByteArrayView satir(veri_ + bas_, n_ - bas_);
+            bas_ = n_;
+            return satir;
         }
-        const qsizetype lf = static_cast<const char *>(bulunan) - veri;
-        const qsizetype son = (lf > bas && veri[lf - 1] == '\r') ? lf - 1 : lf;
-        satirlar.emplace_back(veri + bas, son - bas);
-        bas = lf + 1;
+        const qsizetype lf = static_cast<const char *>(bulunan) - veri_;
+        const qsizetype son = (lf > bas_ && veri_[lf - 1] == '\r') ? lf - 1 : lf;
+        const QByteArrayView satir(veri_ + bas_, son - bas_);
+        bas_ = lf + 1;
+        return satir;
     }
-    return satirlar;
-}
+
+private:
+    const char *veri_;
+    qsizetype n_;
+    qsizetype bas_ = 0;
+};
 
 // Whether a text line holds the separator of its lines. The separator is ASCII, and the code
 // page writes every ASCII character as its own byte and no other character as one: the bytes
@@ -191,13 +200,8 @@ bool DosyaKaydet(const Nesneler &nesneler, const QString &surumMetni, const QStr
 }
 
 bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &yerel) {
-    const std::vector<QByteArrayView> satirlar = satirlaraBol(baytlar);
-    size_t sira = 0;
-    const auto sonraki = [&]() -> std::optional<QByteArrayView> {
-        if (sira >= satirlar.size())
-            return std::nullopt;
-        return satirlar[sira++];
-    };
+    SatirOkuyucu satirlar(baytlar);
+    const auto sonraki = [&] { return satirlar.Sonraki(); };
 
     const auto ilk = sonraki();
     if (!ilk)
@@ -211,7 +215,7 @@ bool DiyagramiCoz(Nesneler &nesneler, const QByteArray &baytlar, const QLocale &
         return false;
 
     Nesneler yeni(size_t(*sayi) + 1);
-    for (int i = 0; i < *sayi && sira < satirlar.size(); ++i) {
+    for (int i = 0; i < *sayi && satirlar.Kaldi(); ++i) {
         Nesne &s = yeni[size_t(i)];
         sonraki();  // the index line is not checked against i
         if (const auto metin = sonraki()) {

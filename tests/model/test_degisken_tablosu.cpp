@@ -131,6 +131,29 @@ TEST(DegiskenTablosu, TekrarlananAdIlkSatirdaBulunur) {
     EXPECT_EQ(DegiskenTablosu().Bul(QString()), -1);  // no rows at all
 }
 
+// A name added again is seen as twice there, whether the table is still walked or already
+// indexed, and whether the first one was added before or after it grew past the walk.
+TEST(DegiskenTablosu, TekrarHerBoydaGorulur) {
+    for (const int n : {1, 15, 16, 17, 40}) {
+        for (const int tekrar : {0, n - 1}) {
+            DegiskenTablosu t;
+            for (int i = 0; i < n; ++i)
+                t.Ekle(QStringLiteral("v%1").arg(i), QString::number(i));
+            ASSERT_FALSE(t.TekrarVar()) << n;
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(t.Bul(QStringLiteral("v%1").arg(i)), i) << n;
+            EXPECT_EQ(t.Bul(QStringLiteral("yok")), -1) << n;
+            const QString ad = QStringLiteral("v%1").arg(tekrar);
+            t.Ekle(ad, QStringLiteral("ikinci"));
+            EXPECT_TRUE(t.TekrarVar()) << n << ' ' << tekrar;
+            EXPECT_EQ(t.Bul(ad), tekrar) << n << ' ' << tekrar;
+            t.Takas(tekrar, n);
+            EXPECT_EQ(t.Bul(ad), tekrar) << n << ' ' << tekrar;
+            EXPECT_EQ(t[size_t(tekrar)].Deger, QStringLiteral("ikinci")) << n << ' ' << tekrar;
+        }
+    }
+}
+
 // Readers of the changes get every row written since their point, in order; a table replaced
 // as a whole, a copy and a reader left too far behind are told to read everything again.
 TEST(DegiskenTablosu, DegisiklikGunlugu) {

@@ -112,6 +112,8 @@ struct AdDegerleri {
     qsizetype hata = -1;
     qsizetype uzunluk = 0;  // of the name
 };
+// The names a sort step works out: mostly a row or two added, kept without a block of their own.
+using AdDegerListesi = QVarLengthArray<AdDegerleri, 8>;
 
 AdDegerleri adDegerleri(const QString &ad) {
     AdDegerleri d;
@@ -262,10 +264,10 @@ constexpr int kCokYeniSatir = 32;
 // and swaps whenever the later one sorts strictly before; the rows between i and k still
 // hold their sorted names then, so only the added rows can be swapped in. A pass before the
 // first row that some added row sorts strictly before swaps nothing at all.
-void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDegerleri> eklenen) {
+void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, AdDegerListesi &eklenen) {
     const auto satirDegeri = [&tablo](int i) { return adDegerleri(tablo.Ad(i)); };
-    size_t enKucuk = 0;
-    for (size_t e = 1; e < eklenen.size(); ++e)
+    qsizetype enKucuk = 0;
+    for (qsizetype e = 1; e < eklenen.size(); ++e)
         if (kesinOnce(eklenen[e], eklenen[enKucuk]))
             enKucuk = e;
     // The first sorted row the smallest added one sorts strictly before. Rows are mostly added
@@ -291,7 +293,7 @@ void eklenenleriYerlestir(DegiskenTablosu &tablo, int n, int k, std::vector<AdDe
     const int ilkGecis = bas;
 
     // The values of rows ilkGecis .. n - 1, kept in step with the swaps.
-    std::vector<AdDegerleri> degerler(static_cast<size_t>(n - ilkGecis));
+    AdDegerListesi degerler(n - ilkGecis);
     for (int i = ilkGecis; i < k; ++i)
         degerler[size_t(i - ilkGecis)] = satirDegeri(i);
     std::move(eklenen.begin(), eklenen.end(), degerler.begin() + (k - ilkGecis));
@@ -368,7 +370,7 @@ void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QStrin
         return;
 
     bool indeksVar = k > 0 && !bilinenAyrac.isEmpty();
-    std::vector<AdDegerleri> eklenen(static_cast<size_t>(n - k));
+    AdDegerListesi eklenen(n - k);
     for (int i = k; i < n; ++i) {
         eklenen[size_t(i - k)] = adDegerleri(tablo.Ad(i));
         if (eklenen[size_t(i - k)].hata >= 0) {
@@ -380,7 +382,7 @@ void DegiskenleriSirala(DegiskenTablosu &tablo, SiraBilgisi &bilgi, const QStrin
         indeksVar = indeksVar || tablo.Ad(i).contains(u'(');
     }
     if (n - k <= kCokYeniSatir || !esitsizseSirala(tablo, n))
-        eklenenleriYerlestir(tablo, n, k, std::move(eklenen));
+        eklenenleriYerlestir(tablo, n, k, eklenen);
     bilgi.Bildir(tablo, n, indeksVar ? ayrac : QString());
 }
 

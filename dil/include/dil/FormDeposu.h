@@ -31,6 +31,8 @@ class FormDeposu;
 
 // Reads a text of the kind into its form; names get their numbers from the depot.
 SekilFormu Oku(int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo);
+// The same into f, a form as made by default (the depot reads into the block it keeps).
+void OkuIcine(SekilFormu &f, int32_t tip, const QString &metin, QStringView ayrac, FormDeposu &depo);
 
 // Call cagri of f, an Islem at "-" (eksiSecildi), as the evaluator reads it when a group
 // before that "-" is negative: the "-" then directly follows the "(" of "(-3)" and is a sign,

@@ -189,7 +189,12 @@ private:
     std::vector<int32_t> sira_;  // row → slot
     std::vector<int32_t> yer_;   // slot → row
     bool yedekVar_ = false;
-    DegiskenSatiri yedek_;             // the spare row's content (empty but for a table given whole)
+    DegiskenSatiri yedek_;  // the spare row's content (empty but for a table given whole)
+    // A program's first variables are found by a walk along the slots: a hash table's set-up
+    // and freeing cost more than the handful of names a run has. Past kDogrusal slots, dizin_
+    // indexes them (it stays empty before).
+    static constexpr size_t kDogrusal = 16;
+    bool dogrusal() const { return yuvalar_.size() <= kDogrusal; }
     QHash<QString, qsizetype> dizin_;  // name → first slot holding it
     bool tekrarVar_ = false;           // a name occurs twice: the index is not trusted
     uint64_t nesil_ = 0;
