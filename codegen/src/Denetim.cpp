@@ -359,11 +359,9 @@ private:
                      .arg(parca(f, adYeri), SayiyiMetneCevir(*v, yerel_)));
     }
 
-    // The calls below k that split at a "+" or "-" with a blank before it and an operator
-    // before the blank: written as a sign ("2 * -3"), it splits there, and what stands before
-    // it ends in an operator without its right side, so the expression fails.
-    void isaretBosluklari(int sekil, const SekilFormu &f, int32_t k, const QString &ifade) {
-        if (k < 0 || isaretBildirildi_)
+    // Each call of the tree under k, its groups and operands before it.
+    template <class Ziyaret> static void cagrilariGez(const SekilFormu &f, int32_t k, Ziyaret &&ziyaret) {
+        if (k < 0)
             return;
         const FormDugumu &d = f[k];
         if (d.sablon < 0)
@@ -371,26 +369,37 @@ private:
         const Sablon &s = f.sablonlar[size_t(d.sablon)];
         if (!d.degerli)
             for (const int32_t g : s.gruplar)
-                isaretBosluklari(sekil, f, g, ifade);
-        if (d.tur != OkumaTuru::Islem)
-            return;
-        isaretBosluklari(sekil, f, d.sol, ifade);
-        isaretBosluklari(sekil, f, d.sag, ifade);
-        const char16_t islec = kIslecler[d.islec].karakter;
-        if (islec != u'+' && islec != u'-')
-            return;
-        const QStringView w = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
-        const qsizetype yer = KarakterYeri(w, islec);
-        if (yer < 1 || !w[yer - 1].isSpace())
-            return;
-        const QStringView once = BosluklariKirp(w.left(yer));
-        if (once.isEmpty() || once.back() == u'(' || !IsaretYapanMi(once.back()) || !bosIsleneniVar(f, d.sol))
-            return;
-        isaretBildirildi_ = true;
-        ekle(sekil, UyariTuru::IsaretBoslugu,
-             QStringLiteral("«%1»: %2 işaretinden önceki boşluk yüzünden işaret değil, işlem olarak okunur; ifade "
-                            "hesaplanamaz (boşluğu silin)")
-                 .arg(ifade, QChar(islec)));
+                cagrilariGez(f, g, ziyaret);
+        if (d.tur == OkumaTuru::Islem) {
+            cagrilariGez(f, d.sol, ziyaret);
+            cagrilariGez(f, d.sag, ziyaret);
+        }
+        ziyaret(d, s);
+    }
+
+    // The calls below k that split at a "+" or "-" with a blank before it and an operator
+    // before the blank: written as a sign ("2 * -3"), it splits there, and what stands before
+    // it ends in an operator without its right side, so the expression fails.
+    void isaretBosluklari(int sekil, const SekilFormu &f, int32_t k, const QString &ifade) {
+        cagrilariGez(f, k, [&](const FormDugumu &d, const Sablon &s) {
+            if (isaretBildirildi_ || d.tur != OkumaTuru::Islem)
+                return;
+            const char16_t islec = kIslecler[d.islec].karakter;
+            if (islec != u'+' && islec != u'-')
+                return;
+            const QStringView w = QStringView(s.metin).sliced(d.metinBas, d.metinSon - d.metinBas);
+            const qsizetype yer = KarakterYeri(w, islec);
+            if (yer < 1 || !w[yer - 1].isSpace())
+                return;
+            const QStringView once = BosluklariKirp(w.left(yer));
+            if (once.isEmpty() || once.back() == u'(' || !IsaretYapanMi(once.back()) || !bosIsleneniVar(f, d.sol))
+                return;
+            isaretBildirildi_ = true;
+            ekle(sekil, UyariTuru::IsaretBoslugu,
+                 QStringLiteral("«%1»: %2 işaretinden önceki boşluk yüzünden işaret değil, işlem olarak okunur; ifade "
+                                "hesaplanamaz (boşluğu silin)")
+                     .arg(ifade, QChar(islec)));
+        });
     }
     // Whether a call at or below k has an empty operand: it fails by its text alone.
     bool bosIsleneniVar(const SekilFormu &f, int32_t k) const {
@@ -407,21 +416,10 @@ private:
 
     // Every element read in the call's tree whose index is known and not whole.
     void elemanlar(int sekil, const SekilFormu &f, int32_t k) {
-        if (k < 0)
-            return;
-        const FormDugumu &d = f[k];
-        if (d.sablon < 0)
-            return;
-        const Sablon &s = f.sablonlar[size_t(d.sablon)];
-        if (!d.degerli)
-            for (const int32_t g : s.gruplar)
-                elemanlar(sekil, f, g);
-        if (d.tur == OkumaTuru::Eleman)
-            dizinDenetle(sekil, f, s.gruplar[size_t(d.grupBas)], d.yer);
-        if (d.tur == OkumaTuru::Islem) {
-            elemanlar(sekil, f, d.sol);
-            elemanlar(sekil, f, d.sag);
-        }
+        cagrilariGez(f, k, [&](const FormDugumu &d, const Sablon &s) {
+            if (d.tur == OkumaTuru::Eleman)
+                dizinDenetle(sekil, f, s.gruplar[size_t(d.grupBas)], d.yer);
+        });
     }
 
     void ifadeOku(int sekil, const SekilFormu &f, int32_t kok) {
