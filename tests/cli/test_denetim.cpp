@@ -339,29 +339,13 @@ TEST(Denetim, UzunCiktiDurdurulurBellekSinirli) {
     EXPECT_LT(o.enBuyukKb, 100 * 1024);
 }
 
-// The processes whose parent is the given one, running or zombies.
-QList<pid_t> cocuklari(pid_t ebeveyn) {
-    QList<pid_t> cocuklar;
-    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile durum(QStringLiteral("/proc/") + ad + QStringLiteral("/stat"));
-        if (ad.toInt() <= 0 || !durum.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const QByteArray satir = durum.readAll();
-        const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
-        if (alanlar.size() > 1 && alanlar[1].toInt() == ebeveyn)
-            cocuklar << ad.toInt();
-    }
-    return cocuklar;
-}
-
 // The test is the subreaper of whatever the check leaves: a child the check did not reap
 // comes to the test, as a zombie or still running, where it can be seen.
 class Yetimler {
 public:
     Yetimler() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
     ~Yetimler() {
-        for (const pid_t c : cocuklari(::getpid()))
+        for (const pid_t c : orvanta::Cocuklari(::getpid()))
             ::waitpid(c, nullptr, 0);
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
@@ -391,7 +375,7 @@ TEST(Denetim, CocuklarBitirilirVeToplanir) {
         QList<pid_t> cocuklar;
         for (int i = 0; i < 500 && cocuklar.size() < 2; ++i) {
             QThread::msleep(10);
-            cocuklar = cocuklari(denetim);
+            cocuklar = orvanta::Cocuklari(denetim);
         }
         ASSERT_EQ(cocuklar.size(), 2) << sinyal;
         if (sinyal != 0)
@@ -399,7 +383,7 @@ TEST(Denetim, CocuklarBitirilirVeToplanir) {
         ASSERT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitStatus(), sinyal == 0 ? QProcess::NormalExit : QProcess::CrashExit) << sinyal;
         if (sinyal != SIGKILL) {
-            EXPECT_EQ(cocuklari(::getpid()), QList<pid_t>()) << "left by the check after signal " << sinyal;
+            EXPECT_EQ(orvanta::Cocuklari(::getpid()), QList<pid_t>()) << "left by the check after signal " << sinyal;
             continue;
         }
         // Killed outright: the children come to the test once they died with their parent.

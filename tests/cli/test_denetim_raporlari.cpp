@@ -3,6 +3,7 @@
 // format read back by an independent reader, the settings of durumlar.json, the pinned
 // decimal separator, the rows as they come, and the bound on children.
 #include "CliSureci.h"
+#include "SurecOlcumu.h"
 
 #include <gtest/gtest.h>
 
@@ -443,21 +444,6 @@ TEST(Ilerleme, TerminaldeSayac) {
     EXPECT_TRUE(cikti.endsWith("\r\x1B[K")) << cikti.toStdString();
 }
 
-// The processes whose parent is the given one.
-QSet<pid_t> cocuklari(pid_t ebeveyn) {
-    QSet<pid_t> cocuklar;
-    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile durum(QStringLiteral("/proc/") + ad + QStringLiteral("/stat"));
-        if (ad.toInt() <= 0 || !durum.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray satir = durum.readAll();
-        const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
-        if (alanlar.size() > 1 && alanlar[1].toInt() == ebeveyn)
-            cocuklar << ad.toInt();
-    }
-    return cocuklar;
-}
-
 // --jobs 1: one child at a time, every case still run.
 TEST(Isler, BirerBirer) {
     QProcess p;
@@ -470,7 +456,8 @@ TEST(Isler, BirerBirer) {
     QSet<pid_t> gorulen;
     qsizetype enCok = 0;
     while (!p.waitForFinished(5)) {
-        const QSet<pid_t> simdi = cocuklari(pid_t(p.processId()));
+        const QList<pid_t> cocuklar = orvanta::Cocuklari(pid_t(p.processId()));
+        const QSet<pid_t> simdi(cocuklar.cbegin(), cocuklar.cend());
         enCok = std::max(enCok, simdi.size());
         gorulen += simdi;
     }

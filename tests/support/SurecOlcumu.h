@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -47,6 +49,22 @@ inline SurecOlcumu SureciOlc(const QStringList &komut, const QString &girdi = QS
     wait4(pid, &durum, 0, &r);
     const auto saniye = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return {WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, saniye(r.ru_utime) + saniye(r.ru_stime), r.ru_maxrss};
+}
+
+// The processes whose parent is the given one, running or zombies.
+inline QList<pid_t> Cocuklari(pid_t ebeveyn) {
+    QList<pid_t> cocuklar;
+    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile durum(QStringLiteral("/proc/") + ad + QStringLiteral("/stat"));
+        if (ad.toInt() <= 0 || !durum.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray satir = durum.readAll();
+        const QList<QByteArray> alanlar = satir.mid(satir.lastIndexOf(')') + 2).split(' ');
+        if (alanlar.size() > 1 && alanlar[1].toInt() == ebeveyn)
+            cocuklar << ad.toInt();
+    }
+    return cocuklar;
 }
 
 }  // namespace orvanta
